@@ -1,0 +1,252 @@
+#include "engine/storage/SqlitePrefs.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "engine/platform/Notices.h"
+
+namespace fs = std::filesystem;
+
+namespace wf {
+namespace {
+
+class SqlitePrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/wf-prefs-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    dir_ = tmpl;
+    StartupNotices::clear();
+  }
+  void TearDown() override {
+    StartupNotices::clear();
+    fs::remove_all(dir_);
+  }
+
+  fs::path store() const { return dir_ / "prefs.db"; }
+
+  std::vector<fs::path> movedAside() const {
+    std::vector<fs::path> out;
+    for (auto& e : fs::directory_iterator(dir_)) {
+      std::string name = e.path().filename().string();
+      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos &&
+          name.find("-shm") == std::string::npos)
+        out.push_back(e.path());
+    }
+    return out;
+  }
+
+  static std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void writeFile(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+  }
+  // Runs SQL on a plain SQLite file, to build stores that are not ours.
+  static void runSql(const fs::path& p, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(p.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(SqlitePrefsTest, FreshStoreReadsDefaultsAndCreatesItsFolder) {
+  fs::path nested = dir_ / "a" / "b" / "prefs.db";
+  auto opened = SqlitePrefs::open(nested);
+  ASSERT_TRUE(opened.prefs) << opened.reason;
+  Prefs& p = *opened.prefs;
+  EXPECT_EQ(p.getInt("Coins"), 0);
+  EXPECT_EQ(p.getInt("level", 1), 1);
+  EXPECT_EQ(p.getInt("StarPlayer_Goku", 1), 1);
+  EXPECT_FALSE(p.hasKey("Coins"));
+  EXPECT_TRUE(p.all().empty());
+  EXPECT_TRUE(fs::exists(nested));
+  EXPECT_TRUE(StartupNotices::pending().empty());
+}
+
+TEST_F(SqlitePrefsTest, ValuesSurviveReopen) {
+  // Keys come from game data and player-visible names; quotes must not matter.
+  const std::map<std::string, int> written = {
+      {"Coins", 5000}, {"level", 7}, {"7", 3}, {"Sound", 0}, {"Debt", -250},
+      {"Max", INT_MAX}, {"Min", INT_MIN}, {"it's", 1}, {"x'); DROP TABLE prefs;--", 2}, {"", 9},
+  };
+  {
+    auto opened = SqlitePrefs::open(store());
+    ASSERT_TRUE(opened.prefs) << opened.reason;
+    opened.prefs->setInt("Coins", 10);  // overwritten below
+    for (auto& [k, v] : written) opened.prefs->setInt(k, v);
+  }
+  auto reopened = openPrefs(store());
+  EXPECT_EQ(reopened->all(), written);
+  EXPECT_TRUE(reopened->hasKey("Coins"));
+  EXPECT_EQ(reopened->getInt("Missing", 42), 42);
+  EXPECT_TRUE(StartupNotices::pending().empty());
+}
+
+// A child process writes and reports each write that returned; it is killed
+// without warning and every reported write must be in the file.
+TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveSigkill) {
+  int pipeFd[2];
+  ASSERT_EQ(pipe(pipeFd), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipeFd[0]);
+    auto opened = SqlitePrefs::open(store());
+    if (!opened.prefs) _exit(2);
+    for (int i = 0;; ++i) {
+      opened.prefs->setInt("k" + std::to_string(i % 50), i);
+      opened.prefs->setInt("Coins", i);
+      if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(3);
+    }
+  }
+  close(pipeFd[1]);
+  int last = -1, got;
+  while (last < 120 && read(pipeFd[0], &got, sizeof got) == sizeof got) last = got;
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(pipeFd[0]);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own, status " << status;
+  ASSERT_GE(last, 120);
+
+  auto opened = SqlitePrefs::open(store());
+  ASSERT_TRUE(opened.prefs) << opened.reason;
+  // The child may have finished one more write after its last report.
+  EXPECT_GE(opened.prefs->getInt("Coins", -1), last);
+  EXPECT_LE(opened.prefs->getInt("Coins", -1), last + 1);
+  for (int i = last - 49; i <= last; ++i) {
+    int value = opened.prefs->getInt("k" + std::to_string(i % 50), -1);
+    EXPECT_TRUE(value == i || value == i + 50) << "k" << i % 50 << " = " << value;
+  }
+}
+
+struct BadStore {
+  const char* name;
+  void (*make)(const fs::path&);
+};
+
+void garbage(const fs::path& p) {
+  std::ofstream(p, std::ios::binary) << std::string(3000, 'x') << "not a database";
+}
+void foreignDatabase(const fs::path& p) {
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 1);", nullptr,
+               nullptr, nullptr);
+  sqlite3_close(db);
+}
+void wrongColumns(const fs::path& p) {
+  {
+    auto opened = SqlitePrefs::open(p);
+    opened.prefs->setInt("Coins", 3);
+  }
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "DROP TABLE prefs; CREATE TABLE prefs(name TEXT, amount REAL);", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+void textValue(const fs::path& p) {
+  { SqlitePrefs::open(p).prefs->setInt("Coins", 3); }
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db, "UPDATE prefs SET value = 'lots' WHERE key = 'Coins'", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+}
+void cutShort(const fs::path& p) {
+  { SqlitePrefs::open(p); }
+  sqlite3* db = nullptr;
+  sqlite3_open(p.c_str(), &db);
+  sqlite3_exec(db,
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+               "INSERT INTO prefs SELECT 'key number ' || i, i FROM n",
+               nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  fs::resize_file(p, 4096 * 3 + 100);
+}
+
+class BadStoreTest : public SqlitePrefsTest, public ::testing::WithParamInterface<BadStore> {};
+
+TEST_P(BadStoreTest, IsMovedAsideReportedAndReplacedByAFreshStore) {
+  GetParam().make(store());
+  const std::string original = readFile(store());
+
+  auto prefs = openPrefs(store());
+  ASSERT_TRUE(prefs);
+  EXPECT_TRUE(prefs->all().empty());
+  EXPECT_EQ(prefs->getInt("level", 1), 1);
+
+  auto aside = movedAside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_TRUE(readFile(aside[0]) == original) << "the old file must be kept byte for byte";
+  EXPECT_TRUE(std::regex_match(aside[0].filename().string(), std::regex(R"(prefs\.db\.corrupt-\d{8}-\d{6})")))
+      << aside[0];
+
+  auto notices = StartupNotices::pending();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find(aside[0].string()), std::string::npos) << notices[0];
+  EXPECT_EQ(notices[0].find('\n'), std::string::npos);
+
+  // The fresh store is a real file store.
+  prefs->setInt("Coins", 11);
+  prefs.reset();
+  auto again = SqlitePrefs::open(store());
+  ASSERT_TRUE(again.prefs) << again.reason;
+  EXPECT_EQ(again.prefs->getInt("Coins"), 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BadStoreTest,
+                         ::testing::Values(BadStore{"Garbage", garbage}, BadStore{"ForeignDatabase", foreignDatabase},
+                                           BadStore{"WrongColumns", wrongColumns},
+                                           BadStore{"TextValue", textValue}, BadStore{"CutShort", cutShort}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, LeftoverLogMovesAsideWithItsStore) {
+  garbage(store());
+  writeFile(dir_ / "prefs.db-wal", "old log");
+  auto prefs = openPrefs(store());
+  auto aside = movedAside();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(readFile(aside[0].string() + "-wal"), "old log");
+  prefs->setInt("Coins", 1);
+  EXPECT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), 1);
+}
+
+TEST_F(SqlitePrefsTest, TwoBadStoresInOneSecondKeepBothCopies) {
+  garbage(store());
+  openPrefs(store()).reset();
+  writeFile(store(), "second bad file");
+  openPrefs(store()).reset();
+  EXPECT_EQ(movedAside().size(), 2u);
+}
+
+TEST_F(SqlitePrefsTest, UnusableLocationFallsBackToMemoryAndSaysSo) {
+  // A regular file where the folder should be: nothing can be created there.
+  writeFile(dir_ / "blocker", "keep me");
+  auto prefs = openPrefs(dir_ / "blocker" / "prefs.db");
+  ASSERT_TRUE(prefs);
+  prefs->setInt("Coins", 5);
+  EXPECT_EQ(prefs->getInt("Coins"), 5);
+  EXPECT_EQ(readFile(dir_ / "blocker"), "keep me");
+  auto notices = StartupNotices::pending();
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("will not be kept"), std::string::npos) << notices[0];
+}
+
+}  // namespace
+}  // namespace wf
