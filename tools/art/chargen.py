@@ -1,0 +1,684 @@
+#!/usr/bin/env python3
+"""Part-based fighter generator: poses x fighter data -> SVG frames -> atlas.
+
+A fighter is a puppet of parts (torso, head, hair, two arms, two legs, aura)
+posed per frame by joint angles from poses.json and dressed by the fighter's
+own file (build, palette, outfit, hair shape, power-level-2 look).
+
+Angles are in degrees. Limbs hang straight down at 0; positive swings them
+forward (towards the facing side, +x). The torso stands upright at 0;
+positive leans it forward. A knee bend is positive backwards, an elbow bend
+positive forwards, as the joints really bend.
+"""
+import argparse
+import copy
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pack import ArtError, pack_atlas  # noqa: E402
+
+CANVAS_W, CANVAS_H = 480, 340
+PIVOT_X, PIVOT_Y = 240, 300          # the ground point under the hips
+LIGHT = (0.55, -0.83)                # from the front and above (the facing side)
+
+
+# ---------------------------------------------------------------- colours
+
+def rgb(hexstr):
+    h = hexstr.lstrip("#")
+    return tuple(int(h[i:i + 2], 16) for i in (0, 2, 4))
+
+
+def hexc(c):
+    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in c)
+
+
+def mix(a, b, t):
+    ca, cb = rgb(a), rgb(b)
+    return hexc(tuple(ca[i] + (cb[i] - ca[i]) * t for i in range(3)))
+
+
+def shade(c, k):
+    """k < 0 darkens towards a cool shadow, k > 0 lightens."""
+    return mix(c, "#ffffff", k) if k > 0 else mix(c, "#1c1840", -k)
+
+
+# ---------------------------------------------------------------- geometry
+
+def f(v):
+    s = ("%.2f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def rot(v, deg):
+    a = math.radians(deg)
+    c, s = math.cos(a), math.sin(a)
+    return (v[0] * c - v[1] * s, v[0] * s + v[1] * c)
+
+
+def limb_dir(a):
+    a = math.radians(a)
+    return (math.sin(a), math.cos(a))
+
+
+def up_dir(a):
+    a = math.radians(a)
+    return (math.sin(a), -math.cos(a))
+
+
+def add(p, q, k=1.0):
+    return (p[0] + q[0] * k, p[1] + q[1] * k)
+
+
+def capsule(length, r0, r1):
+    """Tapered capsule from (0,0) radius r0 down to (0,length) radius r1."""
+    s = max(-0.95, min(0.95, (r0 - r1) / max(length, 1e-3)))
+    c = math.sqrt(1 - s * s)
+    p0r, p0l = (r0 * c, r0 * s), (-r0 * c, r0 * s)
+    p1r, p1l = (r1 * c, length + r1 * s), (-r1 * c, length + r1 * s)
+    big_end = 1 if s > 0 else 0
+    return (f"M{f(p0r[0])},{f(p0r[1])} L{f(p1r[0])},{f(p1r[1])} "
+            f"A{f(r1)},{f(r1)} 0 {1 - big_end} 1 {f(p1l[0])},{f(p1l[1])} "
+            f"L{f(p0l[0])},{f(p0l[1])} A{f(r0)},{f(r0)} 0 {big_end} 1 {f(p0r[0])},{f(p0r[1])} Z")
+
+
+def smooth_path(points, closed=True, tension=1.0):
+    """Catmull-Rom through points [x, y] (smooth) or [x, y, 1] (sharp corner)."""
+    n = len(points)
+    pts = [(p[0], p[1]) for p in points]
+    sharp = [len(p) > 2 and p[2] for p in points]
+    d = [f"M{f(pts[0][0])},{f(pts[0][1])}"]
+    count = n if closed else n - 1
+    for i in range(count):
+        p0 = pts[(i - 1) % n] if (closed or i > 0) else pts[i]
+        p1, p2 = pts[i], pts[(i + 1) % n]
+        p3 = pts[(i + 2) % n] if (closed or i + 2 < n) else p2
+        k = tension / 6.0
+        c1 = p1 if sharp[i] else (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
+        c2 = p2 if sharp[(i + 1) % n] else (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
+        d.append(f"C{f(c1[0])},{f(c1[1])} {f(c2[0])},{f(c2[1])} {f(p2[0])},{f(p2[1])}")
+    if closed:
+        d.append("Z")
+    return " ".join(d)
+
+
+def scale_points(points, sx, sy, ox=0.0, oy=0.0):
+    return [[ox + (p[0] - ox) * sx, oy + (p[1] - oy) * sy] + list(p[2:]) for p in points]
+
+
+# ---------------------------------------------------------------- svg writer
+
+class Svg:
+    def __init__(self):
+        self.defs = []
+        self.body = []
+        self.ids = 0
+
+    def uid(self, prefix):
+        self.ids += 1
+        return f"{prefix}{self.ids}"
+
+    def out(self, s):
+        self.body.append(s)
+
+    def text(self):
+        return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{CANVAS_W}" height="{CANVAS_H}" '
+                f'viewBox="0 0 {CANVAS_W} {CANVAS_H}">\n<defs>\n' + "\n".join(self.defs) +
+                f'\n</defs>\n<g transform="translate({PIVOT_X} {PIVOT_Y})">\n' +
+                "\n".join(self.body) + "\n</g>\n</svg>\n")
+
+
+class Part:
+    """One shape of the puppet in its own frame: a translate and rotate, a
+    path, a two-tone fill lit from LIGHT, and clipped details on top."""
+
+    def __init__(self, pos, angle, d, color, details=None, shadow=None, light=4.0):
+        self.pos, self.angle, self.d = pos, angle, d
+        self.color = color
+        self.shadow = shadow or shade(color, -0.28)
+        self.details = details or []
+        self.light = light
+
+    def transform(self):
+        return f'translate({f(self.pos[0])} {f(self.pos[1])}) rotate({f(self.angle)})'
+
+
+def draw_chain(svg, parts, outline, width):
+    """Outlines first, fills after: the parts of a chain read as one shape."""
+    for p in parts:
+        svg.out(f'<path transform="{p.transform()}" d="{p.d}" fill="{outline}" stroke="{outline}" '
+                f'stroke-width="{f(width * 2)}" stroke-linejoin="round"/>')
+    for p in parts:
+        cid = svg.uid("c")
+        lx, ly = rot((LIGHT[0] * p.light, LIGHT[1] * p.light), -p.angle)
+        svg.out(f'<g transform="{p.transform()}"><clipPath id="{cid}"><path d="{p.d}"/></clipPath>'
+                f'<g clip-path="url(#{cid})"><path d="{p.d}" fill="{p.shadow}"/>'
+                f'<path d="{p.d}" fill="{p.color}" transform="translate({f(-lx)} {f(-ly)})"/>'
+                + "".join(p.details) + '</g></g>')
+
+
+# ---------------------------------------------------------------- the fighter
+
+DEFAULT_POSE = {
+    "x": 0, "y": 0, "torso": 4, "head": 0,
+    "armF": [10, 40], "armB": [-10, 40], "legF": [8, 6], "legB": [-8, 6],
+    "footF": 0, "footB": 0, "handF": "fist", "handB": "fist",
+    "face": "normal", "aura": 0, "plant": "feet", "rotate": 0,
+}
+
+
+class Fighter:
+    def __init__(self, data, level):
+        self.data = copy.deepcopy(data)
+        self.level = level
+        if level == 2:
+            lv2 = self.data.get("level2", {})
+            self.data["colors"].update(lv2.get("colors", {}))
+            if "aura" in lv2:
+                self.data["aura"] = lv2["aura"]
+            if "hair" in lv2:
+                self.data["hair"] = lv2["hair"]
+        b = self.data.get("build", {})
+        self.hk = b.get("height", 1.0)      # lengths
+        self.bk = b.get("bulk", 1.0)        # widths
+        self.headk = b.get("head", 1.0)
+        self.c = self.data["colors"]
+        self.outline = self.c.get("outline", "#1d1630")
+        self.ow = 3.0
+        self.thigh, self.shin, self.ankle = 36 * self.hk, 35 * self.hk, 9 * self.hk
+        self.torso_len = 50 * self.hk
+        self.upper, self.fore = 29 * self.hk, 26 * self.hk
+        self.head_r = 23.5 * self.headk
+        self.glow = level == 2 and self.data.get("level2", {}).get("glow")
+        self.lit = level == 2 and self.data.get("level2", {}).get("markings", False)
+
+    # -- skeleton -------------------------------------------------------
+
+    def skeleton(self, pose):
+        """Joint positions and absolute angles, hips at the neutral height."""
+        hip_h = self.thigh + self.shin + self.ankle
+        hip = (pose["x"], -hip_h - pose["y"])
+        t = pose["torso"]
+        up = up_dir(t)
+        sk = {"hip": hip, "torso": t}
+        neck = add(hip, up, self.torso_len)
+        sk["neck"] = neck
+        sk["head_a"] = t + pose["head"]
+        sk["head"] = add(neck, up_dir(sk["head_a"]), self.head_r * 0.95 + 2)
+        side = rot((1, 0), t)
+        for name, off in (("F", 3), ("B", -4)):
+            sh = add(add(hip, up, self.torso_len - 8 * self.hk), side, off * self.bk)
+            s, e = pose["arm" + name]
+            elbow = add(sh, limb_dir(s), self.upper)
+            wrist = add(elbow, limb_dir(s + e), self.fore)
+            sk["arm" + name] = (sh, s, elbow, s + e, wrist)
+            hp = add(hip, side, (2 if name == "F" else -3) * self.bk)
+            h, k = pose["leg" + name]
+            knee = add(hp, limb_dir(h), self.thigh)
+            ankle = add(knee, limb_dir(h - k), self.shin)
+            sk["leg" + name] = (hp, h, knee, h - k, ankle, pose["foot" + name])
+        return sk
+
+    def sole_points(self, sk):
+        pts = []
+        for name in ("F", "B"):
+            ankle, fa = sk["leg" + name][4], sk["leg" + name][5]
+            for lx in (-8 * self.hk, 18 * self.hk):
+                v = rot((lx, self.ankle), fa)
+                pts.append((ankle[0] + v[0], ankle[1] + v[1]))
+        return pts
+
+    def lowest_point(self, sk, mode):
+        ys = [p[1] for p in self.sole_points(sk)]
+        if mode == "all":
+            ys.append(sk["hip"][1] + 16 * self.bk)
+            ys.append(sk["neck"][1] + 18 * self.bk)
+            ys.append(sk["head"][1] + self.head_r)
+            for name in ("F", "B"):
+                ys.append(sk["arm" + name][2][1] + 8)
+                ys.append(sk["arm" + name][4][1] + 9)
+                ys.append(sk["leg" + name][2][1] + 10)
+        return max(ys)
+
+    # -- parts ----------------------------------------------------------
+
+    def arm_parts(self, sk, name, hand, dim):
+        c = self.c
+        sh, s, elbow, fa, wrist = sk["arm" + name]
+        outfit = self.data.get("outfit", {})
+        sleeve = outfit.get("sleeves", "short")
+        skin = shade(c["skin"], dim)
+        top = shade(c.get("sleeve", c["shirt"]), dim)
+        ru, rf = 8.6 * self.bk, 7.4 * self.bk
+        upper_col = top if sleeve in ("short", "long") else skin
+        fore_col = top if sleeve == "long" else skin
+        ud, fd = [], []
+        if sleeve == "short":
+            ud.append(f'<rect x="-20" y="{f(self.upper * 0.55)}" width="40" height="40" fill="{skin}"/>'
+                      f'<rect x="-20" y="{f(self.upper * 0.48)}" width="40" height="4" '
+                      f'fill="{shade(c.get("trim", c["shirt"]), dim)}"/>')
+        if outfit.get("pads"):
+            ud.append(f'<circle cx="0" cy="1" r="{f(ru + 3)}" fill="{shade(c["pads"], dim)}"/>'
+                      f'<rect x="-20" y="{f(ru + 1)}" width="40" height="3" fill="{shade(c["pads"], dim - 0.25)}"/>')
+        if self.lit and outfit.get("armMarks"):
+            ud.append(self.marking_line(self.upper, dim))
+            fd.append(self.marking_line(self.fore, dim))
+        wrist_col = c.get("wrist")
+        if wrist_col:
+            fd.append(f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="9" fill="{shade(wrist_col, dim)}"/>'
+                      f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="2" fill="{shade(wrist_col, dim + 0.3)}"/>')
+        parts = [Part(sh, -s, capsule(self.upper, ru, rf + 0.6), upper_col, ud),
+                 Part(elbow, -fa, capsule(self.fore, rf, rf - 0.8), fore_col, fd)]
+        hand_col = shade(c.get("gloves", c["skin"]), dim)
+        parts.append(self.hand_part(wrist, fa, hand, hand_col))
+        return parts
+
+    def marking_line(self, length, dim):
+        col = self.data.get("level2", {}).get("markColor", "#fff6a0")
+        return (f'<path d="M-2,{f(length * 0.2)} L2,{f(length * 0.45)} L-1.5,{f(length * 0.7)}" '
+                f'fill="none" stroke="{col}" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/>')
+
+    def hand_part(self, wrist, fa, hand, col):
+        r = 8.4 * self.bk
+        if hand == "open":
+            # Flat hand along the arm, fingers together, thumb forward.
+            d = smooth_path([[-5 * self.bk, -2], [5 * self.bk, -2], [6.5 * self.bk, 8], [4, 16 * self.bk],
+                             [-3, 16 * self.bk], [-6 * self.bk, 8]])
+            return Part(wrist, -fa, d, col)
+        if hand == "palm":
+            # Palm pushed out: the hand bends back, fingers up, facing forward.
+            d = smooth_path([[-5, 1], [5 * self.bk, -1], [11 * self.bk, 4], [12 * self.bk, -10 * self.bk],
+                             [16 * self.bk, -12 * self.bk], [16 * self.bk, 6], [8, 12 * self.bk],
+                             [-4, 9 * self.bk]])
+            return Part(wrist, -fa - 90, d, col)
+        # Fist: a rounded block a little wider than the wrist, knuckles forward.
+        d = smooth_path([[-r, 0], [-r * 0.2, -r * 0.5], [r * 0.9, -r * 0.2], [r * 1.05, r * 0.9],
+                         [r * 0.6, r * 1.7], [-r * 0.7, r * 1.6], [-r * 1.1, r * 0.8]])
+        knuckle = f'<path d="M{f(r * 0.1)},{f(r * 0.5)} L{f(r * 0.7)},{f(r * 0.4)}" stroke="{self.outline}" stroke-width="1.6" stroke-linecap="round" opacity="0.55"/>'
+        return Part(wrist, -fa, d, col, [knuckle])
+
+    def leg_parts(self, sk, name, dim):
+        c = self.c
+        hp, h, knee, sa, ankle, foot_a = sk["leg" + name]
+        pants = shade(c["pants"], dim)
+        boots = shade(c["boots"], dim)
+        rt, rk, ra = 11.5 * self.bk, 9.2 * self.bk, 7.4 * self.bk
+        boot_top = self.shin * self.data.get("outfit", {}).get("bootHeight", 0.45)
+        sd = [f'<rect x="-20" y="{f(self.shin - boot_top)}" width="40" height="60" fill="{boots}"/>']
+        trim = c.get("bootTrim")
+        if trim:
+            sd.append(f'<rect x="-20" y="{f(self.shin - boot_top)}" width="40" height="4" fill="{shade(trim, dim)}"/>')
+        parts = [Part(hp, -h, capsule(self.thigh, rt, rk), pants),
+                 Part(knee, -sa, capsule(self.shin, rk, ra), pants, sd)]
+        k = self.hk
+        boot = smooth_path([[-7 * k, -6 * k], [6 * k, -6 * k], [12 * k, -1 * k], [19 * k, 2 * k],
+                            [20 * k, self.ankle, 1], [-8.5 * k, self.ankle, 1], [-8.5 * k, 1 * k]])
+        bd = []
+        if trim:
+            bd.append(f'<rect x="-20" y="{f(self.ankle - 2.5 * k)}" width="50" height="6" fill="{shade(trim, dim - 0.1)}"/>')
+        parts.append(Part(ankle, foot_a, boot, boots, bd, light=3))
+        return parts
+
+    def torso_part(self, sk, dim=0.0):
+        c, o = self.c, self.data.get("outfit", {})
+        L, b = self.torso_len, self.bk
+        wc, ww, wh = 50 * b, 34 * b, 34 * b
+        d = smooth_path([[-wh * 0.5, 4], [-ww * 0.5, -0.4 * L], [-wc * 0.5, -0.8 * L],
+                         [-wc * 0.36, -L - 2], [wc * 0.2, -L - 3], [wc * 0.5, -0.78 * L],
+                         [ww * 0.56, -0.4 * L], [wh * 0.5, -2], [wh * 0.3, 8], [-wh * 0.3, 9]])
+        style = o.get("top", "gi")
+        shirt, trim = c["shirt"], c.get("trim", c["shirt"])
+        det = []
+        if style == "vest":
+            det.append(f'<path d="M{f(wc * 0.05)},{f(-L - 5)} L{f(wc * 0.62)},{f(-L - 5)} '
+                       f'L{f(ww * 0.7)},{f(-0.3 * L)} L{f(ww * 0.2)},{f(-0.3 * L)} Z" fill="{c["skin"]}"/>')
+            det.append(f'<path d="M{f(ww * 0.22)},{f(-0.32 * L)} L{f(wc * 0.08)},{f(-L - 4)}" '
+                       f'stroke="{trim}" stroke-width="4"/>')
+        elif style == "coat":
+            det.append(f'<path d="M{f(wc * 0.02)},{f(-L - 4)} L{f(wc * 0.6)},{f(-L - 4)} L{f(ww * 0.62)},{f(-0.62 * L)} Z" '
+                       f'fill="{c.get("under", trim)}"/>')
+            det.append(f'<path d="M{f(ww * 0.6)},{f(-0.62 * L)} L{f(wc * 0.0)},{f(-L - 3)}" stroke="{trim}" stroke-width="3.5"/>'
+                       f'<path d="M{f(ww * 0.62)},{f(-0.62 * L)} L{f(ww * 0.45)},{f(-0.1 * L)}" stroke="{trim}" stroke-width="2.5"/>')
+        elif style == "armor":
+            det.append(f'<path d="M{f(-wc * 0.6)},{f(-0.5 * L)} Q{f(wc * 0.1)},{f(-0.38 * L)} {f(wc * 0.7)},{f(-0.52 * L)} '
+                       f'L{f(wc * 0.7)},{f(-0.44 * L)} Q{f(wc * 0.1)},{f(-0.3 * L)} {f(-wc * 0.6)},{f(-0.42 * L)} Z" fill="{trim}"/>')
+            det.append(f'<path d="M{f(wc * 0.08)},{f(-L - 4)} L{f(wc * 0.6)},{f(-L - 4)} L{f(wc * 0.42)},{f(-0.86 * L)} '
+                       f'L{f(wc * 0.15)},{f(-0.86 * L)} Z" fill="{c.get("under", trim)}"/>')
+        else:  # gi: a wrap top over an undershirt, crossed at the chest
+            det.append(f'<path d="M{f(wc * 0.0)},{f(-L - 4)} L{f(wc * 0.62)},{f(-L - 4)} L{f(ww * 0.62)},{f(-0.55 * L)} Z" '
+                       f'fill="{c.get("under", trim)}"/>')
+            det.append(f'<path d="M{f(ww * 0.6)},{f(-0.55 * L)} L{f(wc * 0.02)},{f(-L - 3)}" stroke="{trim}" stroke-width="3.2"/>')
+        emblem = c.get("emblem")
+        if emblem:
+            ex, ey = wc * 0.2, -0.66 * L
+            det.append(f'<circle cx="{f(ex)}" cy="{f(ey)}" r="{f(5.5 * b)}" fill="{emblem}" stroke="{self.outline}" stroke-width="1.6"/>'
+                       f'<circle cx="{f(ex - 1.6)}" cy="{f(ey - 1.6)}" r="1.6" fill="#ffffff"/>')
+        if self.lit and o.get("chestMarks"):
+            col = self.data.get("level2", {}).get("markColor", "#fff6a0")
+            det.append(f'<path d="M{f(-wc * 0.35)},{f(-0.55 * L)} l6,-7 l6,7 l6,-7" fill="none" stroke="{col}" '
+                       f'stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
+        # Trousers and belt over the lower part.
+        det.append(f'<rect x="-40" y="{f(-0.16 * L)}" width="80" height="40" fill="{c["pants"]}"/>')
+        belt = c.get("belt")
+        if belt:
+            det.append(f'<rect x="-40" y="{f(-0.25 * L)}" width="80" height="{f(0.12 * L)}" fill="{belt}"/>'
+                       f'<rect x="-40" y="{f(-0.25 * L)}" width="80" height="2" fill="{shade(belt, 0.3)}"/>')
+            if o.get("beltKnot", True):
+                det.append(f'<path d="M{f(ww * 0.35)},{f(-0.2 * L)} l7,14 l-7,-2 Z" fill="{belt}" stroke="{self.outline}" stroke-width="1.4"/>')
+        return Part(sk["hip"], sk["torso"], d, shirt, det, light=5)
+
+    def tail_part(self, sk, pose):
+        """A coat's tails or a sash end hanging from the hip; trails in motion."""
+        tail = self.data.get("outfit", {}).get("tail")
+        if not tail:
+            return None
+        L = tail.get("length", 40) * self.hk
+        swing = pose.get("tail", -12 + min(pose["legF"][0], pose["legB"][0]) * 0.4)
+        w = tail.get("width", 26) * self.bk
+        d = smooth_path([[-w * 0.5, -6, 1], [w * 0.5, -6, 1], [w * 0.55, L * 0.6], [w * 0.35, L, 1],
+                         [0, L - 6, 1], [-w * 0.45, L, 1], [-w * 0.6, L * 0.5]])
+        hip = sk["hip"]
+        return Part((hip[0] - 4, hip[1] - 4), -swing, d, self.c.get(tail.get("color", "shirt"), tail.get("color", "#333")))
+
+    def head_parts(self, sk, pose):
+        r = self.head_r
+        c = self.c
+        pts = [[0, -r], [r * 0.7, -r * 0.72], [r * 0.95, -r * 0.1], [r * 0.88, r * 0.45],
+               [r * 0.45, r * 0.9], [-r * 0.15, r * 0.92], [-r * 0.7, r * 0.55], [-r * 0.95, -r * 0.05],
+               [-r * 0.72, -r * 0.72]]
+        face = self.face(pose.get("face", "normal"))
+        ex, ey = -r * 0.4, r * 0.12
+        ear = (f'<ellipse cx="{f(ex)}" cy="{f(ey)}" rx="{f(r * 0.19)}" ry="{f(r * 0.26)}" '
+               f'fill="{shade(c["skin"], -0.08)}" stroke="{self.outline}" stroke-width="2"/>'
+               f'<path d="M{f(ex + 1.5)},{f(ey - 2.5)} q-3,2.5 0,5" fill="none" stroke="{shade(c["skin"], -0.4)}" '
+               f'stroke-width="1.5" stroke-linecap="round"/>')
+        ears = self.data.get("ears")
+        if ears == "pointed":
+            ear = (f'<path d="M{f(-r * 0.05)},{f(r * 0.0)} L{f(-r * 0.75)},{f(-r * 0.45)} L{f(-r * 0.25)},{f(r * 0.42)} Z" '
+                   f'fill="{shade(c["skin"], -0.1)}" stroke="{self.outline}" stroke-width="2" stroke-linejoin="round"/>')
+        band = ""
+        if c.get("headband"):
+            band = (f'<path d="M{-r * 2},{f(-r * 0.42)} L{r * 2},{f(-r * 0.62)} L{r * 2},{f(-r * 0.3)} '
+                    f'L{-r * 2},{f(-r * 0.1)} Z" fill="{c["headband"]}"/>')
+        marks = ""
+        if self.lit and self.data.get("faceMarks"):
+            col = self.data.get("level2", {}).get("markColor", "#fff6a0")
+            marks = (f'<path d="M{f(r * 0.05)},{f(r * 0.35)} l4,6 M{f(r * 0.45)},{f(r * 0.42)} l3,5" '
+                     f'stroke="{col}" stroke-width="2.2" stroke-linecap="round"/>')
+        return Part(sk["head"], sk["head_a"], smooth_path(pts), c["skin"], [band, ear, marks, face], light=5)
+
+    def face(self, kind):
+        r = self.head_r
+        ol = self.outline
+        eye = self.c.get("eyes", "#333")
+        brow = self.c.get("brows", self.c.get("hair", ol))
+        nx, fx, ey = r * 0.28, r * 0.74, -r * 0.05
+        s = []
+        if kind == "ko":
+            for x, w in ((nx, 4.5), (fx, 3.2)):
+                s.append(f'<path d="M{f(x - w)},{f(ey - w)} L{f(x + w)},{f(ey + w)} M{f(x + w)},{f(ey - w)} '
+                         f'L{f(x - w)},{f(ey + w)}" stroke="{ol}" stroke-width="2.4" stroke-linecap="round"/>')
+        elif kind in ("hurt", "closed"):
+            for x, w in ((nx, 4.6), (fx, 3.2)):
+                if kind == "hurt":
+                    s.append(f'<path d="M{f(x - w)},{f(ey - 3)} L{f(x + w)},{f(ey)} L{f(x - w)},{f(ey + 3)}" '
+                             f'fill="none" stroke="{ol}" stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
+                else:
+                    s.append(f'<path d="M{f(x - w)},{f(ey + 1)} Q{f(x)},{f(ey + 4)} {f(x + w)},{f(ey + 1)}" '
+                             f'fill="none" stroke="{ol}" stroke-width="2.2" stroke-linecap="round"/>')
+        else:
+            for x, rx, ry in ((nx, 4.4, 6.2), (fx, 3.1, 5.8)):
+                s.append(f'<ellipse cx="{f(x)}" cy="{f(ey)}" rx="{f(rx)}" ry="{f(ry)}" fill="#ffffff" stroke="{ol}" stroke-width="1.8"/>'
+                         f'<ellipse cx="{f(x + rx * 0.35)}" cy="{f(ey + 0.5)}" rx="{f(rx * 0.62)}" ry="{f(ry * 0.68)}" fill="{eye}"/>'
+                         f'<ellipse cx="{f(x + rx * 0.45)}" cy="{f(ey + 0.8)}" rx="{f(rx * 0.3)}" ry="{f(ry * 0.38)}" fill="{ol}"/>'
+                         f'<circle cx="{f(x + rx * 0.1)}" cy="{f(ey - ry * 0.35)}" r="1.3" fill="#ffffff"/>')
+        angry = kind in ("shout", "fierce", "hurt")
+        for x, w in ((nx, 5.5), (fx, 4.0)):
+            y0, y1 = (ey - 9.5, ey - 6.5) if angry else (ey - 9, ey - 9.5)
+            s.append(f'<path d="M{f(x - w)},{f(y0)} L{f(x + w)},{f(y1)}" stroke="{brow}" stroke-width="3" stroke-linecap="round"/>')
+        mx, my = r * 0.58, r * 0.55
+        if kind in ("shout", "hurt"):
+            s.append(f'<path d="M{f(mx - 5)},{f(my - 2)} Q{f(mx + 1)},{f(my - 4)} {f(mx + 6)},{f(my - 2)} '
+                     f'Q{f(mx + 4)},{f(my + 6)} {f(mx - 2)},{f(my + 5)} Z" fill="#7a1e2e" stroke="{ol}" stroke-width="1.6" stroke-linejoin="round"/>'
+                     f'<path d="M{f(mx - 4)},{f(my - 1.6)} L{f(mx + 5)},{f(my - 1.6)}" stroke="#ffffff" stroke-width="1.6"/>')
+        elif kind == "fierce":
+            s.append(f'<path d="M{f(mx - 4)},{f(my)} L{f(mx + 5)},{f(my - 1)}" stroke="{ol}" stroke-width="2" stroke-linecap="round"/>')
+        else:
+            s.append(f'<path d="M{f(mx - 3)},{f(my)} Q{f(mx + 1)},{f(my + 2.2)} {f(mx + 5)},{f(my - 0.8)}" fill="none" '
+                     f'stroke="{ol}" stroke-width="1.8" stroke-linecap="round"/>')
+        s.append(f'<path d="M{f(r * 0.93)},{f(r * 0.12)} l2.5,5 l-3,0.6" fill="none" stroke="{shade(self.c["skin"], -0.45)}" '
+                 f'stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
+        return "".join(s)
+
+    def hair_pieces(self, layer):
+        hair = self.data.get("hair", {})
+        pts = hair.get(layer)
+        if not pts:
+            return []
+        if isinstance(pts[0][0], (int, float)):
+            pts = [pts]
+        k = self.head_r / 22.0  # hair shapes are drawn for a head of radius 22
+        sx, sy = (1.0, 1.0)
+        if self.level == 2:
+            sx, sy = self.data.get("level2", {}).get("hairScale", [1.0, 1.0])
+        return [smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)) for p in pts]
+
+    def aura(self, svg, sk, amount, frame_no):
+        """A flame-shaped glow behind the body; flickers by frame number."""
+        if amount <= 0:
+            return
+        a = self.data.get("aura", {"inner": "#ffffff", "outer": "#8fd8ff"})
+        xs = [sk["hip"][0], sk["neck"][0], sk["head"][0]]
+        ys = [sk["hip"][1], sk["neck"][1], sk["head"][1]]
+        cx = sum(xs) / 3
+        top = min(ys) - self.head_r - 30
+        bottom = 8
+        cy = (top + bottom) / 2 + 10
+        rx = (48 + 12 * self.bk) * (0.8 + 0.2 * amount)
+        ry = (bottom - top) / 2 + 6
+        for layer, (col, op, grow) in enumerate(((a["outer"], 0.42, 1.0), (a["inner"], 0.55, 0.72))):
+            pts = []
+            n = 22
+            for i in range(n):
+                t = i / n * 2 * math.pi
+                x, y = math.sin(t), -math.cos(t)
+                wob = 1 + 0.06 * math.sin(i * 2.7 + frame_no * 1.9 + layer)
+                r = wob * grow
+                px, py = cx + x * rx * r, cy + y * ry * r
+                if y < 0.2:  # flame tongues rise from the upper half
+                    flick = (i + frame_no + layer) % 2
+                    py -= (18 + 10 * math.sin(frame_no * 2.3 + i)) * (-y + 0.3) * flick * grow
+                    pts.append([px, py, flick])
+                else:
+                    pts.append([px, min(py, bottom + 4)])
+            gid = svg.uid("ag")
+            svg.defs.append(f'<radialGradient id="{gid}" cx="0.5" cy="0.6" r="0.6">'
+                            f'<stop offset="0" stop-color="{col}" stop-opacity="{f(op * 0.25 * amount)}"/>'
+                            f'<stop offset="0.7" stop-color="{col}" stop-opacity="{f(op * 0.6 * amount)}"/>'
+                            f'<stop offset="1" stop-color="{col}" stop-opacity="{f(op * amount)}"/></radialGradient>')
+            svg.out(f'<path d="{smooth_path(pts)}" fill="url(#{gid})" stroke="{col}" stroke-opacity="{f(0.8 * amount)}" '
+                    f'stroke-width="3" stroke-linejoin="round"/>')
+
+    def orb(self, svg, sk, spec):
+        """An energy ball held in or before the hands."""
+        hand = sk["arm" + spec.get("hand", "F")][4]
+        fa = sk["arm" + spec.get("hand", "F")][3]
+        dx, dy = limb_dir(fa)
+        r = spec.get("r", 12)
+        at = (hand[0] + dx * (r + 4) + spec.get("dx", 0), hand[1] + dy * (r + 4) + spec.get("dy", 0))
+        a = self.data.get("aura", {"inner": "#ffffff", "outer": "#8fd8ff"})
+        gid = svg.uid("og")
+        svg.defs.append(f'<radialGradient id="{gid}"><stop offset="0" stop-color="#ffffff"/>'
+                        f'<stop offset="0.45" stop-color="{a["inner"]}"/><stop offset="1" stop-color="{a["outer"]}" stop-opacity="0"/></radialGradient>')
+        svg.out(f'<circle cx="{f(at[0])}" cy="{f(at[1])}" r="{f(r * 1.9)}" fill="url(#{gid})"/>'
+                f'<circle cx="{f(at[0])}" cy="{f(at[1])}" r="{f(r * 0.8)}" fill="#ffffff" stroke="{a["outer"]}" stroke-width="3"/>')
+
+    def swoosh(self, svg, sk, spec):
+        """A motion arc behind a striking fist or foot."""
+        limb = spec.get("limb", "armF")
+        if limb.startswith("arm"):
+            centre, tip = sk[limb][0], sk[limb][4]
+        else:
+            centre, tip = sk[limb][0], sk[limb][4]
+        r = math.hypot(tip[0] - centre[0], tip[1] - centre[1]) + 8
+        a1 = math.degrees(math.atan2(tip[1] - centre[1], tip[0] - centre[0]))
+        a0 = a1 + spec.get("sweep", -80)
+        pts_out, pts_in = [], []
+        for i in range(9):
+            t = i / 8
+            ang = math.radians(a0 + (a1 - a0) * t)
+            w = 14 * t
+            pts_out.append((centre[0] + math.cos(ang) * (r + w * 0.3), centre[1] + math.sin(ang) * (r + w * 0.3)))
+            pts_in.append((centre[0] + math.cos(ang) * (r - w), centre[1] + math.sin(ang) * (r - w)))
+        pts = pts_out + pts_in[::-1]
+        d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts) + " Z"
+        col = self.data.get("aura", {}).get("inner", "#ffffff")
+        svg.out(f'<path d="{d}" fill="{col}" opacity="0.75" stroke="#ffffff" stroke-width="1.5" stroke-linejoin="round"/>')
+
+    # -- one frame --------------------------------------------------------
+
+    def frame_svg(self, pose, frame_no):
+        sk = self.skeleton(pose)
+        mode = pose.get("plant", "feet")
+        if mode:
+            # Stand the figure on the ground line: its lowest point goes to y = 0.
+            sk = self.skeleton(dict(pose, y=pose["y"] + self.lowest_point(sk, mode)))
+        svg = Svg()
+        whole = pose.get("rotate", 0)
+        if whole:
+            svg.out(f'<g transform="rotate({f(whole)} {f(sk["hip"][0])} {f(sk["hip"][1])})">')
+        self.aura(svg, sk, pose.get("aura", 0), frame_no)
+        for sw in pose.get("swooshBack", []):
+            self.swoosh(svg, sk, sw)
+        ol, ow = self.outline, self.ow
+        head = self.head_parts(sk, pose)
+        back_hair = [Part(head.pos, head.angle, d, self.c["hair"], light=5) for d in self.hair_pieces("back")]
+        front_hair = [Part(head.pos, head.angle, d, self.c["hair"], light=4) for d in self.hair_pieces("front")]
+        if self.glow:
+            fid = svg.uid("gl")
+            svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
+                            f'<feGaussianBlur stdDeviation="5"/></filter>')
+            svg.out(f'<g filter="url(#{fid})" opacity="0.9">' + "".join(
+                f'<path transform="{p.transform()}" d="{p.d}" fill="{self.glow}" stroke="{self.glow}" stroke-width="8"/>'
+                for p in back_hair + front_hair) + '</g>')
+        draw_chain(svg, back_hair, ol, ow)
+        back_dim = -0.22
+        draw_chain(svg, self.arm_parts(sk, "B", pose.get("handB", "fist"), back_dim), ol, ow)
+        tail = self.tail_part(sk, pose)
+        if tail:
+            draw_chain(svg, [tail], ol, ow)
+        draw_chain(svg, self.leg_parts(sk, "B", back_dim), ol, ow)
+        draw_chain(svg, self.leg_parts(sk, "F", 0.0), ol, ow)
+        neck = Part(sk["neck"], -sk["torso"] + 180, capsule(self.head_r * 0.7, 6.5 * self.bk, 6 * self.bk),
+                    shade(self.c["skin"], -0.15))
+        draw_chain(svg, [neck], ol, ow)
+        draw_chain(svg, [self.torso_part(sk)], ol, ow)
+        draw_chain(svg, [head], ol, ow)
+        draw_chain(svg, front_hair, ol, ow)
+        draw_chain(svg, self.arm_parts(sk, "F", pose.get("handF", "fist"), 0.0), ol, ow)
+        for orb in pose.get("orbs", []):
+            self.orb(svg, sk, orb)
+        for sw in pose.get("swoosh", []):
+            self.swoosh(svg, sk, sw)
+        if whole:
+            svg.out('</g>')
+        return svg.text()
+
+
+# ---------------------------------------------------------------- poses
+
+def expand_poses(poses_doc, path):
+    """-> [(state, [pose, ...])]. A frame is a named base pose plus overrides."""
+    library = poses_doc.get("poses", {})
+    states = poses_doc.get("states")
+    if not isinstance(states, dict) or not states:
+        raise ArtError(f"{path}: needs a \"states\" object")
+
+    def resolve(spec, where, depth=0):
+        if depth > 8:
+            raise ArtError(f"{path}: {where}: pose bases nest too deep")
+        if isinstance(spec, str):
+            spec = {"base": spec}
+        out = dict(DEFAULT_POSE)
+        base = spec.get("base")
+        if base is not None:
+            if base not in library:
+                raise ArtError(f"{path}: {where}: unknown base pose '{base}'")
+            out.update(resolve(library[base], f"pose '{base}'", depth + 1))
+        for k, v in spec.items():
+            if k == "base":
+                continue
+            if k not in DEFAULT_POSE and k not in ("orbs", "swoosh", "swooshBack", "tail"):
+                raise ArtError(f"{path}: {where}: unknown pose key '{k}'")
+            out[k] = v
+        return out
+
+    result = []
+    for state, sdef in states.items():
+        frames = sdef.get("frames") if isinstance(sdef, dict) else None
+        if not frames:
+            raise ArtError(f"{path}: state '{state}' has no frames")
+        result.append((state, [resolve(fr, f"state '{state}' frame {i + 1}") for i, fr in enumerate(frames)]))
+    return result
+
+
+def load_json(path, what):
+    try:
+        with open(path) as fh:
+            return json.load(fh)
+    except FileNotFoundError:
+        raise ArtError(f"{what} {path} is missing")
+    except json.JSONDecodeError as e:
+        raise ArtError(f"{what} {path} is not valid JSON: {e}")
+
+
+def build(fighter_path, poses_path, level, name, work, out, only_state=None):
+    data = load_json(fighter_path, "fighter file")
+    for key in ("skin", "hair", "shirt", "pants", "boots"):
+        if key not in data.get("colors", {}):
+            raise ArtError(f"{fighter_path}: colors.{key} is missing")
+    states = expand_poses(load_json(poses_path, "pose file"), poses_path)
+    fighter = Fighter(data, level)
+    svg_dir = os.path.join(work, "svg")
+    os.makedirs(svg_dir, exist_ok=True)
+    sprites = {}
+    for state, frames in states:
+        if only_state and state != only_state:
+            continue
+        for i, pose in enumerate(frames, start=1):
+            sprite = f"{state}_{i}"
+            path = os.path.join(svg_dir, sprite + ".svg")
+            try:
+                text = fighter.frame_svg(pose, i)
+            except (KeyError, TypeError, ValueError) as e:
+                raise ArtError(f"atlas '{name}', sprite '{sprite}': bad data in {fighter_path} "
+                               f"or {poses_path}: {e!r}")
+            with open(path, "w") as fh:
+                fh.write(text)
+            sprites[sprite] = {"file": path, "pivot": [PIVOT_X, PIVOT_Y]}
+    pack_atlas(name, sprites, out, os.path.join(work, "png"), trim=True, padding=2)
+
+
+def main():
+    ap = argparse.ArgumentParser(description="Draws a fighter's frames and packs its atlas.")
+    ap.add_argument("--fighter", required=True)
+    ap.add_argument("--poses", required=True)
+    ap.add_argument("--level", type=int, choices=(1, 2), default=1)
+    ap.add_argument("--name", required=True, help="atlas name")
+    ap.add_argument("--work", required=True)
+    ap.add_argument("--out", required=True)
+    ap.add_argument("--state", help="only this state (for quick looks)")
+    args = ap.parse_args()
+    try:
+        build(args.fighter, args.poses, args.level, args.name, args.work, args.out, args.state)
+    except ArtError as e:
+        print(f"error: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
