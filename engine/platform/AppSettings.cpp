@@ -1,0 +1,96 @@
+#include "engine/platform/AppSettings.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Notices.h"
+#include "engine/platform/Paths.h"
+
+namespace wf {
+
+namespace {
+
+struct Field {
+  const char* name;
+  std::string AppSettings::*member;
+};
+
+constexpr Field kFields[] = {
+    {"appName", &AppSettings::appName},
+    {"adAppId", &AppSettings::adAppId},
+    {"interstitialAdUnitId", &AppSettings::interstitialAdUnitId},
+    {"rewardedAdUnitId", &AppSettings::rewardedAdUnitId},
+    {"storePageUrl", &AppSettings::storePageUrl},
+    {"shareText", &AppSettings::shareText},
+    {"noticeUrl", &AppSettings::noticeUrl},
+    {"houseAdText", &AppSettings::houseAdText},
+};
+
+// Reads one file over `settings`. `required`: every field must be there.
+void apply(const std::filesystem::path& path, bool required, AppSettings& settings,
+           std::vector<std::string>& problems) {
+  const std::string file = path.string();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (required) problems.push_back(file + ": cannot be read; the game's settings are empty");
+    return;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 3, ..."
+    if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
+    problems.push_back(file + ": is not valid JSON (" + what + ")" + (required ? "" : "; the file is ignored"));
+    return;
+  }
+  if (!doc.is_object()) {
+    problems.push_back(file + ": must hold a JSON object of fields" + (required ? "" : "; the file is ignored"));
+    return;
+  }
+  for (const Field& field : kFields) {
+    auto it = doc.find(field.name);
+    if (it == doc.end()) {
+      if (required) problems.push_back(file + ": field \"" + field.name + "\" is missing");
+      continue;
+    }
+    if (!it->is_string()) {
+      problems.push_back(file + ": field \"" + field.name + "\" must be a string" +
+                         (required ? "" : "; the shipped value is kept"));
+      continue;
+    }
+    settings.*field.member = it->get<std::string>();
+  }
+  for (auto& [key, value] : doc.items()) {
+    bool known = false;
+    for (const Field& field : kFields) known = known || key == field.name;
+    if (!known) problems.push_back(file + ": field \"" + key + "\" is not a setting of this game");
+  }
+}
+
+}  // namespace
+
+std::string AppSettings::shareMessage() const {
+  if (shareText.empty()) return storePageUrl;
+  if (storePageUrl.empty()) return shareText;
+  return shareText + " " + storePageUrl;
+}
+
+AppSettings::Loaded AppSettings::load(const std::filesystem::path& shipped, const std::filesystem::path& user) {
+  Loaded out;
+  apply(shipped, true, out.settings, out.problems);
+  std::error_code ec;
+  if (!user.empty() && std::filesystem::exists(user, ec)) apply(user, false, out.settings, out.problems);
+  return out;
+}
+
+std::filesystem::path shippedSettingsPath() { return shippedAsset("settings.json"); }
+std::filesystem::path userSettingsPath() { return userDataDir() / "settings.json"; }
+
+AppSettings loadAppSettings() {
+  AppSettings::Loaded loaded = AppSettings::load(shippedSettingsPath(), userSettingsPath());
+  for (auto& problem : loaded.problems) StartupNotices::report("Settings: " + problem);
+  return loaded.settings;
+}
+
+}  // namespace wf
