@@ -380,8 +380,14 @@ class Fighter:
         w = tail.get("width", 26) * self.bk
         d = smooth_path([[-w * 0.5, -6, 1], [w * 0.5, -6, 1], [w * 0.55, L * 0.6], [w * 0.35, L, 1],
                          [0, L - 6, 1], [-w * 0.45, L, 1], [-w * 0.6, L * 0.5]])
-        hip = sk["hip"]
-        return Part((hip[0] - 4, hip[1] - 4), -swing, d, self.c.get(tail.get("color", "shirt"), tail.get("color", "#333")))
+        if tail.get("anchor") == "neck":
+            # A cape: hangs from the shoulders and streams back when moving.
+            at = add(sk["neck"], up_dir(sk["torso"]), -6)
+            swing = pose.get("tail", -8 - abs(pose["legF"][0] - pose["legB"][0]) * 0.35 - max(0, pose["torso"]) * 0.6)
+        else:
+            at = (sk["hip"][0] - 4, sk["hip"][1] - 4)
+        col = tail.get("color", "shirt")
+        return Part(at, -swing, d, self.c.get(col, col))
 
     def head_parts(self, sk, pose):
         r = self.head_r
@@ -395,10 +401,8 @@ class Fighter:
                f'fill="{shade(c["skin"], -0.08)}" stroke="{self.outline}" stroke-width="2"/>'
                f'<path d="M{f(ex + 1.5)},{f(ey - 2.5)} q-3,2.5 0,5" fill="none" stroke="{shade(c["skin"], -0.4)}" '
                f'stroke-width="1.5" stroke-linecap="round"/>')
-        ears = self.data.get("ears")
-        if ears == "pointed":
-            ear = (f'<path d="M{f(-r * 0.05)},{f(r * 0.0)} L{f(-r * 0.75)},{f(-r * 0.45)} L{f(-r * 0.25)},{f(r * 0.42)} Z" '
-                   f'fill="{shade(c["skin"], -0.1)}" stroke="{self.outline}" stroke-width="2" stroke-linejoin="round"/>')
+        if self.data.get("ears") == "pointed":
+            ear = ""  # drawn behind the head by pointed_ear(): it sticks out past the skull
         band = ""
         if c.get("headband"):
             band = (f'<path d="M{-r * 2},{f(-r * 0.42)} L{r * 2},{f(-r * 0.62)} L{r * 2},{f(-r * 0.3)} '
@@ -409,6 +413,12 @@ class Fighter:
             marks = (f'<path d="M{f(r * 0.05)},{f(r * 0.35)} l4,6 M{f(r * 0.45)},{f(r * 0.42)} l3,5" '
                      f'stroke="{col}" stroke-width="2.2" stroke-linecap="round"/>')
         return Part(sk["head"], sk["head_a"], smooth_path(pts), c["skin"], [band, ear, marks, face], light=5)
+
+    def pointed_ear(self, head):
+        r = self.head_r
+        d = smooth_path([[-r * 0.2, -r * 0.12], [-r * 0.75, -r * 0.42], [-r * 1.45, -r * 0.62, 1],
+                         [-r * 0.9, r * 0.05], [-r * 0.3, r * 0.5]])
+        return Part(head.pos, head.angle, d, shade(self.c["skin"], -0.05), light=3)
 
     def face(self, kind):
         r = self.head_r
@@ -564,11 +574,14 @@ class Fighter:
             svg.out(f'<g filter="url(#{fid})" opacity="0.9">' + "".join(
                 f'<path transform="{p.transform()}" d="{p.d}" fill="{self.glow}" stroke="{self.glow}" stroke-width="8"/>'
                 for p in back_hair + front_hair) + '</g>')
+        tail = self.tail_part(sk, pose)
+        cape = tail and self.data["outfit"]["tail"].get("anchor") == "neck"
+        if cape:
+            draw_chain(svg, [tail], ol, ow)
         draw_chain(svg, back_hair, ol, ow)
         back_dim = -0.22
         draw_chain(svg, self.arm_parts(sk, "B", pose.get("handB", "fist"), back_dim), ol, ow)
-        tail = self.tail_part(sk, pose)
-        if tail:
+        if tail and not cape:
             draw_chain(svg, [tail], ol, ow)
         draw_chain(svg, self.leg_parts(sk, "B", back_dim), ol, ow)
         draw_chain(svg, self.leg_parts(sk, "F", 0.0), ol, ow)
@@ -576,6 +589,8 @@ class Fighter:
                     shade(self.c["skin"], -0.15))
         draw_chain(svg, [neck], ol, ow)
         draw_chain(svg, [self.torso_part(sk)], ol, ow)
+        if self.data.get("ears") == "pointed":
+            draw_chain(svg, [self.pointed_ear(head)], ol, ow)
         draw_chain(svg, [head], ol, ow)
         draw_chain(svg, front_hair, ol, ow)
         draw_chain(svg, self.arm_parts(sk, "F", pose.get("handF", "fist"), 0.0), ol, ow)
