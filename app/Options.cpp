@@ -1,0 +1,54 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace wf {
+
+namespace {
+template <class T>
+T parseNumber(const std::string& option, const std::string& text) {
+  T value{};
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw UsageError(option + " needs a whole number, not \"" + text + "\"");
+  return value;
+}
+}  // namespace
+
+const char* usageText() {
+  return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--seed S]\n"
+         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n";
+}
+
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError(a + " needs a value");
+      return args[++i];
+    };
+    if (a == "--headless") o.headless = true;
+    else if (a == "--scene") o.scene = value();
+    else if (a == "--frames") {
+      long n = parseNumber<long>(a, value());
+      if (n < 0) throw UsageError("--frames must not be negative");
+      o.frames = n;
+    } else if (a == "--input") o.inputFile = value();
+    else if (a == "--seed") o.seed = parseNumber<std::uint32_t>(a, value());
+    else if (a == "--prefs") o.prefsPath = value();
+    else if (a == "--set") {
+      const std::string& kv = value();
+      auto eq = kv.find('=');
+      if (eq == std::string::npos || eq == 0) throw UsageError("--set needs KEY=VALUE, not \"" + kv + "\"");
+      o.sets.emplace_back(kv.substr(0, eq), parseNumber<int>("--set " + kv.substr(0, eq), kv.substr(eq + 1)));
+    } else if (a == "--dump") o.dumpFile = value();
+    else if (a == "--screenshot") o.screenshotFile = value();
+    else if (a == "--help" || a == "-h") o.help = true;
+    else throw UsageError("unknown option \"" + a + "\"");
+  }
+  if (o.headless && !o.frames) throw UsageError("--headless needs --frames N");
+  return o;
+}
+
+}  // namespace wf

@@ -1,0 +1,33 @@
+#pragma once
+// The command line of the game executable.
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace wf {
+
+struct Options {
+  bool headless = false;
+  std::string scene;
+  std::optional<long> frames;
+  std::string inputFile;
+  std::uint32_t seed = 1;
+  std::string prefsPath;
+  std::vector<std::pair<std::string, int>> sets;
+  std::string dumpFile;
+  std::string screenshotFile;
+  bool help = false;
+};
+
+class UsageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+const char* usageText();
+
+}  // namespace wf

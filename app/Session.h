@@ -1,0 +1,39 @@
+#pragma once
+// One run of the game: the world with its systems and the build list, driven
+// either by a window in real time or headless, frame by frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/InputScript.h"
+#include "app/Options.h"
+#include "engine/input/InputSystem.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+
+namespace wf {
+
+class Session {
+ public:
+  explicit Session(const Options& options);
+  ~Session();
+
+  // Both return the process exit code.
+  int runHeadless();
+  int runWindow();
+
+ private:
+  void loadStartScene();
+  void applyInput(long frame, std::vector<InputEvent>& taps);
+  int finish();
+
+  Options options_;
+  std::unique_ptr<Prefs> prefs_;
+  World world_;
+  InputSystem input_;
+  std::vector<InputEvent> script_;
+  size_t nextEvent_ = 0;
+  std::string startScene_;
+};
+
+}  // namespace wf

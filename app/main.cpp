@@ -1,0 +1,34 @@
+// Wishorb Fighters: the game in a window, or headless for tests and bug reports.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Session.h"
+#include "engine/scene/LoadError.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  wf::Options options;
+  try {
+    options = wf::parseOptions(args);
+  } catch (const wf::UsageError& e) {
+    std::fprintf(stderr, "%s\n%s", e.what(), wf::usageText());
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(wf::usageText(), stdout);
+    return 0;
+  }
+  try {
+    wf::Session session(options);
+    return options.headless ? session.runHeadless() : session.runWindow();
+  } catch (const wf::LoadError& e) {
+    std::fprintf(stderr, "load error: %s\n", e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "error: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,61 @@
+#include "engine/input/Input.h"
+
+namespace wf {
+
+namespace {
+constexpr const char* kNames[] = {
+    "A", "D", "W", "S", "Space", "J", "I", "K", "L", "Escape", "Enter", "Left", "Right", "Up", "Down", "F11",
+    "Button0", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+    "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16", "Button17", "Button18",
+    "Button19"};
+static_assert(sizeof(kNames) / sizeof(kNames[0]) == int(Key::Count));
+}  // namespace
+
+Input::State& Input::state() {
+  static State s;
+  return s;
+}
+
+bool Input::held(Key key) { return state().held[int(key)]; }
+bool Input::pressed(Key key) { return state().pressed[int(key)]; }
+bool Input::released(Key key) { return state().released[int(key)]; }
+
+void Input::setDown(InputSource source, Key key, bool down) {
+  State& s = state();
+  bool before = false;
+  for (const auto& src : s.sources) before = before || src[int(key)];
+  s.sources[int(source)][int(key)] = down;
+  bool after = false;
+  for (const auto& src : s.sources) after = after || src[int(key)];
+  if (!before && after) s.wentDown[int(key)] = true;
+  if (before && !after) s.wentUp[int(key)] = true;
+}
+
+void Input::releaseAll(InputSource source) {
+  for (int k = 0; k < kKeys; ++k)
+    if (state().sources[int(source)][k]) setDown(source, Key(k), false);
+}
+
+void Input::beginFrame() {
+  State& s = state();
+  std::bitset<kKeys> now;
+  for (const auto& src : s.sources) now |= src;
+  s.pressed = s.wentDown;
+  s.released = s.wentUp;
+  // A tap that went down and up between two frames still counts as held for one frame.
+  s.held = now | (s.wentDown & s.wentUp);
+  s.wentDown.reset();
+  s.wentUp.reset();
+}
+
+void Input::reset() { state() = State{}; }
+
+std::optional<Key> Input::keyNamed(const std::string& name) {
+  for (int k = 0; k < kKeys; ++k)
+    if (name == kNames[k]) return Key(k);
+  return std::nullopt;
+}
+
+const char* Input::nameOf(Key key) { return kNames[int(key)]; }
+
+}  // namespace wf

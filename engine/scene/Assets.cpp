@@ -1,0 +1,30 @@
+#include "engine/scene/Assets.h"
+
+namespace wf {
+
+namespace {
+std::vector<std::filesystem::path>& rootList() {
+  static std::vector<std::filesystem::path> list{WF_GENERATED_ASSETS, WF_SOURCE_ASSETS};
+  return list;
+}
+}  // namespace
+
+const std::vector<std::filesystem::path>& Assets::roots() { return rootList(); }
+
+void Assets::addRoot(const std::filesystem::path& root) { rootList().insert(rootList().begin(), root); }
+
+std::filesystem::path Assets::path(const std::string& relative) {
+  for (const auto& root : rootList()) {
+    auto p = root / relative;
+    if (std::filesystem::exists(p)) return p;
+  }
+  return std::filesystem::path(WF_SOURCE_ASSETS) / relative;
+}
+
+bool Assets::exists(const std::string& relative) {
+  for (const auto& root : rootList())
+    if (std::filesystem::exists(root / relative)) return true;
+  return false;
+}
+
+}  // namespace wf

@@ -1,0 +1,75 @@
+#pragma once
+// Base of every behaviour attached to a scene object.
+#include <string>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+
+namespace wf {
+
+class GameObject;
+class World;
+class Collider;
+struct ComponentType;
+
+class Component : public Tracked {
+ public:
+  Component() = default;
+  Component(const Component&) = default;
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *object_; }
+  World& world() const;
+  const ComponentType* type() const { return type_; }
+  const std::string& typeName() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled, on an object active in the hierarchy, and past its creation call.
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Life cycle, in the engine's order.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerStay(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  virtual void onCollisionEnter(Collider&) {}
+  virtual void onCollisionExit(Collider&) {}
+  virtual void onFocus(bool /*gained*/) {}
+
+  // Timed routines: run at once up to their first wait; they end with the
+  // object's deactivation or removal.
+  RoutineHandle startRoutine(Routine routine);
+  void stopRoutine(RoutineHandle& handle);
+  void stopAllRoutines();
+
+  // Delayed calls of a named method; they fire on inactive objects too.
+  void invoke(const std::string& method, float delay);
+  void invokeRepeating(const std::string& method, float delay, float rate);
+  void cancelInvoke(const std::string& method);
+  void cancelInvoke();
+  bool isInvoking(const std::string& method) const;
+
+  template <class T> T* getComponent() const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;     // on-enable delivered, on-disable not yet
+  bool started_ = false;
+  bool startQueued_ = false;
+  bool removed_ = false;
+};
+
+}  // namespace wf

@@ -1,0 +1,384 @@
+#include "engine/scene/Template.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Registry.h"
+
+namespace wf {
+
+namespace {
+
+std::map<std::string, SceneSectionReader>& sectionReaders() {
+  static std::map<std::string, SceneSectionReader> readers;
+  return readers;
+}
+
+std::string joinPath(const std::string& parent, const std::string& name) {
+  return parent.empty() ? name : parent + "/" + name;
+}
+
+[[noreturn]] void failAt(const std::string& file, const std::string& object, const std::string& component,
+                         const std::string& field, const std::string& problem) {
+  LoadContext ctx;
+  ctx.file = file;
+  ctx.object = object;
+  ctx.component = component;
+  ctx.field = field;
+  ctx.fail(problem);
+}
+
+// Collects reference paths met while checking values, to check them against the tree.
+struct PendingRef {
+  std::string path, object, component, field;
+  bool sceneWide;
+  std::string method;  // for method bindings: a component of the target must have it
+};
+
+bool specHasMethod(const ObjectSpec& spec, const std::string& method) {
+  for (const auto& c : spec.components)
+    if (c.type->method(method)) return true;
+  return false;
+}
+
+struct Parser {
+  std::string file;
+  std::vector<PendingRef> refs;
+
+  template <class F>
+  void checked(const std::string& object, const std::string& component, const std::string& field, F&& f) {
+    try {
+      f();
+    } catch (const FieldError& e) {
+      failAt(file, object, component, field, e.what());
+    } catch (const nlohmann::json::exception& e) {
+      failAt(file, object, component, field, e.what());
+    }
+  }
+
+  void readTransformKeys(ObjectSpec& spec, const Json& node, const std::string& path) {
+    LoadContext dummy;
+    if (node.contains("name")) checked(path, "", "name", [&] { FieldCodec<std::string>::read(spec.name, node["name"], dummy); });
+    if (node.contains("tag")) checked(path, "", "tag", [&] { FieldCodec<std::string>::read(spec.tag, node["tag"], dummy); });
+    if (node.contains("active")) checked(path, "", "active", [&] { FieldCodec<bool>::read(spec.active, node["active"], dummy); });
+    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(spec.position, node["position"], dummy); });
+    if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(spec.scale, node["scale"], dummy); });
+    if (node.contains("rotation")) checked(path, "", "rotation", [&] { FieldCodec<float>::read(spec.rotation, node["rotation"], dummy); });
+    if (node.contains("layer")) {
+      checked(path, "", "layer", [&] {
+        std::string name;
+        FieldCodec<std::string>::read(name, node["layer"], dummy);
+        int i = Layers::index(name);
+        if (i < 0) throw FieldError("no layer named \"" + name + "\"");
+        spec.layer = i;
+      });
+    }
+  }
+
+  // Checks one value by reading it into a scratch component.
+  void checkField(const ComponentType& type, const FieldInfo& field, const Json& value, const std::string& path,
+                  bool sceneWide) {
+    checked(path, type.name, field.name, [&] {
+      if (!type.create) return;
+      auto scratch = type.create();
+      LoadContext ctx;
+      ctx.file = file;
+      ctx.object = path;
+      ctx.component = type.name;
+      ctx.field = field.name;
+      field.read(*scratch, value, ctx);
+      collectRefs(value, field, path, type.name, sceneWide);
+    });
+  }
+
+  void collectRefs(const Json& value, const FieldInfo& field, const std::string& path, const std::string& component,
+                   bool sceneWide) {
+    if (field.typeName == "method" || field.typeName == "list of method") {
+      auto addBinding = [&](const Json& v) {
+        if (v.is_object())
+          refs.push_back({v.value("target", std::string(".")), path, component, field.name, sceneWide,
+                          v.value("method", std::string())});
+      };
+      if (value.is_array()) for (const auto& v : value) addBinding(v);
+      else addBinding(value);
+      return;
+    }
+    bool isRef = field.typeName == "object" || field.typeName == "component" ||
+                 field.typeName == "list of object" || field.typeName == "list of component";
+    if (!isRef) return;
+    auto add = [&](const Json& v) {
+      if (v.is_string()) refs.push_back({v.get<std::string>(), path, component, field.name, sceneWide});
+    };
+    if (value.is_array()) for (const auto& v : value) add(v);
+    else add(value);
+  }
+
+  void applyComponents(ObjectSpec& spec, const Json& list, const std::string& path, bool mergeIntoExisting,
+                       bool sceneWide) {
+    if (!list.is_array()) failAt(file, path, "", "components", "expected a list of components");
+    for (const auto& entry : list) {
+      if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+        failAt(file, path, "", "components", "every component needs a \"type\" name");
+      std::string typeName = entry["type"].get<std::string>();
+      const ComponentType* type = Registry::instance().find(typeName);
+      if (!type) failAt(file, path, typeName, "", "unknown component type \"" + typeName + "\"");
+      ComponentSpec* target = nullptr;
+      if (mergeIntoExisting)
+        for (auto& c : spec.components)
+          if (c.type == type) { target = &c; break; }
+      if (!target) {
+        spec.components.push_back({type, true, {}});
+        target = &spec.components.back();
+      }
+      for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (it.key() == "type") continue;
+        if (it.key() == "enabled") {
+          LoadContext dummy;
+          checked(path, typeName, "enabled", [&] { FieldCodec<bool>::read(target->enabled, it.value(), dummy); });
+          continue;
+        }
+        const FieldInfo* field = type->field(it.key());
+        if (!field) failAt(file, path, typeName, it.key(), "unknown field");
+        checkField(*type, *field, it.value(), path, sceneWide);
+        bool replaced = false;
+        for (auto& [f, v] : target->fields)
+          if (f == field) { v = it.value(); replaced = true; }
+        if (!replaced) target->fields.emplace_back(field, it.value());
+      }
+    }
+  }
+
+  void checkKeys(const Json& node, const std::set<std::string>& allowed, const std::string& path) {
+    for (auto it = node.begin(); it != node.end(); ++it)
+      if (!allowed.count(it.key())) failAt(file, path, "", it.key(), "unknown key");
+  }
+
+  ObjectSpec parse(const Json& node, const std::string& parentPath, bool sceneWide) {
+    if (!node.is_object()) failAt(file, parentPath, "", "", "an object must be a JSON object");
+    if (node.contains("template")) return parseInstance(node, parentPath);
+    checkKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
+              joinPath(parentPath, node.value("name", "?")));
+    ObjectSpec spec;
+    spec.file = file;
+    if (!node.contains("name")) failAt(file, joinPath(parentPath, "?"), "", "name", "every object needs a name");
+    std::string path = joinPath(parentPath, node["name"].is_string() ? node["name"].get<std::string>() : "?");
+    readTransformKeys(spec, node, path);
+    if (node.contains("components")) applyComponents(spec, node["components"], path, false, sceneWide);
+    if (node.contains("children")) {
+      if (!node["children"].is_array()) failAt(file, path, "", "children", "expected a list of objects");
+      for (const auto& child : node["children"]) spec.children.push_back(parse(child, path, sceneWide));
+    }
+    return spec;
+  }
+
+  ObjectSpec parseInstance(const Json& node, const std::string& parentPath) {
+    checkKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
+                     "overrides", "children"},
+              joinPath(parentPath, node.value("name", node["template"].is_string() ? node["template"].get<std::string>() : "?")));
+    if (!node["template"].is_string()) failAt(file, parentPath, "", "template", "expected a template name");
+    std::string tname = node["template"].get<std::string>();
+    const Template* t = nullptr;
+    try {
+      t = &Templates::get(tname);
+    } catch (const LoadError& e) {
+      failAt(file, joinPath(parentPath, tname), "", "template", e.what());
+    }
+    size_t firstRef = refs.size();
+    ObjectSpec spec = t->root;
+    spec.templateRoot = true;
+    spec.file = file;
+    readTransformKeys(spec, node, joinPath(parentPath, tname));
+    std::string path = joinPath(parentPath, spec.name);
+    if (node.contains("components")) applyComponents(spec, node["components"], path, true, false);
+    if (node.contains("overrides")) {
+      if (!node["overrides"].is_object()) failAt(file, path, "", "overrides", "expected a map from child path to values");
+      for (auto it = node["overrides"].begin(); it != node["overrides"].end(); ++it) {
+        ObjectSpec* target = it.key().empty() ? &spec : spec.findChild(it.key());
+        if (!target) failAt(file, path, "", "overrides", "the template has no child \"" + it.key() + "\"");
+        std::string childPath = joinPath(path, it.key());
+        checkKeys(it.value(), {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"}, childPath);
+        readTransformKeys(*target, it.value(), childPath);
+        if (it.value().contains("components")) applyComponents(*target, it.value()["components"], childPath, true, false);
+      }
+    }
+    if (node.contains("children")) {
+      if (!node["children"].is_array()) failAt(file, path, "", "children", "expected a list of objects");
+      for (const auto& child : node["children"]) spec.children.push_back(parse(child, path, false));
+    }
+    checkRelativeRefs(firstRef, spec);
+    return spec;
+  }
+
+  // References inside a template copy resolve against its root; checked and
+  // dropped here, leaving the scene-wide ones.
+  void checkRelativeRefs(size_t from, const ObjectSpec& root) {
+    std::vector<PendingRef> kept(refs.begin(), refs.begin() + from);
+    for (size_t i = from; i < refs.size(); ++i) {
+      const auto& r = refs[i];
+      if (r.sceneWide || (!r.path.empty() && r.path[0] == '/')) { kept.push_back(r); continue; }
+      const ObjectSpec* target = (r.path.empty() || r.path == ".") ? &root : root.findChild(r.path);
+      if (!target) failAt(file, r.object, r.component, r.field, "no object at \"" + r.path + "\" in the template");
+      if (!r.method.empty() && !specHasMethod(*target, r.method))
+        failAt(file, r.object, r.component, r.field,
+               "no component of \"" + r.path + "\" has a method \"" + r.method + "\"");
+    }
+    refs = std::move(kept);
+  }
+
+  // Relative paths must name an object inside the template; scene-wide ones a scene object.
+  void checkSceneRefs(const std::vector<ObjectSpec>* sceneRoots) {
+    for (const auto& r : refs) {
+      std::string p = r.path;
+      bool absolute = !p.empty() && p[0] == '/';
+      if (absolute) p = p.substr(1);
+      bool found = false;
+      if (sceneRoots) {
+        auto slash = p.find('/');
+        std::string head = p.substr(0, slash);
+        for (const auto& root : *sceneRoots) {
+          if (root.name != head) continue;
+          const ObjectSpec* target = slash == std::string::npos ? &root : root.findChild(p.substr(slash + 1));
+          if (target && !r.method.empty() && !specHasMethod(*target, r.method))
+            failAt(file, r.object, r.component, r.field,
+                   "no component of \"" + r.path + "\" has a method \"" + r.method + "\"");
+          if (target) found = true;
+        }
+      } else {
+        found = true;  // scene-wide from a template: resolved when spawned
+      }
+      if (!found) failAt(file, r.object, r.component, r.field, "no object at \"" + r.path + "\"");
+    }
+  }
+};
+
+std::vector<std::filesystem::path>& templateFolders() {
+  static std::vector<std::filesystem::path> folders;
+  return folders;
+}
+
+std::map<std::string, std::unique_ptr<Template>>& templateCache() {
+  static std::map<std::string, std::unique_ptr<Template>> cache;
+  return cache;
+}
+
+std::filesystem::path templateFile(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos)
+    return {};
+  for (const auto& folder : templateFolders()) {
+    auto p = folder / (name + ".json");
+    if (std::filesystem::exists(p)) return p;
+  }
+  auto p = Assets::path("templates/" + name + ".json");
+  return std::filesystem::exists(p) ? p : std::filesystem::path();
+}
+
+}  // namespace
+
+const ObjectSpec* ObjectSpec::findChild(const std::string& path) const {
+  return const_cast<ObjectSpec*>(this)->findChild(path);
+}
+
+ObjectSpec* ObjectSpec::findChild(const std::string& path) {
+  auto slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (auto& c : children)
+    if (c.name == head) return slash == std::string::npos ? &c : c.findChild(path.substr(slash + 1));
+  return nullptr;
+}
+
+Json readJsonFile(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  if (!in) throw LoadError(file.string() + ": cannot be read");
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  std::string text = buffer.str();
+  try {
+    return Json::parse(text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // Turn the byte offset into a line and column.
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i < e.byte - (e.byte > 0 ? 1 : 0) && i < text.size(); ++i) {
+      if (text[i] == '\n') { ++line; column = 1; } else ++column;
+    }
+    throw LoadError(file.string() + ":" + std::to_string(line) + ":" + std::to_string(column) +
+                    ": not valid JSON (" + e.what() + ")");
+  }
+}
+
+ObjectSpec parseObjectSpec(const Json& node, const std::string& file, const std::string& parentPath) {
+  Parser parser{file, {}};
+  return parser.parse(node, parentPath, true);
+}
+
+void registerSceneSection(const std::string& key, SceneSectionReader reader) {
+  sectionReaders()[key] = std::move(reader);
+}
+
+SceneSpec loadSceneSpec(const std::filesystem::path& file) {
+  Json j = readJsonFile(file);
+  SceneSpec scene;
+  scene.file = file;
+  scene.name = file.stem().string();
+  if (!j.is_object()) throw LoadError(file.string() + ": a scene must be a JSON object");
+  Parser parser{file.string(), {}};
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.key() == "name") {
+      if (!it.value().is_string()) failAt(file.string(), "", "", "name", "expected a string");
+      scene.name = it.value().get<std::string>();
+    } else if (it.key() == "objects") {
+      if (!it.value().is_array()) failAt(file.string(), "", "", "objects", "expected a list of objects");
+      for (const auto& node : it.value()) scene.objects.push_back(parser.parse(node, "", true));
+    } else if (!sectionReaders().count(it.key())) {
+      failAt(file.string(), "", "", it.key(), "unknown key");
+    }
+  }
+  for (auto it = j.begin(); it != j.end(); ++it)
+    if (auto r = sectionReaders().find(it.key()); r != sectionReaders().end()) r->second(scene, it.value(), file);
+  parser.checkSceneRefs(&scene.objects);
+  return scene;
+}
+
+const Template& Templates::get(const std::string& name) {
+  auto& cache = templateCache();
+  if (auto it = cache.find(name); it != cache.end()) return *it->second;
+  auto file = templateFile(name);
+  if (file.empty()) throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
+  Json j = readJsonFile(file);
+  Parser parser{file.string(), {}};
+  auto t = std::make_unique<Template>();
+  t->name = name;
+  t->file = file;
+  t->root = parser.parse(j, "", false);
+  t->root.templateRoot = true;
+  parser.checkRelativeRefs(0, t->root);
+  parser.checkSceneRefs(nullptr);
+  return *(cache[name] = std::move(t));
+}
+
+const Template* Templates::tryGet(const std::string& name) {
+  if (!exists(name)) return nullptr;
+  return &get(name);
+}
+
+bool Templates::exists(const std::string& name) {
+  return templateCache().count(name) || !templateFile(name).empty();
+}
+
+void Templates::addFolder(const std::filesystem::path& folder) {
+  templateFolders().insert(templateFolders().begin(), folder);
+}
+
+void Templates::clear() { templateCache().clear(); }
+
+const Template& Templates::add(Template t) {
+  std::string name = t.name;
+  t.root.templateRoot = true;
+  return *(templateCache()[name] = std::make_unique<Template>(std::move(t)));
+}
+
+}  // namespace wf

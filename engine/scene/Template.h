@@ -1,0 +1,99 @@
+#pragma once
+// Templates and scenes as loaded from JSON: object trees with components and
+// their field values, checked when the file loads.
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/FieldCodec.h"
+#include "engine/scene/Math.h"
+
+namespace wf {
+
+struct ComponentType;
+struct FieldInfo;
+
+struct ComponentSpec {
+  const ComponentType* type = nullptr;
+  bool enabled = true;
+  std::vector<std::pair<const FieldInfo*, Json>> fields;
+};
+
+struct ObjectSpec {
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;
+  bool active = true;
+  Vec2 position;
+  float rotation = 0;
+  Vec2 scale{1, 1};
+  std::vector<ComponentSpec> components;
+  std::vector<ObjectSpec> children;
+  // References without a leading "/" resolve inside this subtree.
+  bool templateRoot = false;
+  std::string file;
+
+  const ObjectSpec* findChild(const std::string& path) const;
+  ObjectSpec* findChild(const std::string& path);
+};
+
+struct Template {
+  std::string name;
+  std::filesystem::path file;
+  ObjectSpec root;
+};
+
+struct SceneSpec {
+  std::string name;
+  std::filesystem::path file;
+  std::vector<ObjectSpec> objects;
+};
+
+// Parses one object node (a plain object or a template instance).
+ObjectSpec parseObjectSpec(const Json& node, const std::string& file, const std::string& parentPath);
+// Reads and checks a scene file; throws LoadError.
+SceneSpec loadSceneSpec(const std::filesystem::path& file);
+// Reads a JSON file; a parse error names the file, line and column.
+Json readJsonFile(const std::filesystem::path& file);
+
+// A scene file may carry extra sections ("map": a Tiled level); a module
+// registers a reader that adds objects to the scene.
+using SceneSectionReader = std::function<void(SceneSpec&, const Json& value, const std::filesystem::path& file)>;
+void registerSceneSection(const std::string& key, SceneSectionReader reader);
+
+// Templates by resource name, from assets/templates/<name>.json (and any
+// folders added, for tests). Loaded once and kept.
+class Templates {
+ public:
+  static const Template& get(const std::string& name);  // throws LoadError
+  static const Template* tryGet(const std::string& name);
+  static bool exists(const std::string& name);
+  static void addFolder(const std::filesystem::path& folder);
+  static void clear();
+  static const Template& add(Template t);
+};
+
+// A field naming a template; checked at load, loaded on first use.
+struct TemplateRef {
+  std::string name;
+  const Template* get() const { return name.empty() ? nullptr : Templates::tryGet(name); }
+  explicit operator bool() const { return !name.empty(); }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+  static const char* name() { return "template"; }
+  static void read(TemplateRef& v, const Json& j, LoadContext&) {
+    if (j.is_null()) { v.name.clear(); return; }
+    if (!j.is_string()) wrongType("a template name or null", j);
+    if (!Templates::exists(j.get<std::string>())) throw FieldError("no template named \"" + j.get<std::string>() + "\"");
+    v.name = j.get<std::string>();
+  }
+  static Json write(const TemplateRef& v) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
+}  // namespace wf

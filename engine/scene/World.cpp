@@ -1,0 +1,611 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+#include "engine/scene/Template.h"
+
+namespace wf {
+
+namespace {
+World* currentWorld = nullptr;
+constexpr double kClockSlack = 1e-7;  // frames of 1/60 s summed in double are not exact
+constexpr int kMaxPhysicsStepsPerFrame = 8;
+
+std::string lower(std::string s) {
+  for (auto& ch : s) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  return s;
+}
+}  // namespace
+
+struct World::RoutineEntry {
+  RoutineState state;
+  Component* owner = nullptr;
+  bool running = false;
+  bool dead = false;
+  void destroyFrame() {
+    if (state.root) state.root.destroy();
+    state.root = {};
+    state.leaf = {};
+  }
+};
+
+struct World::Delayed {
+  Component* owner;
+  Ref<Component> target;
+  std::string method;
+  double due;
+  float repeat;
+  bool cancelled = false;
+};
+
+World::World() { currentWorld = this; }
+
+World::~World() {
+  unloadAll();
+  if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::current() {
+  if (!currentWorld) throw std::logic_error("no World exists");
+  return *currentWorld;
+}
+
+void World::makeCurrent() { currentWorld = this; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+  GameObject* raw = object.get();
+  raw->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(raw);
+  objects_.push_back(std::move(object));
+  return raw;
+}
+
+GameObject* World::createObject(const std::string& name, GameObject* parent) {
+  GameObject* o = adopt(std::make_unique<GameObject>(*this, name), parent);
+  activeChanged(*o);
+  return o;
+}
+
+GameObject* World::instantiate(const ObjectSpec& spec, GameObject* parent, const std::string& file, bool asClone) {
+  BuildState state;
+  state.file = file;
+  GameObject* root = build(spec, parent, nullptr, state, asClone ? spec.name + "(Clone)" : spec.name);
+  for (auto& f : state.fixups) f();
+  activeChanged(*root);
+  return root;
+}
+
+GameObject* World::build(const ObjectSpec& spec, GameObject* parent, GameObject* refRoot, BuildState& state,
+                         const std::string& name) {
+  auto owned = std::make_unique<GameObject>(*this, name);
+  GameObject* o = owned.get();
+  o->setTag(spec.tag);
+  o->setLayer(spec.layer);
+  o->setLocalPosition(spec.position);
+  o->setLocalRotation(spec.rotation);
+  o->setLocalScale(spec.scale);
+  adopt(std::move(owned), parent);
+  // Not active until the whole tree exists; World::activeChanged wakes it.
+  o->activeSelf_ = spec.active;
+  if (spec.templateRoot) refRoot = o;
+  LoadContext ctx;
+  ctx.file = spec.file.empty() ? state.file : spec.file;
+  ctx.object = o->path();
+  ctx.refRoot = refRoot;
+  ctx.world = this;
+  ctx.fixups = &state.fixups;
+  for (const auto& cs : spec.components) {
+    if (!cs.type->create) continue;
+    auto comp = cs.type->create();
+    comp->enabled_ = cs.enabled;
+    Component* c = o->attach(std::move(comp), cs.type);
+    ctx.component = cs.type->name;
+    for (const auto& [field, value] : cs.fields) {
+      ctx.field = field->name;
+      try {
+        field->read(*c, value, ctx);
+      } catch (const FieldError& e) {
+        ctx.fail(e.what());
+      }
+    }
+  }
+  for (const auto& child : spec.children) build(child, o, refRoot, state, child.name);
+  return o;
+}
+
+GameObject* World::spawn(const Template& tmpl, Vec2 position, float rotation, GameObject* parent) {
+  ObjectSpec root = tmpl.root;
+  root.name = tmpl.name;
+  root.rotation = rotation;
+  root.position = parent ? parent->inverseTransformPoint(position) : position;
+  return instantiate(root, parent, tmpl.file.string(), true);
+}
+
+GameObject* World::spawn(const std::string& templateName, Vec2 position, float rotation, GameObject* parent) {
+  return spawn(Templates::get(templateName), position, rotation, parent);
+}
+
+float World::templateRotation(const Template& tmpl) { return tmpl.root.rotation; }
+
+void World::destroy(GameObject* object, float delay) {
+  if (!object || object->removing_) return;
+  removals_.emplace_back(Ref<GameObject>(object), gameClock_ + std::max(0.f, delay));
+}
+
+void World::destroy(Component* component) {
+  if (component && !component->removed_) componentRemovals_.emplace_back(component);
+}
+
+void World::removeComponentNow(Component& c) {
+  if (c.removed_) return;
+  if (c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+  if (c.awoken_) c.onDestroy();
+  c.removed_ = true;
+  stopRoutinesOf(c);
+  cancelInvoke(c, nullptr);
+  c.expire();
+  listsDirty_ = true;
+}
+
+std::vector<GameObject*> World::allObjects() const {
+  std::vector<GameObject*> out;
+  out.reserve(objects_.size());
+  std::function<void(GameObject*)> walk = [&](GameObject* o) {
+    out.push_back(o);
+    for (GameObject* c : o->children_) walk(c);
+  };
+  for (GameObject* r : roots_) walk(r);
+  return out;
+}
+
+GameObject* World::find(const std::string& nameOrPath) const {
+  if (nameOrPath.find('/') != std::string::npos) {
+    GameObject* o = findByPath(nameOrPath[0] == '/' ? nameOrPath.substr(1) : nameOrPath);
+    return o && o->activeInHierarchy_ && !o->removing_ ? o : nullptr;
+  }
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->removing_ && o->name_ == nameOrPath) return o.get();
+  return nullptr;
+}
+
+GameObject* World::findWithTag(const std::string& tag) const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->removing_ && o->tag_ == tag) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy_ && !o->removing_ && o->tag_ == tag) out.push_back(o.get());
+  return out;
+}
+
+GameObject* World::findByPath(const std::string& path) const {
+  auto slash = path.find('/');
+  std::string head = path.substr(0, slash);
+  for (GameObject* r : roots_)
+    if (r->name_ == head && !r->removing_) {
+      if (slash == std::string::npos) return r;
+      if (GameObject* c = r->findChild(path.substr(slash + 1))) return c;
+    }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- life cycle
+
+void World::activeChanged(GameObject& object) {
+  bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
+  refreshActive(object, parentActive);
+}
+
+void World::refreshActive(GameObject& o, bool parentActive) {
+  bool now = parentActive && o.activeSelf_;
+  bool was = o.activeInHierarchy_;
+  o.activeInHierarchy_ = now;
+  if (now != was || (now && !o.awoken_)) {
+    if (now) o.awoken_ = true;
+    // Index loop: callbacks may add components.
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+      Component& c = *o.components_[i];
+      if (now && !c.awoken_ && !c.removed_) {
+        c.awoken_ = true;
+        c.awake();
+      }
+      refreshComponent(c);
+      if (o.activeInHierarchy_ != now) break;  // a callback switched the object again
+    }
+    if (!o.activeInHierarchy_)
+      for (const auto& c : o.components_) stopRoutinesOf(*c);
+  }
+  // Children may be added or removed by the callbacks above.
+  for (size_t i = 0; i < o.children_.size(); ++i) refreshActive(*o.children_[i], o.activeInHierarchy_);
+}
+
+void World::componentEnabledChanged(Component& c) {
+  GameObject& o = c.gameObject();
+  if (!o.activeInHierarchy_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    c.awake();
+  }
+  refreshComponent(c);
+}
+
+void World::refreshComponent(Component& c) {
+  bool should = c.enabled_ && c.awoken_ && !c.removed_ && c.object_->activeInHierarchy_;
+  if (should && !c.live_) {
+    c.live_ = true;
+    c.onEnable();
+    if (!c.started_ && !c.startQueued_ && c.live_) {
+      c.startQueued_ = true;
+      startQueue_.push_back(&c);
+    }
+  } else if (!should && c.live_) {
+    c.live_ = false;
+    c.onDisable();
+  }
+}
+
+void World::runStarts() {
+  // Index loop: a start may spawn objects whose components queue behind it.
+  for (size_t i = 0; i < startQueue_.size(); ++i) {
+    Component* c = startQueue_[i];
+    if (c->removed_) continue;
+    c->startQueued_ = false;
+    if (!c->live_) continue;  // turned off before its first frame: starts when enabled again
+    c->started_ = true;
+    c->start();
+    const ComponentType* t = c->type_;
+    if (!t || t->hasFixedUpdate) fixedUpdaters_.push_back(c);
+    if (!t || t->hasUpdate) updaters_.push_back(c);
+    if (!t || t->hasLateUpdate) lateUpdaters_.push_back(c);
+  }
+  startQueue_.clear();
+}
+
+template <class F>
+void World::eachLive(std::vector<Component*>& list, F&& f) {
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->live_) f(*c);
+  }
+}
+
+void World::tick(float dt) {
+  makeCurrent();
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.unscaledTime += dt;
+  realClock_ += dt;
+  float scaled = dt * time_.timeScale;
+  time_.deltaTime = scaled;
+  time_.time += scaled;
+  gameClock_ += scaled;
+
+  for (System* s : systems_) s->beginFrame(*this);
+  runStarts();
+
+  physicsDebt_ += scaled;
+  int steps = 0;
+  while (physicsDebt_ + kClockSlack >= time_.fixedDeltaTime) {
+    physicsDebt_ -= time_.fixedDeltaTime;
+    if (++steps > kMaxPhysicsStepsPerFrame) {
+      physicsDebt_ = 0;  // a long stall: drop the backlog rather than spiral
+      break;
+    }
+    runPhysicsStep(time_.fixedDeltaTime);
+  }
+
+  runStarts();
+  eachLive(updaters_, [](Component& c) { c.update(); });
+  runRoutines();
+  runDelayed();
+  for (System* s : systems_) s->animate(*this, scaled);
+  eachLive(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
+  runRemovals();
+  applyPendingScene();
+  for (System* s : systems_) s->endFrame(*this);
+  for (System* s : systems_) s->draw(*this);
+}
+
+void World::runPhysicsStep(float dt) {
+  runStarts();
+  float frameDelta = time_.deltaTime;
+  time_.deltaTime = dt;
+  eachLive(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
+  for (System* s : systems_) s->physicsStep(*this, dt);
+  time_.deltaTime = frameDelta;
+}
+
+// ---------------------------------------------------------------- removal
+
+void World::runRemovals() {
+  bool any = false;
+  std::vector<Ref<Component>> components;
+  components.swap(componentRemovals_);
+  for (auto& c : components)
+    if (c) removeComponentNow(*c);
+  for (size_t i = 0; i < removals_.size();) {
+    if (!removals_[i].first) {
+      removals_.erase(removals_.begin() + long(i));
+    } else if (removals_[i].second <= gameClock_ + kClockSlack) {
+      GameObject* o = removals_[i].first.get();
+      removals_.erase(removals_.begin() + long(i));
+      removeNow(*o);
+      any = true;
+    } else {
+      ++i;
+    }
+  }
+  if (any || listsDirty_) compactLists();
+}
+
+void World::removeNow(GameObject& o) {
+  if (o.removing_) return;
+  // Leaving the hierarchy: disable, then destroy, children first.
+  std::vector<GameObject*> subtree;
+  std::function<void(GameObject*)> walk = [&](GameObject* g) {
+    for (GameObject* c : g->children_) walk(c);
+    subtree.push_back(g);
+  };
+  walk(&o);
+  for (GameObject* g : subtree) g->removing_ = true;
+  for (GameObject* g : subtree) {
+    for (const auto& c : g->components_) {
+      if (c->live_) {
+        c->live_ = false;
+        c->onDisable();
+      }
+    }
+  }
+  for (GameObject* g : subtree) {
+    for (const auto& c : g->components_) {
+      if (c->awoken_ && !c->removed_) c->onDestroy();
+      c->removed_ = true;
+      stopRoutinesOf(*c);
+      cancelInvoke(*c, nullptr);
+      c->expire();
+    }
+    for (System* s : systems_) s->objectRemoved(*g);
+    g->expire();
+  }
+  auto& siblings = o.parent_ ? o.parent_->children_ : roots_;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), &o), siblings.end());
+  o.parent_ = nullptr;
+  listsDirty_ = true;
+}
+
+void World::compactLists() {
+  auto gone = [](Component* c) { return c->removed_; };
+  for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_, &startQueue_})
+    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  for (auto& o : objects_)
+    o->components_.erase(std::remove_if(o->components_.begin(), o->components_.end(),
+                                        [](const std::unique_ptr<Component>& c) { return c->removed_; }),
+                         o->components_.end());
+  objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                [](const std::unique_ptr<GameObject>& o) { return o->removing_; }),
+                 objects_.end());
+  listsDirty_ = false;
+}
+
+// ---------------------------------------------------------------- routines
+
+namespace detail {
+void schedule(RoutineState& s, RoutineState::Wake kind, double amount) {
+  World& w = *s.world;
+  s.wake = kind;
+  switch (kind) {
+    case RoutineState::Wake::Frame: s.wakeFrame = w.time_.frameCount + std::uint64_t(amount); break;
+    case RoutineState::Wake::GameTime: s.wakeAt = w.gameClock_ + amount; break;
+    case RoutineState::Wake::RealTime: s.wakeAt = w.realClock_ + amount; break;
+  }
+}
+}  // namespace detail
+
+RoutineHandle World::startRoutine(Component& owner, Routine routine) {
+  if (!routine || owner.removed_ || !owner.gameObject().activeInHierarchy()) return {};
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->owner = &owner;
+  entry->state.id = nextRoutineId_++;
+  entry->state.world = this;
+  auto handle = routine.release();
+  handle.promise().state = &entry->state;
+  entry->state.root = handle;
+  entry->state.leaf = handle;
+  RoutineEntry* e = entry.get();
+  routines_.push_back(std::move(entry));
+  RoutineHandle result{e->state.id};
+  // Runs at once up to its first wait.
+  e->running = true;
+  e->state.leaf.resume();
+  e->running = false;
+  std::exception_ptr error = handle.promise().error;
+  if (e->dead || handle.done()) {
+    e->dead = true;
+    e->destroyFrame();
+  }
+  if (error) std::rethrow_exception(error);
+  return result;
+}
+
+void World::stopRoutine(RoutineHandle handle) {
+  if (!handle) return;
+  for (auto& e : routines_)
+    if (e->state.id == handle.id && !e->dead) {
+      e->dead = true;
+      if (!e->running) e->destroyFrame();
+    }
+}
+
+bool World::routineRunning(RoutineHandle handle) const {
+  if (!handle) return false;
+  for (const auto& e : routines_)
+    if (e->state.id == handle.id) return !e->dead;
+  return false;
+}
+
+void World::stopRoutinesOf(const Component& owner) {
+  for (auto& e : routines_)
+    if (e->owner == &owner && !e->dead) {
+      e->dead = true;
+      if (!e->running) e->destroyFrame();
+    }
+}
+
+void World::runRoutines() {
+  for (auto it = routines_.begin(); it != routines_.end(); ++it) {
+    RoutineEntry& e = **it;
+    if (e.dead) continue;
+    bool due = false;
+    switch (e.state.wake) {
+      case RoutineState::Wake::Frame: due = time_.frameCount >= e.state.wakeFrame; break;
+      case RoutineState::Wake::GameTime: due = gameClock_ + kClockSlack >= e.state.wakeAt; break;
+      case RoutineState::Wake::RealTime: due = realClock_ + kClockSlack >= e.state.wakeAt; break;
+    }
+    if (!due) continue;
+    e.running = true;
+    e.state.leaf.resume();
+    e.running = false;
+    auto root = Routine::Handle::from_address(e.state.root.address());
+    std::exception_ptr error = root.promise().error;
+    if (e.dead || root.done()) {
+      e.dead = true;
+      e.destroyFrame();
+    }
+    if (error) std::rethrow_exception(error);
+  }
+  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+}
+
+// ---------------------------------------------------------------- delayed calls
+
+void World::invoke(Component& owner, const std::string& method, float delay, float repeat) {
+  if (owner.removed_) return;
+  delayed_.push_back(std::make_unique<Delayed>(
+      Delayed{&owner, Ref<Component>(&owner), method, gameClock_ + std::max(0.f, delay), repeat}));
+}
+
+void World::cancelInvoke(const Component& owner, const std::string* method) {
+  for (auto& d : delayed_)
+    if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
+}
+
+bool World::isInvoking(const Component& owner, const std::string& method) const {
+  for (const auto& d : delayed_)
+    if (d->owner == &owner && !d->cancelled && d->method == method) return true;
+  return false;
+}
+
+void World::runDelayed() {
+  // Calls made by a call are appended and looked at in this same pass when due.
+  for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
+    Delayed& d = **it;
+    if (d.cancelled || d.due > gameClock_ + kClockSlack) continue;
+    Component* target = d.target.get();
+    if (!target) { d.cancelled = true; continue; }
+    if (d.repeat >= 0) d.due += std::max(d.repeat, 1e-3f);
+    else d.cancelled = true;
+    callMethod(*target, d.method);
+  }
+  delayed_.remove_if([](const std::unique_ptr<Delayed>& d) { return d->cancelled; });
+}
+
+// ---------------------------------------------------------------- scenes
+
+void World::setBuildList(std::vector<std::string> names, std::filesystem::path folder) {
+  buildList_ = std::move(names);
+  sceneFolder_ = std::move(folder);
+}
+
+int World::buildIndexOf(const std::string& name) const {
+  for (size_t i = 0; i < buildList_.size(); ++i)
+    if (lower(buildList_[i]) == lower(name)) return int(i);
+  return -1;
+}
+
+void World::loadScene(const std::string& name) { pendingScene_ = name; }
+
+void World::loadScene(int buildIndex) {
+  if (buildIndex >= 0 && size_t(buildIndex) < buildList_.size()) pendingScene_ = buildList_[buildIndex];
+}
+
+void World::loadScenePath(const std::filesystem::path& file) { pendingScene_ = file.string(); }
+
+void World::applyPendingScene() {
+  if (!pendingScene_) return;
+  std::string target = *pendingScene_;
+  pendingScene_.reset();
+  try {
+    loadSceneNow(target);
+  } catch (const LoadError& e) {
+    // The old scene stays; a broken level must not end the game.
+    std::fprintf(stderr, "scene load failed: %s\n", e.what());
+  }
+}
+
+void World::loadSceneNow(const std::string& nameOrPath) {
+  std::filesystem::path file;
+  std::string name;
+  int index = -1;
+  bool isPath = nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json");
+  if (isPath) {
+    file = nameOrPath;
+    if (!std::filesystem::exists(file)) throw LoadError(nameOrPath + ": no such scene file");
+  } else {
+    index = buildIndexOf(nameOrPath);
+    if (index < 0) throw LoadError("no scene named \"" + nameOrPath + "\" in the build list");
+    name = buildList_[index];
+    file = sceneFolder_ / (name + ".json");
+  }
+  SceneSpec spec = loadSceneSpec(file);  // may throw: the running scene stays intact
+  if (isPath) {
+    name = spec.name;
+    index = buildIndexOf(name);
+  }
+  unloadAll();
+  scene_ = {name, index, file};
+  BuildState state;
+  state.file = file.string();
+  std::vector<GameObject*> roots;
+  for (const auto& os : spec.objects)
+    roots.push_back(build(os, nullptr, nullptr, state, os.name));
+  for (auto& f : state.fixups) f();
+  for (GameObject* r : roots) activeChanged(*r);
+}
+
+void World::unloadAll() {
+  std::vector<GameObject*> roots = roots_;
+  for (GameObject* r : roots) removeNow(*r);
+  removals_.clear();
+  for (auto& e : routines_) {
+    e->dead = true;
+    if (!e->running) e->destroyFrame();
+  }
+  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return !e->running; });
+  delayed_.clear();
+  compactLists();
+  startQueue_.clear();
+  for (System* s : systems_) s->sceneUnloaded(*this);
+}
+
+// ---------------------------------------------------------------- systems
+
+void World::addSystem(System* system) {
+  if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
+}
+
+void World::removeSystem(System* system) {
+  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+}  // namespace wf

@@ -1,0 +1,206 @@
+#pragma once
+// The running game: the objects of the active scene, the life cycle, time,
+// routines, delayed calls, scene loads and the per-frame order.
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/GameObject.h"
+
+namespace wf {
+
+struct Template;
+struct ObjectSpec;
+
+struct Time {
+  float time = 0;               // game time, seconds
+  float deltaTime = 0;          // game time of this frame (0 while time scale is 0)
+  float unscaledTime = 0;
+  float unscaledDeltaTime = 0;
+  float fixedDeltaTime = 0.02f;
+  float timeScale = 1;
+  std::uint64_t frameCount = 0;
+};
+
+// Engine services that take part in the frame: physics, animation, drawing,
+// sound, input. They plug in here so the scene core knows none of them.
+class System {
+ public:
+  virtual ~System() = default;
+  virtual void beginFrame(World&) {}
+  virtual void physicsStep(World&, float /*dt*/) {}
+  virtual void animate(World&, float /*dt*/) {}
+  virtual void endFrame(World&) {}
+  virtual void draw(World&) {}
+  virtual void objectRemoved(GameObject&) {}
+  virtual void sceneUnloaded(World&) {}
+  virtual void dump(nlohmann::json&) const {}
+  // Writes a PNG of the last frame; false when this system does not draw.
+  virtual bool screenshot(const std::filesystem::path&) { return false; }
+};
+
+struct SceneInfo {
+  std::string name;
+  int buildIndex = -1;
+  std::filesystem::path file;
+};
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world being run (the last one created, unless another is made current).
+  static World& current();
+  void makeCurrent();
+
+  // Objects.
+  GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
+  // Spawns a copy of a template: the root is named "<template>(Clone)".
+  GameObject* spawn(const Template& tmpl, Vec2 position, float rotation, GameObject* parent = nullptr);
+  GameObject* spawn(const Template& tmpl, Vec2 position) { return spawn(tmpl, position, templateRotation(tmpl)); }
+  GameObject* spawn(const std::string& templateName, Vec2 position, float rotation, GameObject* parent = nullptr);
+  static float templateRotation(const Template& tmpl);
+  // Removal is deferred to the end of the frame (or after `delay` seconds of game time).
+  void destroy(GameObject* object, float delay = 0);
+  void destroy(Component* component);
+  const std::vector<GameObject*>& roots() const { return roots_; }
+  // Every object, parents before children, in creation order.
+  std::vector<GameObject*> allObjects() const;
+
+  // Scene-wide look-ups of active objects; a name may be a path "a/b".
+  GameObject* find(const std::string& nameOrPath) const;
+  GameObject* findWithTag(const std::string& tag) const;
+  std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
+  template <class T> T* findObjectOfType() const;
+  template <class T> std::vector<T*> findObjectsOfType() const;
+  // By path from the scene root, inactive objects too (used for references).
+  GameObject* findByPath(const std::string& path) const;
+
+  // Time.
+  const Time& time() const { return time_; }
+  float timeScale() const { return time_.timeScale; }
+  void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+
+  // One frame of `dt` real seconds, in the engine's order.
+  void tick(float dt);
+
+  // Routines and delayed calls (components call these through their own methods).
+  RoutineHandle startRoutine(Component& owner, Routine routine);
+  void stopRoutine(RoutineHandle handle);
+  bool routineRunning(RoutineHandle handle) const;
+  void stopRoutinesOf(const Component& owner);
+  void invoke(Component& owner, const std::string& method, float delay, float repeat = -1);
+  void cancelInvoke(const Component& owner, const std::string* method);
+  bool isInvoking(const Component& owner, const std::string& method) const;
+
+  // Scenes: the build list maps names (any case) and indices to files.
+  void setBuildList(std::vector<std::string> names, std::filesystem::path folder);
+  const std::vector<std::string>& buildList() const { return buildList_; }
+  int buildIndexOf(const std::string& name) const;
+  // Deferred to the end of the frame.
+  void loadScene(const std::string& name);
+  void loadScene(int buildIndex);
+  void loadScenePath(const std::filesystem::path& file);
+  // At once (start-up and tests); throws LoadError.
+  void loadSceneNow(const std::string& nameOrPath);
+  const SceneInfo& activeScene() const { return scene_; }
+  bool sceneLoadPending() const { return pendingScene_.has_value(); }
+  void unloadAll();
+
+  // Systems.
+  void addSystem(System* system);
+  void removeSystem(System* system);
+  const std::vector<System*>& systems() const { return systems_; }
+  template <class S> S* system() const;
+
+  // Instantiates an object tree from loaded data (templates, scenes).
+  GameObject* instantiate(const ObjectSpec& spec, GameObject* parent, const std::string& file, bool asClone);
+
+  // Activation state changes (called by GameObject).
+  void activeChanged(GameObject& object);
+  void componentEnabledChanged(Component& component);
+
+ private:
+  struct Delayed;
+  struct RoutineEntry;
+  struct BuildState {
+    std::vector<std::function<void()>> fixups;
+    std::string file;
+  };
+  GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+  GameObject* build(const ObjectSpec& spec, GameObject* parent, GameObject* refRoot, BuildState& state,
+                    const std::string& name);
+  void refreshActive(GameObject& object, bool parentActive);
+  void refreshComponent(Component& c);
+  void removeComponentNow(Component& c);
+  void runStarts();
+  void runPhysicsStep(float dt);
+  void runRoutines();
+  void runDelayed();
+  void runRemovals();
+  void removeNow(GameObject& object);
+  void finalizeRemoval(GameObject& object);
+  void applyPendingScene();
+  void compactLists();
+  template <class F> void eachLive(std::vector<Component*>& list, F&& f);
+
+  Time time_;
+  double gameClock_ = 0, realClock_ = 0;
+  float physicsDebt_ = 0;
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<GameObject*> roots_;
+  std::vector<Component*> startQueue_;
+  std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+  bool listsDirty_ = false;
+  std::vector<std::pair<Ref<GameObject>, double>> removals_;  // object, due game time
+  std::vector<Ref<Component>> componentRemovals_;
+  std::list<std::unique_ptr<RoutineEntry>> routines_;
+  std::uint64_t nextRoutineId_ = 1;
+  std::list<std::unique_ptr<Delayed>> delayed_;
+  std::vector<System*> systems_;
+  std::vector<std::string> buildList_;
+  std::filesystem::path sceneFolder_;
+  SceneInfo scene_;
+  std::optional<std::string> pendingScene_;
+  bool inRemovals_ = false;
+
+  friend class GameObject;
+  friend void detail::schedule(RoutineState&, RoutineState::Wake, double);
+};
+
+template <class T>
+T* World::findObjectOfType() const {
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->removing())
+      if (T* t = o->getComponent<T>()) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::findObjectsOfType() const {
+  std::vector<T*> out;
+  for (const auto& o : objects_)
+    if (o->activeInHierarchy() && !o->removing())
+      for (T* t : o->getComponents<T>()) out.push_back(t);
+  return out;
+}
+
+template <class S>
+S* World::system() const {
+  for (System* s : systems_)
+    if (auto* t = dynamic_cast<S*>(s)) return t;
+  return nullptr;
+}
+
+}  // namespace wf
