@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/platform/Notices.h"
 
 namespace wf {
 
@@ -65,7 +64,9 @@ HouseAds::HouseAds(std::string title, std::string text, Timing timing)
 
 HouseAds::~HouseAds() = default;
 
-void HouseAds::initialize(const std::string& appId) { platformLog("house ads for " + appId); }
+// Every scene's ad component initialises the network; the house network
+// needs no id, so there is nothing to do.
+void HouseAds::initialize(const std::string&) {}
 
 void HouseAds::load(Slot& slot, const std::string& unit) {
   slot.state = Slot::State::Loading;

@@ -4,9 +4,9 @@
 
 #include <climits>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <optional>
-#include <ctime>
 #include <system_error>
 
 #include "engine/platform/Notices.h"
