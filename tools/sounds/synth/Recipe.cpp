@@ -448,39 +448,68 @@ Song parseSong(const Field& f, std::uint32_t& seed) {
     patterns[name] = std::move(pattern);
   }
 
+  // An entry of the order plays one pattern, or several at once joined by
+  // "+" (say a melody over a drum beat); shorter ones repeat.
   Field orderField = f.at("order");
   std::size_t n = orderField.expectArray(1);
   int stepAt = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Field entry = orderField.item(i);
-    std::string name = entry.string();
-    auto pit = patterns.find(name);
-    if (pit == patterns.end()) entry.fail("no pattern \"" + name + "\" in song.patterns");
-    const Pattern& pattern = pit->second;
-    for (const auto& [key, tokens] : pattern.lines) {
-      Track& track = song.tracks[trackIndex[key]];
-      Field line = patternsField.member(name).member(key);
-      for (int s = 0; s < pattern.steps; ++s) {
-        const Token& tok = tokens[s % tokens.size()];
-        int step = stepAt + s;
-        if (tok.rest) continue;
-        if (tok.tie) {
-          bool tied = false;
-          for (auto& note : track.notes)
-            if (note.step + note.length == step) { ++note.length; tied = true; }
-          if (!tied) line.fail("step " + std::to_string(s % tokens.size() + 1) + ": \"-\" ties no note");
-          continue;
+    std::string names = entry.string();
+    std::vector<std::string> parts;
+    for (std::size_t pos = 0;;) {
+      std::size_t plus = names.find('+', pos);
+      parts.push_back(names.substr(pos, plus == std::string::npos ? std::string::npos : plus - pos));
+      if (plus == std::string::npos) break;
+      pos = plus + 1;
+    }
+    int steps = 0;
+    std::string longest;
+    std::map<std::string, std::string> lineOwner;
+    for (const auto& name : parts) {
+      auto pit = patterns.find(name);
+      if (pit == patterns.end()) entry.fail("no pattern \"" + name + "\" in song.patterns");
+      if (pit->second.steps > steps) {
+        steps = pit->second.steps;
+        longest = name;
+      }
+      for (const auto& [key, tokens] : pit->second.lines)
+        if (!lineOwner.emplace(key, name).second)
+          entry.fail("patterns \"" + lineOwner[key] + "\" and \"" + name + "\" both play track \"" + key + "\"");
+    }
+    for (const auto& name : parts)
+      if (steps % patterns[name].steps != 0)
+        entry.fail("pattern \"" + name + "\" has " + std::to_string(patterns[name].steps) + " steps, which do not divide \"" +
+                   longest + "\"'s " + std::to_string(steps) + " (shorter patterns repeat)");
+    for (const auto& name : parts) {
+      for (const auto& [key, tokens] : patterns[name].lines) {
+        Track& track = song.tracks[trackIndex[key]];
+        Field line = patternsField.member(name).member(key);
+        for (int s = 0; s < steps; ++s) {
+          const Token& tok = tokens[s % tokens.size()];
+          const std::string where = "step " + std::to_string(s % tokens.size() + 1);
+          int step = stepAt + s;
+          if (tok.rest) continue;
+          if (tok.tie) {
+            bool tied = false;
+            for (auto it = track.notes.rbegin(); it != track.notes.rend() && it->step < step; ++it)
+              if (it->step + it->length == step) {
+                ++it->length;
+                tied = true;
+              }
+            if (!tied) line.fail(where + ": \"-\" ties no note");
+            continue;
+          }
+          if (tok.hit) {
+            if (!track.instrument.freq && track.instrument.wave != Wave::Noise)
+              line.fail(where + ": a hit needs an instrument with its own freq or note");
+            track.notes.push_back({step, 1, 0.0, tok.velocity});
+          }
+          for (double hz : tok.freqs) track.notes.push_back({step, 1, hz, tok.velocity});
         }
-        if (tok.hit) {
-          if (!track.instrument.freq && track.instrument.wave != Wave::Noise)
-            line.fail("step " + std::to_string(s % tokens.size() + 1) +
-                      ": a hit needs an instrument with its own freq or note");
-          track.notes.push_back({step, 1, 0.0, tok.velocity});
-        }
-        for (double hz : tok.freqs) track.notes.push_back({step, 1, hz, tok.velocity});
       }
     }
-    stepAt += pattern.steps;
+    stepAt += steps;
   }
   song.totalSteps = stepAt;
   return song;
@@ -530,6 +559,8 @@ Recipe parseRecipe(const std::string& text, const std::string& file) {
   if (r.voices.empty() && !r.song) root.at("voices").fail("missing (a recipe needs voices or a song)");
   if (r.song && r.length) root.at("length").fail("a song's length is its patterns'; leave this out");
   if (r.loop && !r.song && !r.length) root.at("length").fail("a loop needs its length");
+  for (const char* key : {"fadeIn", "fadeOut"})
+    if (r.loop && root.has(key)) root.at(key).fail("a loop is not faded: its end runs into its start");
   return r;
 }
 

@@ -164,6 +164,7 @@ void applyCircular(const std::vector<Effect>& effects, std::vector<double>& x) {
 }
 
 std::vector<double> renderVoice(const Voice& v, double gate) {
+  gate = std::max(gate, v.adsr.attack);
   const double release = v.adsr.release;
   const double total = gate + v.tailSeconds();
   std::vector<double> out(frames(total) + 1, 0.0);
@@ -311,6 +312,7 @@ float Audio::peak() const {
 
 double envelope(const Adsr& adsr, double gate, double t) {
   if (t < 0.0) return 0.0;
+  gate = std::max(gate, adsr.attack);  // an attack always completes
   if (t < gate) return levelWhileGated(adsr, t);
   double from = levelWhileGated(adsr, gate);
   if (adsr.release <= 0.0) return 0.0;
