@@ -10,6 +10,7 @@
 #include "engine/scene/Dump.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/SqlitePrefs.h"
 
 namespace wf {
 
@@ -19,9 +20,11 @@ constexpr float kHeadlessFrame = 1.f / 60.f;
 
 Session::Session(const Options& options) : options_(options) {
   Random::seed(options_.seed);
-  if (!options_.prefsPath.empty())
-    throw std::runtime_error("--prefs: the persistent settings store is not built yet; runs use a fresh in-memory store");
-  prefs_ = std::make_unique<MemoryPrefs>();
+  // Headless runs start from a fresh store unless told which one to use; the
+  // game in a window keeps the player's own.
+  if (!options_.prefsPath.empty()) prefs_ = openPrefs(options_.prefsPath);
+  else if (options_.headless) prefs_ = std::make_unique<MemoryPrefs>();
+  else prefs_ = openPrefs(defaultPrefsPath());
   Prefs::setCurrent(prefs_.get());
   for (const auto& [key, value] : options_.sets) prefs_->setInt(key, value);
 

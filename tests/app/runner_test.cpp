@@ -1,0 +1,109 @@
+// The game executable's headless command line, run as a player or a CI job would.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct GameRun {
+  int code;
+  std::string output;
+};
+
+GameRun runGame(const std::string& args) {
+  const char* exe = std::getenv("WF_EXE");
+  if (!exe) return {-1, "WF_EXE is not set"};
+  std::string command = std::string("'") + exe + "' " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[512];
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+  int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+nlohmann::json readJson(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  return nlohmann::json::parse(in);
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scene = dir.write("small.json", R"({"name": "small", "objects": [
+        {"name": "Ground", "tag": "Ground", "position": [0, -1]},
+        {"name": "Information", "children": [{"name": "THeart", "active": false}]}]})");
+  }
+  TempDir dir;
+  std::filesystem::path scene;
+};
+
+TEST_F(Runner, HeadlessRunWritesTheDump) {
+  auto dump = dir.path() / "out.json";
+  GameRun r = runGame("--headless --scene '" + scene.string() + "' --frames 120 --set Coins=5000 --set Character=2 --dump '" +
+                  dump.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  auto j = readJson(dump);
+  EXPECT_EQ(j["frame"], 120);
+  EXPECT_EQ(j["scene"]["name"], "small");
+  EXPECT_EQ(j["prefs"]["Coins"], 5000);
+  EXPECT_EQ(j["prefs"]["Character"], 2);
+  ASSERT_EQ(j["objects"].size(), 3u);
+  EXPECT_EQ(j["objects"][0]["position"], nlohmann::json::array({0.0, -1.0}));
+  EXPECT_EQ(j["objects"][2]["path"], "Information/THeart");
+  EXPECT_EQ(j["objects"][2]["activeInHierarchy"], false);
+  EXPECT_TRUE(j["sounds"].is_array());
+}
+
+TEST_F(Runner, StoredSettingsPersistInTheGivenStore) {
+  auto prefs = dir.path() / "prefs.db";
+  ASSERT_EQ(runGame("--headless --scene '" + scene.string() + "' --frames 1 --prefs '" + prefs.string() +
+                    "' --set level=7").code, 0);
+  auto dump = dir.path() / "out.json";
+  GameRun r = runGame("--headless --scene '" + scene.string() + "' --frames 1 --prefs '" + prefs.string() + "' --dump '" +
+                  dump.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(readJson(dump)["prefs"]["level"], 7);
+}
+
+struct BadRun {
+  const char* what;
+  std::string args;
+  int code;
+  const char* mention;
+};
+
+TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
+  auto badScene = dir.write("bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
+  auto badInput = dir.write("bad.input", "0 down D\n5 jump Space\n");
+  auto noButton = dir.write("click.input", "3 click Start\n");
+  std::string s = " --scene '" + scene.string() + "'";
+  for (const BadRun& b : std::vector<BadRun>{
+           {"unknown option", "--headless --frames 1 --fly", 2, "--fly"},
+           {"frames missing", "--headless" + s, 2, "--frames"},
+           {"bad frame count", "--headless --frames ten" + s, 2, "ten"},
+           {"bad --set", "--headless --frames 1 --set Coins" + s, 2, "KEY=VALUE"},
+           {"scene with an unknown component", "--headless --frames 1 --scene '" + badScene.string() + "'", 1, "Nope"},
+           {"scene not in the build list", "--headless --frames 1 --scene level99", 1, "level99"},
+           {"input with an unknown action", "--headless --frames 10 --input '" + badInput.string() + "'" + s, 1,
+            "bad.input:2"},
+           {"click on no button", "--headless --frames 10 --input '" + noButton.string() + "'" + s, 1, "Start"},
+       }) {
+    GameRun r = runGame(b.args);
+    EXPECT_EQ(r.code, b.code) << b.what << ": " << r.output;
+    EXPECT_THAT(r.output, HasSubstr(b.mention)) << b.what;
+  }
+}
+
+}  // namespace
+}  // namespace wf::test
