@@ -9,7 +9,10 @@ sprite's own top-left corner.
 
 A manifest (assets/art/<atlas>/atlas.json) lists the sprites:
   {"trim": true, "padding": 2, "extrude": 0,
-   "sprites": {"<sprite>": {"file": "x.svg", "pivot": "center" | "bottom" | [x, y]}}}
+   "sprites": {"<sprite>": {"file": "x.svg", "pivot": "center" | "bottom" | [x, y],
+                            "trim": (atlas default), "extrude": (atlas default)}}}
+pivot is given in the SVG's own pixels; trimming moves it with the sprite.
+Trimmed sprites are never extruded.
 """
 import argparse
 import json
@@ -78,7 +81,7 @@ def shelf_pack(sizes, width):
 
 
 def choose_layout(sizes):
-    """Tries power-of-two widths and keeps the layout with the least area."""
+    """Tries power-of-two widths; keeps the squarest layout, then the smallest."""
     best = None
     for width in (128, 256, 512, 1024, 2048, 4096):
         packed = shelf_pack(sizes, width)
@@ -88,7 +91,7 @@ def choose_layout(sizes):
         if height > MAX_SIDE:
             continue
         height = max(4, (height + 3) // 4 * 4)
-        key = (width * height, max(width, height))
+        key = (max(width, height), width * height)
         if best is None or key < best[0]:
             best = (key, width, height, places)
     if best is None:
@@ -111,7 +114,7 @@ def extrude_into(atlas_img, img, x, y, n):
 
 
 def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0, jobs=2):
-    """sprites: {sprite: {"file": absolute svg path, "pivot": ...}}."""
+    """sprites: {sprite: {"file": absolute svg path, "pivot": ..., ["trim"], ["extrude"]}}."""
     if not sprites:
         raise ArtError(f"atlas '{name}' has no sprites")
     os.makedirs(out_dir, exist_ok=True)
@@ -130,25 +133,27 @@ def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0
     items = []
     for entry, img in zip(names, images):
         pw, ph = img.size
-        px, py = resolve_pivot(sprites[entry].get("pivot"), pw, ph, name, entry)
-        if trim:
+        spec = sprites[entry]
+        px, py = resolve_pivot(spec.get("pivot"), pw, ph, name, entry)
+        cut = bool(spec.get("trim", trim))
+        if cut:
             box = img.getchannel("A").getbbox() or (0, 0, 1, 1)
             img = img.crop(box)
             px -= box[0]
             py -= box[1]
-        items.append((entry, img, (px, py)))
+        grow = 0 if cut else int(spec.get("extrude", extrude))
+        items.append((entry, img, (px, py), grow))
 
-    margin = extrude
-    sizes = [(img.size[0] + 2 * margin + padding, img.size[1] + 2 * margin + padding)
-             for _, img, _ in items]
+    sizes = [(img.size[0] + 2 * grow + padding, img.size[1] + 2 * grow + padding)
+             for _, img, _, grow in items]
     width, height, places = choose_layout(sizes)
     sheet = Image.new("RGBA", (width, height), (0, 0, 0, 0))
     table = {}
-    for i, (entry, img, (px, py)) in enumerate(items):
-        x, y = places[i][0] + margin, places[i][1] + margin
+    for i, (entry, img, (px, py), grow) in enumerate(items):
+        x, y = places[i][0] + grow, places[i][1] + grow
         sheet.paste(img, (x, y))
-        if extrude:
-            extrude_into(sheet, img, x, y, extrude)
+        if grow:
+            extrude_into(sheet, img, x, y, grow)
         table[entry] = {"rect": [x, y, img.size[0], img.size[1]],
                         "pivot": [round(px, 2), round(py, 2)]}
 
@@ -179,7 +184,7 @@ def load_manifest(path, name):
     for entry, spec in data.get("sprites", {}).items():
         if not isinstance(spec, dict) or "file" not in spec:
             raise ArtError(f"atlas '{name}', sprite '{entry}' in {path}: needs a \"file\"")
-        sprites[entry] = {"file": os.path.join(base, spec["file"]), "pivot": spec.get("pivot")}
+        sprites[entry] = dict(spec, file=os.path.join(base, spec["file"]))
     return data, sprites
 
 
