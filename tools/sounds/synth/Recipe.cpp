@@ -110,6 +110,8 @@ class Field {
   }
   Field item(std::size_t i) const { return Field(j_.at(i), path_ + "[" + std::to_string(i) + "]", file_); }
   Field member(const std::string& key) const { return Field(j_.at(key), join(key), file_); }
+  // Where a field would be, for complaints about one that is absent.
+  Field where(const char* key) const { return Field(j_, join(key), file_); }
 
   void expectObject(std::initializer_list<const char*> allowed) const {
     if (!j_.is_object()) fail("expected an object");
@@ -311,7 +313,7 @@ Voice parseVoice(const Field& f, bool instrument, std::uint32_t seed) {
     v.freq = Curve::constant(*hz);
   }
   // Noise without a pitch is white; with one it is stepped noise held at that rate.
-  if (!instrument && !v.freq && v.wave != Wave::Noise) f.at("freq").fail("missing (or give a note)");
+  if (!instrument && !v.freq && v.wave != Wave::Noise) f.where("freq").fail("missing (or give a note)");
   if (f.has("sweep")) v.sweep = parseCurve(f.at("sweep"), Curve::Interp::Linear, -96.0, 96.0);
   if (f.has("vibrato")) {
     Field vib = f.at("vibrato");
@@ -322,7 +324,7 @@ Voice parseVoice(const Field& f, bool instrument, std::uint32_t seed) {
   v.duty = f.number("duty", 0.01, 0.99, 0.5);
   if (!instrument) v.start = f.number("start", 0.0, 600.0, 0.0);
   if (f.has("duration")) v.duration = f.at("duration").number(0.0, 600.0);
-  else if (!instrument) f.at("duration").fail("missing");
+  else if (!instrument) f.where("duration").fail("missing");
   if (f.has("adsr")) {
     Field a = f.at("adsr");
     a.expectObject({"attack", "decay", "sustain", "release"});
@@ -556,9 +558,9 @@ Recipe parseRecipe(const std::string& text, const std::string& file) {
   if (root.has("song")) r.song = parseSong(root.at("song"), seed);
   if (root.has("effects")) r.effects = parseEffects(root.at("effects"));
 
-  if (r.voices.empty() && !r.song) root.at("voices").fail("missing (a recipe needs voices or a song)");
+  if (r.voices.empty() && !r.song) root.where("voices").fail("missing (a recipe needs voices or a song)");
   if (r.song && r.length) root.at("length").fail("a song's length is its patterns'; leave this out");
-  if (r.loop && !r.song && !r.length) root.at("length").fail("a loop needs its length");
+  if (r.loop && !r.song && !r.length) root.where("length").fail("a loop needs its length");
   for (const char* key : {"fadeIn", "fadeOut"})
     if (r.loop && root.has(key)) root.at(key).fail("a loop is not faded: its end runs into its start");
   return r;
