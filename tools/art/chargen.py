@@ -489,6 +489,10 @@ class Fighter:
         cy = (top + bottom) / 2 + 10
         rx = (48 + 12 * self.bk) * (0.8 + 0.2 * amount)
         ry = (bottom - top) / 2 + 6
+        fid = svg.uid("af")
+        svg.defs.append(f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="140%">'
+                        f'<feGaussianBlur stdDeviation="2.2"/></filter>')
+        svg.out(f'<g filter="url(#{fid})">')
         for layer, (col, op, grow) in enumerate(((a["outer"], 0.42, 1.0), (a["inner"], 0.55, 0.72))):
             pts = []
             n = 22
@@ -511,6 +515,7 @@ class Fighter:
                             f'<stop offset="1" stop-color="{col}" stop-opacity="{f(op * amount)}"/></radialGradient>')
             svg.out(f'<path d="{smooth_path(pts)}" fill="url(#{gid})" stroke="{col}" stroke-opacity="{f(0.8 * amount)}" '
                     f'stroke-width="3" stroke-linejoin="round"/>')
+        svg.out('</g>')
 
     def orb(self, svg, sk, spec):
         """An energy ball held in or before the hands."""
