@@ -1,0 +1,55 @@
+#pragma once
+// The saved progress in the stored settings, and the few values that live
+// only while the app runs (hearts of this play, respawn point, orbs of this
+// level, critical odds, level bounds). Static only; nothing creates it.
+#include <string>
+
+#include "engine/scene/Math.h"
+
+namespace wf {
+
+class GameObject;
+
+class Library {
+ public:
+  // Run-time values: set once per run of the app, kept across scene loads.
+  static inline int totalLevel = 20;
+  static inline int currentLevel = 20;
+  static inline int TotalWishorb = 0;
+  static inline int lucky = 10;
+  static inline Vec2 SavePosition{0, 0};
+  static inline int Myheart = 3;
+
+  static int GetCoins();
+  // Adds a signed amount: negative pays. Callers check the purse first.
+  static void SetCoins(int newCoins);
+  static int GetLevel();
+  // Ignores a level above totalLevel.
+  static void SetLevel(int level);
+  static int GetStar(int level);
+  static void SetStar(int level, int star);
+  static int GetSound();
+  static void SetSound(int set);
+  static int GetCharacter();
+  static void SetCharacter(int index);
+  static int Getowned(int index);
+  static void Setowned(int index);
+  // Stores the star level when newstar is not 0; returns the stored one (1 when never set).
+  static int StartPlayer(const std::string& name, int newstar);
+
+  // Hearts shown to the player: this play's hearts plus the banked ones.
+  static int heart();
+  static void setHeart(int value);
+  static int PlusHeart();
+  static void setPlusHeart(int value);
+
+  // Spends a heart; with none left the player is switched off, otherwise it
+  // goes back to the respawn point.
+  static void RevivalPlayer(GameObject* player);
+  // False the first time of all (and records the share), true ever after.
+  static bool IsShare();
+  // "#RRGGBBAA"; anything else gives opaque white.
+  static Color HexColor(const std::string& color);
+};
+
+}  // namespace wf

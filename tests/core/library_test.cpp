@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+#include "src/core/Library.h"
+
+namespace wf {
+namespace {
+
+class LibraryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Prefs::setCurrent(&prefs);
+    Library::Myheart = 3;
+    Library::SavePosition = {0, 0};
+  }
+  void TearDown() override { Prefs::setCurrent(nullptr); }
+  MemoryPrefs prefs;
+};
+
+TEST_F(LibraryTest, FreshInstallDefaults) {
+  EXPECT_EQ(Library::GetCoins(), 0);
+  EXPECT_EQ(Library::GetLevel(), 1);
+  for (int level = 1; level <= 20; ++level) EXPECT_EQ(Library::GetStar(level), 0);
+  EXPECT_EQ(Library::GetSound(), 1);
+  EXPECT_EQ(Library::GetCharacter(), 0);
+  EXPECT_EQ(Library::Getowned(1), 0);
+  EXPECT_EQ(Library::StartPlayer("Zalvo", 0), 1);
+  EXPECT_EQ(Library::heart(), 3);
+  EXPECT_TRUE(prefs.all().empty());  // reading stores nothing
+}
+
+TEST_F(LibraryTest, CoinsAreAddedAndPaidDownToZero) {
+  Library::SetCoins(500);
+  Library::SetCoins(-500);
+  EXPECT_EQ(Library::GetCoins(), 0);
+}
+
+TEST_F(LibraryTest, SetLevelKeepsWithinTheLevelCount) {
+  Library::SetLevel(21);
+  EXPECT_EQ(Library::GetLevel(), 1);
+  Library::SetLevel(20);
+  EXPECT_EQ(Library::GetLevel(), 20);
+}
+
+TEST_F(LibraryTest, StarLevelsAndOwnership) {
+  EXPECT_EQ(Library::StartPlayer("Tembrix", 3), 3);
+  EXPECT_EQ(Library::StartPlayer("Tembrix", 0), 3);
+  EXPECT_EQ(prefs.getInt("StarPlayer_Tembrix"), 3);
+  Library::Setowned(2);
+  EXPECT_EQ(prefs.getInt("Character2"), 1);
+  Library::SetStar(4, 2);
+  EXPECT_EQ(prefs.getInt("4"), 2);
+}
+
+TEST_F(LibraryTest, ShareIsClaimedOnceAcrossRestarts) {
+  EXPECT_FALSE(Library::IsShare());
+  EXPECT_TRUE(Library::IsShare());
+  MemoryPrefs reopened;  // a later run of the app reads the same stored value
+  reopened.setInt("share", prefs.getInt("share"));
+  Prefs::setCurrent(&reopened);
+  EXPECT_TRUE(Library::IsShare());
+}
+
+TEST_F(LibraryTest, BankedHeartsAreSpentFirstAndWritesReadBack) {
+  prefs.setInt("PlusHeart", 2);
+  EXPECT_EQ(Library::heart(), 5);
+  Library::setHeart(4);
+  EXPECT_EQ(Library::heart(), 4);
+  EXPECT_EQ(Library::PlusHeart(), 1);
+  EXPECT_EQ(Library::Myheart, 3);
+  Library::setHeart(Library::heart() + 1);  // a heart pickup adds, banked or not
+  EXPECT_EQ(Library::heart(), 5);
+  EXPECT_EQ(Library::PlusHeart(), 1);
+  Library::setHeart(3);  // leaving a cleared level
+  EXPECT_EQ(Library::heart(), 3);
+  EXPECT_EQ(Library::PlusHeart(), 0);
+}
+
+TEST_F(LibraryTest, RevivalSpendsAHeart) {
+  World world;
+  GameObject* player = world.createObject("Player");
+  player->setPosition({7, 7});
+  Library::SavePosition = {2, 1};
+
+  Library::Myheart = 2;
+  Library::RevivalPlayer(player);
+  EXPECT_EQ(Library::heart(), 1);
+  EXPECT_EQ(player->position(), Vec2(2, 1));
+  EXPECT_TRUE(player->activeSelf());
+
+  Library::RevivalPlayer(player);
+  EXPECT_EQ(Library::heart(), 0);
+  EXPECT_FALSE(player->activeSelf());
+}
+
+TEST_F(LibraryTest, HexColor) {
+  Color c = Library::HexColor("#FFB800FF");
+  EXPECT_FLOAT_EQ(c.r, 1);
+  EXPECT_FLOAT_EQ(c.g, 184 / 255.f);
+  EXPECT_FLOAT_EQ(c.b, 0);
+  EXPECT_FLOAT_EQ(c.a, 1);
+  EXPECT_EQ(Library::HexColor("gold"), (Color{1, 1, 1, 1}));
+}
+
+}  // namespace
+}  // namespace wf
