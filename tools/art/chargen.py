@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pack import ArtError, pack_atlas  # noqa: E402
 
-CANVAS_W, CANVAS_H = 480, 340
+CANVAS_W, CANVAS_H = 480, 380
 PIVOT_X, PIVOT_Y = 240, 300          # the ground point under the hips
 LIGHT = (0.55, -0.83)                # from the front and above (the facing side)
 
@@ -241,6 +241,14 @@ class Fighter:
                 ys.append(sk["arm" + name][2][1] + 8)
                 ys.append(sk["arm" + name][4][1] + 9)
                 ys.append(sk["leg" + name][2][1] + 10)
+            # Hair may sink a little into the floor, as if squashed.
+            k = self.head_r / 22.0
+            for layer in ("back", "front"):
+                pts = self.data.get("hair", {}).get(layer) or []
+                for piece in ([pts] if pts and isinstance(pts[0][0], (int, float)) else pts):
+                    for p in piece:
+                        v = rot((p[0] * k, p[1] * k), sk["head_a"])
+                        ys.append(sk["head"][1] + v[1] - 12)
         return max(ys)
 
     # -- parts ----------------------------------------------------------
@@ -386,6 +394,9 @@ class Fighter:
             swing = pose.get("tail", -8 - abs(pose["legF"][0] - pose["legB"][0]) * 0.35 - max(0, pose["torso"]) * 0.6)
         else:
             at = (sk["hip"][0] - 4, sk["hip"][1] - 4)
+        # Both follow the body when it leans back or lies down, instead of
+        # hanging through the floor.
+        swing -= min(0, pose["torso"]) * 0.95
         col = tail.get("color", "shirt")
         return Part(at, -swing, d, self.c.get(col, col))
 
