@@ -5,6 +5,7 @@
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/Assets.h"
 
 namespace wf {
 
@@ -84,7 +85,7 @@ AppSettings::Loaded AppSettings::load(const std::filesystem::path& shipped, cons
   return out;
 }
 
-std::filesystem::path shippedSettingsPath() { return shippedAsset("settings.json"); }
+std::filesystem::path shippedSettingsPath() { return Assets::path("settings.json"); }
 std::filesystem::path userSettingsPath() { return userDataDir() / "settings.json"; }
 
 AppSettings loadAppSettings() {

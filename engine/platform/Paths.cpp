@@ -6,10 +6,6 @@
 
 namespace wf {
 
-std::filesystem::path shippedAsset(std::string_view relative) {
-  return std::filesystem::path(WF_SOURCE_ASSETS) / std::filesystem::path(relative);
-}
-
 std::filesystem::path userDataDir() {
   // The folder's name must not follow the app's display name: renaming the
   // game would otherwise lose everyone's progress.

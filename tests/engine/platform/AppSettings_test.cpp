@@ -73,6 +73,7 @@ struct Broken {
   const char* field;      // the field it must name, if any
   const char* appName;    // what the app's name ends up as
 };
+void PrintTo(const Broken& b, std::ostream* os) { *os << b.name; }
 
 class BrokenSettingsTest : public AppSettingsTest, public ::testing::WithParamInterface<Broken> {};
 

@@ -140,6 +140,7 @@ struct BadStore {
   const char* name;
   void (*make)(const fs::path&);
 };
+void PrintTo(const BadStore& b, std::ostream* os) { *os << b.name; }
 
 void garbage(const fs::path& p) {
   std::ofstream(p, std::ios::binary) << std::string(3000, 'x') << "not a database";
