@@ -32,6 +32,7 @@ Session::Session(const Options& options) : options_(options) {
   world_.setBuildList(build.at("scenes").get<std::vector<std::string>>(), Assets::path("scenes"));
   startScene_ = options_.scene.empty() ? build.value("start", "") : options_.scene;
   world_.addSystem(&input_);
+  world_.addSystem(&audio_);
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
 }
 
@@ -96,6 +97,7 @@ int Session::runWindow() {
     SDL_Quit();
     return 1;
   }
+  audio_.setBackend(openAudioDevice());
   int code = 0;
   try {
     loadStartScene();
@@ -119,11 +121,13 @@ int Session::runWindow() {
     }
     code = finish();
   } catch (...) {
+    audio_.setBackend(std::make_unique<HeadlessAudio>());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     throw;
   }
+  audio_.setBackend(std::make_unique<HeadlessAudio>());
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -7,6 +7,7 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -31,6 +32,7 @@ class Session {
   std::unique_ptr<Prefs> prefs_;
   World world_;
   InputSystem input_;
+  AudioSystem audio_;
   std::vector<InputEvent> script_;
   size_t nextEvent_ = 0;
   std::string startScene_;
