@@ -17,7 +17,8 @@ T parseNumber(const std::string& option, const std::string& text) {
 
 const char* usageText() {
   return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--seed S]\n"
-         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n";
+         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n"
+         "               [--ads ready-finished|ready-skipped|failed|not-ready]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -44,6 +45,7 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.sets.emplace_back(kv.substr(0, eq), parseNumber<int>("--set " + kv.substr(0, eq), kv.substr(eq + 1)));
     } else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
+    else if (a == "--ads") o.ads = value();
     else if (a == "--help" || a == "-h") o.help = true;
     else throw UsageError("unknown option \"" + a + "\"");
   }

@@ -19,6 +19,7 @@ struct Options {
   std::vector<std::pair<std::string, int>> sets;
   std::string dumpFile;
   std::string screenshotFile;
+  std::string ads = "ready-finished";
   bool help = false;
 };
 

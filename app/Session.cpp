@@ -11,6 +11,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/tiled/TiledMap.h"
 
 namespace wf {
 
@@ -28,6 +29,17 @@ Session::Session(const Options& options) : options_(options) {
   Prefs::setCurrent(prefs_.get());
   for (const auto& [key, value] : options_.sets) prefs_->setInt(key, value);
 
+  // Headless runs get scripted ads (--ads) and record shares and links.
+  AppSettings settings = loadAppSettings();
+  if (options_.headless) {
+    platform_ = Platform::headless(settings, options_.ads);
+    if (!platform_) throw UsageError("--ads: no ad script named \"" + options_.ads + "\"");
+  } else {
+    platform_ = Platform::desktop(settings);
+  }
+  Platform::setCurrent(platform_.get());
+  registerTiledMaps();
+
   Json build = readJsonFile(Assets::path("scenes/build.json"));
   world_.setBuildList(build.at("scenes").get<std::vector<std::string>>(), Assets::path("scenes"));
   startScene_ = options_.scene.empty() ? build.value("start", "") : options_.scene;
@@ -39,6 +51,7 @@ Session::Session(const Options& options) : options_(options) {
 Session::~Session() {
   world_.unloadAll();
   Prefs::setCurrent(nullptr);
+  Platform::setCurrent(nullptr);
 }
 
 void Session::loadStartScene() {
@@ -78,6 +91,7 @@ int Session::runHeadless() {
   std::vector<InputEvent> taps;
   for (long frame = 0; frame < *options_.frames; ++frame) {
     applyInput(frame, taps);
+    platform_->tick(kHeadlessFrame);
     world_.tick(kHeadlessFrame);
   }
   return finish();
@@ -88,7 +102,7 @@ int Session::runWindow() {
     std::fprintf(stderr, "cannot start the window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_Window* window = SDL_CreateWindow("Wishorb Fighters", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
+  SDL_Window* window = SDL_CreateWindow(platform_->app().appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                         720, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
   if (!window || !renderer) {
@@ -108,13 +122,17 @@ int Session::runWindow() {
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) {
         if (ev.type == SDL_QUIT) running = false;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+          platform_->lifecycle().focusRegained();
         if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
       }
       applyInput(frame, taps);
       Uint64 now = SDL_GetPerformanceCounter();
       float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
       last = now;
+      platform_->tick(dt);
       world_.tick(dt > 0.1f ? 0.1f : dt);
+      if (platform_->lifecycle().quitRequested()) running = false;
       SDL_SetRenderDrawColor(renderer, 24, 28, 48, 255);
       SDL_RenderClear(renderer);
       SDL_RenderPresent(renderer);

@@ -9,6 +9,7 @@
 #include "app/Options.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 
@@ -30,6 +31,7 @@ class Session {
 
   Options options_;
   std::unique_ptr<Prefs> prefs_;
+  std::unique_ptr<Platform> platform_;
   World world_;
   InputSystem input_;
   AudioSystem audio_;

@@ -1,0 +1,34 @@
+#pragma once
+// Levels drawn in the Tiled editor (its JSON map format, .tmj). A scene names
+// its map with "map": "level1.tmj" (under assets/levels/):
+//
+// - Tile layers become art (one sprite per tile, atlas = the tileset's name,
+//   sprite = the tile image's file name without extension) and, when the
+//   layer has the custom property "collider" (a physics layer name), ground:
+//   solid tiles merged into rectangles, each an object with a box collider on
+//   that layer. Optional layer properties: "tag" (e.g. "Ground"), "trigger"
+//   (bool), "sortingLayer" (default "Default"), "order" (int), "art" (bool,
+//   default true: false makes an invisible collision layer).
+// - Object layers place objects. An object's class (or type) is the template
+//   to copy; its custom properties override fields ("Component.field": value;
+//   object-typed properties reference other objects of the map). Properties
+//   "tag", "layer" and "active" set the object's own. An object without a
+//   class is a plain marker named by its name (start points, limits); a plain
+//   rectangle with the property "collider" gets a box collider of its size on
+//   that layer ("trigger" and "tag" as for tile layers).
+//
+// Tiled's y axis points down in pixels; the world's points up in units of 100 px.
+#include <filesystem>
+
+#include "engine/scene/Template.h"
+
+namespace wf {
+
+// Adds the map's objects to the scene; throws LoadError naming the map file,
+// the layer or object, and the property.
+void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile);
+
+// Registers the "map" key of scene files (done once at start-up).
+void registerTiledMaps();
+
+}  // namespace wf
