@@ -1,0 +1,151 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace wf {
+
+namespace {
+Uint8 byte(float v) { return Uint8(std::lround(clamp01(v) * 255.f)); }
+SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  refreshSize();
+  ImageListener::add(this);
+}
+
+SdlRenderer::~SdlRenderer() {
+  ImageListener::remove(this);
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+}
+
+void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
+
+void SdlRenderer::imageDestroyed(std::uint64_t id) {
+  auto it = textures_.find(id);
+  if (it == textures_.end()) return;
+  SDL_DestroyTexture(it->second);
+  textures_.erase(it);
+}
+
+SDL_Texture* SdlRenderer::texture(const Image& image) {
+  auto it = textures_.find(image.id());
+  if (it != textures_.end()) return it->second;
+  SDL_Texture* t = image.surface() ? SDL_CreateTextureFromSurface(renderer_, image.surface()) : nullptr;
+  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  textures_.emplace(image.id(), t);  // a failure is kept too, so it is not retried every frame
+  return t;
+}
+
+void SdlRenderer::clear(Color color) {
+  drawn_ = 0;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::setClip(const Rect* r) {
+  if (!r) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  SDL_Rect c{int(std::floor(r->x)), int(std::floor(r->y)), int(std::ceil(r->w)), int(std::ceil(r->h))};
+  SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void SdlRenderer::drawQuad(const Quad& q) {
+  if (q.color.a <= 0) return;
+  Vec2 p = q.position;
+  float w = q.size.x, h = q.size.y;
+  if (q.space == Space::World) {
+    p = worldToScreen(q.position);
+    float ppu = pixelsPerUnit();
+    w *= ppu;
+    h *= ppu;
+  }
+  if (w <= 0 || h <= 0) return;
+  // Outside the output whatever the rotation: skip.
+  float reach = w + h;
+  if (p.x + reach < 0 || p.y + reach < 0 || p.x - reach > width_ || p.y - reach > height_) return;
+
+  // A flip mirrors the picture inside its rectangle, so the pivot mirrors too.
+  float px = q.flipX ? 1 - q.pivot.x : q.pivot.x;
+  float py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
+  SDL_FRect dst{p.x - px * w, p.y - py * h, w, h};
+  SDL_FPoint center{px * w, py * h};
+  double angle = -q.rotation;  // SDL turns clockwise on screen
+  ++drawn_;
+
+  if (!q.image) {
+    SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(q.blend));
+    SDL_Color c{byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a)};
+    if (q.rotation == 0) {
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+      return;
+    }
+    Vec2 corners[4] = {{-center.x, -center.y}, {w - center.x, -center.y}, {w - center.x, h - center.y},
+                       {-center.x, h - center.y}};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      Vec2 r = rotateDegrees(corners[i], float(angle));
+      // rotateDegrees turns counter-clockwise in y-up space: in y-down pixels that is clockwise.
+      v[i].position = {p.x + r.x, p.y + r.y};
+      v[i].color = c;
+      v[i].tex_coord = {0, 0};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, idx, 6);
+    return;
+  }
+
+  SDL_Texture* t = texture(*q.image);
+  if (!t) return;
+  SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
+  SDL_SetTextureAlphaMod(t, byte(q.color.a));
+  SDL_SetTextureBlendMode(t, sdlBlend(q.blend));
+  SDL_Rect src{int(q.source.x), int(q.source.y), int(q.source.w), int(q.source.h)};
+  const SDL_Rect* srcp = q.source.empty() ? nullptr : &src;
+  int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
+  if (q.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, srcp, &dst);
+  else SDL_RenderCopyExF(renderer_, t, srcp, &dst, angle, &center, SDL_RendererFlip(flip));
+}
+
+OffscreenRenderer::OffscreenRenderer(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface_) throw std::runtime_error(std::string("cannot make an off-screen surface: ") + SDL_GetError());
+  sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!sdl_) {
+    SDL_FreeSurface(surface_);
+    throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
+  }
+  renderer_ = std::make_unique<SdlRenderer>(sdl_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+  renderer_.reset();
+  SDL_DestroyRenderer(sdl_);
+  SDL_FreeSurface(surface_);
+}
+
+Color OffscreenRenderer::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+  SDL_RenderFlush(sdl_);
+  auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+  Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+  Uint8 r, g, b, a;
+  SDL_GetRGBA(v, surface_->format, &r, &g, &b, &a);
+  return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+}
+
+void OffscreenRenderer::savePng(const std::filesystem::path& file) const {
+  SDL_RenderFlush(sdl_);
+  if (IMG_SavePNG(surface_, file.string().c_str()) != 0)
+    throw std::runtime_error(file.string() + ": cannot write the PNG: " + IMG_GetError());
+}
+
+}  // namespace wf

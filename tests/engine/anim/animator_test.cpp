@@ -1,0 +1,327 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimationSystem.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/TestAtlas.h"
+#include "engine/scene/LoadError.h"
+#include "engine/scene/Template.h"
+
+namespace wf::test {
+
+// Records the animation events it gets, with the clip time they came at.
+class EventLog : public Component {
+ public:
+  static std::vector<std::string>& log() {
+    static std::vector<std::string> l;
+    return l;
+  }
+  void Step(int n) { add("Step" + std::to_string(n)); }
+  void Landed() { add("Landed"); }
+  void Say(std::string s) { add("Say:" + s); }
+  void add(const std::string& what) {
+    auto* a = getComponent<Animator>();
+    char t[32];
+    std::snprintf(t, sizeof t, "@%.2f", a ? a->normalizedTime() : -1.f);
+    log().push_back(what + t);
+  }
+};
+
+WF_COMPONENT(EventLog) {
+  t.method("Step", &EventLog::Step).method("Landed", &EventLog::Landed).method("Say", &EventLog::Say);
+}
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+constexpr float kFrame = 1.f / 60.f;
+
+// One atlas of eight frames; a second one with the same frame names for the
+// second power level.
+class AnimatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    EventLog::log().clear();
+    std::vector<TestSprite> sprites;
+    for (int i = 1; i <= 8; ++i) sprites.push_back({"f" + std::to_string(i), (i - 1) * 4, 0, 4, 4, {}, {}});
+    atlas = writeTestAtlas(dir, "frames", sprites);
+    atlas2 = writeTestAtlas(dir, "frames", sprites);
+    AnimatorControllers::addFolder(dir.path() / "anims");
+    world.addSystem(&anims);
+  }
+
+  // A controller file with a unique name (controllers are cached by name).
+  std::string controller(std::string text) {
+    static int n = 0;
+    std::string name = "ctrl" + std::to_string(n++);
+    for (auto at = text.find("$ATLAS2"); at != std::string::npos; at = text.find("$ATLAS2")) text.replace(at, 7, atlas2);
+    for (auto at = text.find("$ATLAS"); at != std::string::npos; at = text.find("$ATLAS")) text.replace(at, 6, atlas);
+    for (auto at = text.find("$BASE"); at != std::string::npos; at = text.find("$BASE")) text.replace(at, 5, lastName);
+    dir.write("anims/" + name + ".json", text);
+    lastName = name;
+    return name;
+  }
+
+  // The fighter-like controller most tests use: Idle 1 s loop, Walk 0.4 s
+  // loop with steps at 0 and 0.2 s, Jump 0.3 s once with a landing at its end.
+  std::string fighter() {
+    return controller(R"({
+      "atlas": "$ATLAS",
+      "parameters": {"Speed": "float", "Grounded": {"type": "bool", "default": true},
+                     "Jump": "trigger", "Hits": "int"},
+      "clips": {
+        "Idle": {"loop": true, "frameDuration": 0.25, "frames": ["f1..4"]},
+        "Walk": {"loop": true, "frameDuration": 0.1, "frames": ["f5..8"],
+                 "events": [{"frame": 0, "method": "Step", "arg": 0}, {"time": 0.2, "method": "Step", "arg": 2}]},
+        "Jump": {"frameDuration": 0.1, "frames": ["f3..1"], "events": [{"time": 0.3, "method": "Landed"}]},
+        "Fall": {"loop": true, "frames": ["f8"]},
+        "Hurt": {"frames": ["f7"]}
+      },
+      "states": {"Idle": {}, "Walk": {}, "Jump": {}, "Fall": {}, "Hurt": {}},
+      "default": "Idle",
+      "transitions": [
+        {"from": "Idle", "to": "Walk", "when": [["Speed", "Greater", 0.1]]},
+        {"from": "Walk", "to": "Idle", "when": [["Speed", "Less", 0.1]]},
+        {"from": "any", "to": "Jump", "when": [["Jump"]]},
+        {"from": "Jump", "to": "Idle", "exitTime": 1},
+        {"from": "Walk", "to": "Fall", "when": [["Grounded", false]], "interrupt": false},
+        {"from": "any", "to": "Hurt", "when": [["Hits", "Equals", 3]]},
+        {"from": "Hurt", "to": "Idle", "when": [["Hits", "NotEqual", 3]]}
+      ]})");
+  }
+
+  Animator* make(const std::string& ctrl, bool events = true) {
+    GameObject* o = world.createObject("hero");
+    sprite = o->addComponent<SpriteRenderer>();
+    if (events) o->addComponent<EventLog>();
+    Animator* a = o->addComponent<Animator>();
+    a->setController(&AnimatorControllers::get(ctrl));
+    return a;
+  }
+
+  void run(float seconds) {
+    for (int i = 0, n = int(std::lround(seconds / kFrame)); i < n; ++i) world.tick(kFrame);
+  }
+  std::string frame() const { return sprite->sprite.name().substr(sprite->sprite.name().find('/') + 1); }
+
+  TempDir dir;
+  AnimationSystem anims;
+  World world;
+  SpriteRenderer* sprite = nullptr;
+  std::string atlas, atlas2, lastName;
+};
+
+TEST_F(AnimatorTest, ConditionsMoveBetweenStates) {
+  Animator* a = make(fighter());
+  EXPECT_EQ(a->currentState(), "Idle");
+  EXPECT_EQ(frame(), "f1");
+
+  struct Step {
+    const char* what;
+    std::function<void(Animator&)> change;
+    const char* state;
+  } steps[] = {
+      {"float above the threshold", [](Animator& x) { x.setFloat("Speed", 2); }, "Walk"},
+      {"bool false waits for the walk cycle's end", [](Animator& x) { x.setBool("Grounded", false); }, "Walk"},
+      {"... and then falls", [](Animator&) {}, "Fall"},
+      {"int equals, from any state", [](Animator& x) { x.setInt("Hits", 3); }, "Hurt"},
+      {"not again into the state it is in", [](Animator&) {}, "Hurt"},
+      {"int not equal", [](Animator& x) { x.setInt("Hits", 4); x.setFloat("Speed", 0); }, "Idle"},
+  };
+  for (const auto& s : steps) {
+    s.change(*a);
+    run(s.state == std::string("Fall") ? 0.4f : kFrame);
+    EXPECT_EQ(a->currentState(), s.state) << s.what;
+  }
+}
+
+TEST_F(AnimatorTest, TriggerIsConsumedOnceAndWaitsUntilUsed) {
+  Animator* a = make(fighter());
+  a->speed = 0;  // frozen: nothing uses the trigger yet
+  a->setTrigger("Jump");
+  run(0.5f);
+  EXPECT_EQ(a->currentState(), "Idle");
+  a->speed = 1;
+  world.tick(kFrame);
+  EXPECT_EQ(a->currentState(), "Jump");
+  run(0.3f);  // the jump ends; the trigger is spent, so it stays idle
+  EXPECT_EQ(a->currentState(), "Idle");
+  run(0.5f);
+  EXPECT_EQ(a->currentState(), "Idle");
+  EXPECT_THAT(EventLog::log(), ElementsAre("Landed@1.00"));
+}
+
+TEST_F(AnimatorTest, ExitTimeCarriesTheRestOfALongFrameIntoTheNextState) {
+  Animator* a = make(fighter());
+  a->play("Jump");
+  world.tick(0.5f);  // 0.3 s of jump, then 0.2 s of idle
+  EXPECT_EQ(a->currentState(), "Idle");
+  EXPECT_NEAR(a->normalizedTime(), 0.2f, 1e-4f);
+  EXPECT_EQ(frame(), "f1");
+  EXPECT_THAT(EventLog::log(), ElementsAre("Landed@1.00"));
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirTimeWhateverTheFrameLength) {
+  std::string ctrl = fighter();
+  Animator* a = make(ctrl);
+  a->setFloat("Speed", 2);
+  a->play("Walk");
+  run(1.0f);
+  EXPECT_THAT(EventLog::log(), ElementsAre("Step0@0.00", "Step2@0.50", "Step0@1.00", "Step2@1.50", "Step0@2.00"));
+  EXPECT_NEAR(a->normalizedTime(), 2.5f, 1e-3f);
+
+  // The same second in one frame: the same events, each at its own time.
+  EventLog::log().clear();
+  a->play("Walk");
+  world.tick(1.0f);
+  EXPECT_THAT(EventLog::log(), ElementsAre("Step0@0.00", "Step2@0.50", "Step0@1.00", "Step2@1.50", "Step0@2.00"));
+  EXPECT_NEAR(a->normalizedTime(), 2.5f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, SpeedZeroHoldsThePose) {
+  Animator* a = make(fighter());
+  a->setFloat("Speed", 2);
+  run(0.15f);
+  std::string held = frame();
+  float t = a->normalizedTime();
+  size_t events = EventLog::log().size();
+  a->speed = 0;
+  a->setFloat("Speed", 0);  // would go back to idle if time passed
+  run(1.0f);
+  EXPECT_EQ(frame(), held);
+  EXPECT_EQ(a->currentState(), "Walk");
+  EXPECT_FLOAT_EQ(a->normalizedTime(), t);
+  EXPECT_EQ(EventLog::log().size(), events);
+}
+
+TEST_F(AnimatorTest, GameTimeStandsStillAtTimeScaleZeroUnlessUnscaled) {
+  Animator* game = make(fighter());
+  Animator* menu = make(lastName);
+  menu->updateMode = AnimatorUpdateMode::UnscaledTime;
+  world.setTimeScale(0);
+  run(0.5f);
+  EXPECT_FLOAT_EQ(game->normalizedTime(), 0);
+  EXPECT_NEAR(menu->normalizedTime(), 0.5f, 1e-3f);
+}
+
+TEST_F(AnimatorTest, ControllerSwapKeepsParametersAndState) {
+  std::string low = fighter();
+  std::string high = controller(R"({"base": "$BASE", "atlas": "$ATLAS2"})");
+  Animator* a = make(low);
+  a->setFloat("Speed", 2);
+  a->setInt("Hits", 1);
+  run(0.25f);
+  ASSERT_EQ(a->currentState(), "Walk");
+  float t = a->normalizedTime();
+
+  a->setController(&AnimatorControllers::get(high));
+  EXPECT_EQ(a->currentState(), "Walk");
+  EXPECT_FLOAT_EQ(a->normalizedTime(), t);
+  EXPECT_FLOAT_EQ(a->getFloat("Speed"), 2);
+  EXPECT_EQ(a->getInt("Hits"), 1);
+  EXPECT_EQ(sprite->sprite.name().substr(0, atlas2.size()), atlas2);
+  run(kFrame);
+  EXPECT_EQ(a->currentState(), "Walk");
+}
+
+TEST_F(AnimatorTest, LoadedFromDataWithStartingValuesAndDumpedLive) {
+  std::string ctrl = fighter();
+  auto scene = dir.write("s.json", R"({"objects": [{"name": "hero", "components": [
+      {"type": "SpriteRenderer"}, {"type": "EventLog"},
+      {"type": "Animator", "controller": ")" + ctrl + R"(", "parameters": {"Speed": 1}, "state": "Walk"}]}]})");
+  world.loadSceneNow(scene.string());
+  auto* a = world.find("hero")->getComponent<Animator>();
+  EXPECT_EQ(a->currentState(), "Walk");
+  EXPECT_FLOAT_EQ(a->getFloat("Speed"), 1);  // an int in data feeds the float parameter
+  a->setFloat("Speed", 0);
+  world.tick(kFrame);
+  const FieldInfo* state = componentTypeOf<Animator>()->field("state");
+  const FieldInfo* params = componentTypeOf<Animator>()->field("parameters");
+  EXPECT_EQ(state->write(*a), "Idle");
+  EXPECT_EQ(params->write(*a)["Speed"], 0.0);
+  EXPECT_EQ(params->write(*a)["Grounded"], true);
+}
+
+TEST_F(AnimatorTest, UnknownEventMethodIsReportedOnce) {
+  std::string ctrl = controller(R"({"atlas": "$ATLAS", "states": {"Loop": {"clip": {"loop": true, "frames": ["f1"],
+      "events": [{"time": 0, "method": "NoSuchMethod"}]}}}})");
+  size_t before = Animator::reportedProblems().size();
+  Animator* a = make(ctrl, false);
+  run(1.0f);  // ten passes
+  ASSERT_EQ(Animator::reportedProblems().size(), before + 1);
+  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr("NoSuchMethod"));
+  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr(ctrl + ".json"));
+  EXPECT_EQ(a->currentState(), "Loop");
+}
+
+TEST_F(AnimatorTest, EventArgumentsAndPlayFromAnEvent) {
+  std::string ctrl = controller(R"({"atlas": "$ATLAS", "default": "A", "states": {
+      "A": {"clip": {"frames": ["f1", "f2"], "events": [{"frame": 1, "method": "Say", "arg": "hi"},
+                                                         {"frame": 1, "method": "Play", "arg": "B"},
+                                                         {"frame": 1, "method": "Say", "arg": "never"}]}},
+      "B": {"clip": {"loop": true, "frames": ["f3"]}}}})");
+  Animator* a = make(ctrl);
+  world.tick(0.15f);
+  EXPECT_EQ(a->currentState(), "B");
+  EXPECT_THAT(EventLog::log(), ElementsAre("Say:hi@0.75"));
+}
+
+// Each bad controller fails its load with the file and the entry named.
+TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
+  struct Case {
+    const char* text;
+    const char* entry;
+    const char* problem;
+  } cases[] = {
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1", "nope"]}}}})", "state \"A\" clip frame 1",
+       "no sprite \"nope\""},
+      {R"({"states": {"A": {"clip": {"frames": ["nosuchatlas/f1"]}}}})", "frame 0", "no atlas named \"nosuchatlas\""},
+      {R"({"atlas": "$ATLAS", "states": {"A": {}}})", "state \"A\"", "no clip \"A\""},
+      {R"({"atlas": "$ATLAS", "default": "B", "states": {"A": {"clip": {"frames": ["f1"]}}}})", "default",
+       "no state \"B\""},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"]}}},
+           "transitions": [{"from": "A", "to": "C", "exitTime": 1}]})", "transition 0", "no state \"C\""},
+      {R"({"atlas": "$ATLAS", "parameters": {"On": "bool"}, "states": {"A": {"clip": {"frames": ["f1"]}}},
+           "transitions": [{"from": "any", "to": "A", "when": [["On", "Greater", 1]]}]})",
+       "transition 0 condition 0", "true or false"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"]}}},
+           "transitions": [{"from": "any", "to": "A", "when": [["Missing"]]}]})", "transition 0 condition 0",
+       "no parameter \"Missing\""},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"]}}},
+           "transitions": [{"from": "A", "to": "A"}]})", "transition 0", "needs conditions"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"], "events": [{"frame": 3, "method": "X"}]}}}})",
+       "event 0", "frame 3 is not in the clip"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"]}}, "B": {"clip": {"frames": ["f1"]}}}})",
+       "default", "missing"},
+  };
+  for (const auto& c : cases) {
+    std::string name = controller(c.text);
+    try {
+      AnimatorControllers::get(name);
+      ADD_FAILURE() << "loaded: " << c.text;
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(name + ".json: "));
+      EXPECT_THAT(e.what(), HasSubstr(c.entry)) << e.what();
+      EXPECT_THAT(e.what(), HasSubstr(c.problem)) << e.what();
+    }
+  }
+}
+
+TEST_F(AnimatorTest, SceneNamingAMissingControllerFailsItsLoad) {
+  auto scene = dir.write("bad.json", R"({"objects": [{"name": "hero", "components": [
+      {"type": "Animator", "controller": "no_such_controller"}]}]})");
+  try {
+    world.loadSceneNow(scene.string());
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("bad.json"));
+    EXPECT_THAT(e.what(), HasSubstr("Animator"));
+    EXPECT_THAT(e.what(), HasSubstr("controller"));
+    EXPECT_THAT(e.what(), HasSubstr("no_such_controller"));
+  }
+}
+
+}  // namespace
+}  // namespace wf::test

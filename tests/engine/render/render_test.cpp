@@ -1,0 +1,319 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TestAtlas.h"
+#include "engine/scene/LoadError.h"
+
+namespace wf::test {
+namespace {
+
+using ::testing::HasSubstr;
+
+constexpr float kFrame = 1.f / 60.f;
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kNavy{0, 0, 0.5f, 1};
+
+// Reads a pixel of a PNG written by the renderer.
+struct Png {
+  explicit Png(const std::filesystem::path& file) : s(IMG_Load(file.string().c_str())) {}
+  ~Png() {
+    if (s) SDL_FreeSurface(s);
+  }
+  Color at(int x, int y) const {
+    Uint32 v = 0;
+    SDL_LockSurface(s);
+    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+    std::memcpy(&v, p, s->format->BytesPerPixel);
+    SDL_UnlockSurface(s);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+    return {r / 255.f, g / 255.f, b / 255.f, a / 255.f};
+  }
+  SDL_Surface* s;
+};
+
+::testing::AssertionResult near(Color got, Color want) {
+  float d = std::fabs(got.r - want.r) + std::fabs(got.g - want.g) + std::fabs(got.b - want.b);
+  if (d < 0.06f) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got (" << got.r << ", " << got.g << ", " << got.b << ") want (" << want.r
+                                       << ", " << want.g << ", " << want.b << ")";
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    atlas = writeTestAtlas(dir, "test",
+                           {{"red", 0, 0, 20, 20, kRed, kRed},
+                            {"split", 0, 20, 40, 20, kRed, kGreen},  // left red, right green
+                            {"feet", 40, 0, 40, 20, kRed, kGreen, 20, 20},
+                            {"white", 0, 40, 20, 20, {1, 1, 1, 1}, {1, 1, 1, 1}},
+                            {"tile", 0, 100, 100, 100, kGreen, kGreen, 50, 50}});
+    world.addSystem(&render);
+  }
+
+  GameObject* camera(Vec2 at, Color background = kNavy) {
+    GameObject* o = world.createObject("Main Camera");
+    o->setTag("MainCamera");
+    o->setPosition(at);
+    auto* c = o->addComponent<Camera>();
+    c->backgroundColor = background;
+    return o;
+  }
+
+  SpriteRenderer* sprite(const std::string& name, Vec2 at, const std::string& layer = "Default", int order = 0) {
+    GameObject* o = world.createObject(name);
+    o->setPosition(at);
+    auto* r = o->addComponent<SpriteRenderer>();
+    r->sprite = Sprite::named(atlas + "/" + name);
+    r->sortingLayer = SortingLayer::named(layer);
+    r->orderInLayer = order;
+    return r;
+  }
+
+  std::filesystem::path shot() {
+    world.tick(kFrame);
+    auto file = dir.path() / "shot.png";
+    EXPECT_TRUE(render.screenshot(file));
+    return file;
+  }
+
+  TempDir dir;
+  RenderSystem render;
+  World world;
+  std::string atlas;
+};
+
+TEST_F(RenderTest, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
+  camera({1, 0});
+  sprite("red", {2, 1});
+  Png png(shot());
+  ASSERT_NE(png.s, nullptr);
+  EXPECT_EQ(png.s->w, 1280);
+  EXPECT_EQ(png.s->h, 720);
+  // 10.8 units of height in 720 pixels: 66.7 pixels a unit, centred on the camera.
+  const float ppu = 720 / 10.8f;
+  int x = int(640 + (2 - 1) * ppu), y = int(360 - 1 * ppu);
+  EXPECT_TRUE(near(png.at(x, y), kRed));
+  EXPECT_TRUE(near(png.at(x + 6, y + 6), kRed));    // the sprite is 0.2 units, about 13 pixels
+  EXPECT_TRUE(near(png.at(x + 12, y), kNavy));
+  EXPECT_TRUE(near(png.at(x, y - 12), kNavy));
+  EXPECT_TRUE(near(png.at(640, 360), kNavy));
+}
+
+TEST_F(RenderTest, PivotFlipRotationTintAndGlow) {
+  camera({0, 0});
+  const float ppu = 720 / 10.8f;
+  auto px = [&](Vec2 w) { return std::pair<int, int>{int(640 + w.x * ppu), int(360 - w.y * ppu)}; };
+  // Feet pivot on (-3, 0): the sprite stands above it; flipped, green is on the left.
+  sprite("feet", {-3, 0})->flipX = true;
+  // Turned a quarter counter-clockwise: the red left half points down.
+  sprite("split", {0, 0})->gameObject().setRotation(90);
+  // Tinted white becomes the tint; a glow adds to what is behind it.
+  sprite("white", {3, 0})->color = {1, 1, 0, 1};
+  auto* glow = sprite("white", {3, -2});
+  glow->color = {0.5f, 0, 0, 1};
+  glow->material = Material::Glow;
+
+  Png png(shot());
+  auto [fx, fy] = px({-3, 0});
+  EXPECT_TRUE(near(png.at(fx - 6, fy - 6), kGreen));
+  EXPECT_TRUE(near(png.at(fx + 6, fy - 6), kRed));
+  EXPECT_TRUE(near(png.at(fx, fy + 4), kNavy));  // nothing below the feet
+  auto [sx, sy] = px({0, 0});
+  EXPECT_TRUE(near(png.at(sx, sy + 8), kRed));
+  EXPECT_TRUE(near(png.at(sx, sy - 8), kGreen));
+  auto [tx, ty] = px({3, 0});
+  EXPECT_TRUE(near(png.at(tx, ty), {1, 1, 0, 1}));
+  auto [gx, gy] = px({3, -2});
+  EXPECT_TRUE(near(png.at(gx, gy), {0.5f, 0, 0.5f, 1}));
+}
+
+TEST_F(RenderTest, DrawsBySortingLayerThenOrderThenEnablingOrder) {
+  camera({0, 0});
+  struct Case {
+    const char* layer;
+    int order;
+    float tag;  // told apart by their red
+  } cases[] = {{"Foreground", 0, 0.1f}, {"Background", 5, 0.2f}, {"Default", 2, 0.3f},
+               {"Default", -1, 0.4f},  {"Default", 2, 0.5f},    {"Characters", -9, 0.6f}};
+  std::vector<SpriteRenderer*> renderers;
+  for (const auto& c : cases) {
+    renderers.push_back(sprite("red", {0, 0}, c.layer, c.order));
+    renderers.back()->color = {c.tag, 0, 0, 1};
+  }
+  DrawList list;
+  world.tick(kFrame);
+  render.renderFrame(world, list);
+  std::vector<float> drawn;
+  for (const auto& q : list.quads) drawn.push_back(q.color.r);
+  EXPECT_THAT(drawn, ::testing::ElementsAre(0.2f, 0.4f, 0.3f, 0.5f, 0.6f, 0.1f));
+
+  // Enabled again, it comes after the others of its layer and order.
+  renderers[2]->setEnabled(false);
+  renderers[2]->setEnabled(true);
+  render.renderFrame(world, list);
+  drawn.clear();
+  for (const auto& q : list.quads) drawn.push_back(q.color.r);
+  EXPECT_THAT(drawn, ::testing::ElementsAre(0.2f, 0.4f, 0.5f, 0.3f, 0.6f, 0.1f));
+
+  // The later one covers the earlier one where they overlap.
+  Png png(shot());
+  EXPECT_TRUE(near(png.at(640, 360), {0.1f, 0, 0, 1}));
+}
+
+TEST_F(RenderTest, TiledStripRepeatsTheSpriteAndCutsTheLastTile) {
+  camera({0, 0});
+  auto* strip = sprite("tile", {0, 0});
+  strip->drawMode = DrawMode::Tiled;
+  strip->size = {2.5f, 1};
+  DrawList list;
+  world.tick(kFrame);
+  render.renderFrame(world, list);
+  ASSERT_EQ(list.quads.size(), 3u);
+  // Centred on the object (the tile's pivot is its centre), left to right.
+  EXPECT_FLOAT_EQ(list.quads[0].position.x, -1.25f);
+  EXPECT_FLOAT_EQ(list.quads[0].position.y, 0.5f);
+  EXPECT_FLOAT_EQ(list.quads[2].position.x, 0.75f);
+  EXPECT_FLOAT_EQ(list.quads[2].size.x, 0.5f);
+  EXPECT_FLOAT_EQ(list.quads[2].source.w, 50.f);
+
+  Png png(shot());
+  const float ppu = 720 / 10.8f;
+  EXPECT_TRUE(near(png.at(int(640 + 1.2f * ppu), 360), kGreen));
+  EXPECT_TRUE(near(png.at(int(640 + 1.3f * ppu), 360), kNavy));
+}
+
+TEST_F(RenderTest, FullPowerLooksBrighterThanNormal) {
+  camera({0, 0}, {0, 0, 0, 1});
+  auto* normal = sprite("white", {-2, 0});
+  normal->color = {0.4f, 0.4f, 0.4f, 1};
+  auto* full = sprite("white", {2, 0});
+  full->color = {0.4f, 0.4f, 0.4f, 1};
+  full->material = Material::FullPower;
+  Png png(shot());
+  const float ppu = 720 / 10.8f;
+  Color a = png.at(int(640 - 2 * ppu), 360), b = png.at(int(640 + 2 * ppu), 360);
+  EXPECT_GT(b.r + b.g + b.b, a.r + a.g + a.b + 0.2f);
+  // The rim lights the pixels just outside the sprite.
+  Color rim = png.at(int(640 + 2 * ppu + 0.1f * ppu + 2), 360);
+  EXPECT_GT(rim.r, 0.1f);
+}
+
+TEST_F(RenderTest, BadSpriteOrLayerFailsTheSceneLoadNamingTheField) {
+  struct Case {
+    std::string component;
+    const char* problem;
+  } cases[] = {{R"({"type": "SpriteRenderer", "sprite": ")" + atlas + R"(/nope"})", "has no sprite \"nope\""},
+               {R"({"type": "SpriteRenderer", "sprite": "no_atlas_here/x"})", "no atlas named \"no_atlas_here\""},
+               {R"({"type": "SpriteRenderer", "sortingLayer": "Sky"})", "no sorting layer named \"Sky\""},
+               {R"({"type": "ParticleEmitter", "sprite": "red"})", "\"<atlas>/<sprite>\""}};
+  for (const auto& c : cases) {
+    auto scene = dir.write("bad.json", R"({"objects": [{"name": "thing", "components": [)" + c.component + "]}]}");
+    try {
+      world.loadSceneNow(scene.string());
+      ADD_FAILURE() << "loaded " << c.component;
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("bad.json"));
+      EXPECT_THAT(e.what(), HasSubstr("thing"));
+      EXPECT_THAT(e.what(), HasSubstr(c.problem));
+    }
+  }
+}
+
+TEST_F(RenderTest, SceneDataDrawsAndDumpsSpritesByName) {
+  auto scene = dir.write("ok.json", R"({"objects": [
+      {"name": "cam", "tag": "MainCamera", "components": [{"type": "Camera", "orthographicSize": 2,
+                                                         "backgroundColor": "#000000FF"}]},
+      {"name": "hero", "components": [{"type": "SpriteRenderer", "sprite": ")" + atlas + R"(/red",
+          "sortingLayer": "Characters", "orderInLayer": 3, "material": "Glow"}]}]})");
+  world.loadSceneNow(scene.string());
+  auto* r = world.find("hero")->getComponent<SpriteRenderer>();
+  const ComponentType* type = componentTypeOf<SpriteRenderer>();
+  EXPECT_EQ(type->field("sprite")->write(*r), atlas + "/red");
+  EXPECT_EQ(type->field("sortingLayer")->write(*r), "Characters");
+  EXPECT_EQ(type->field("material")->write(*r), "Glow");
+  // Orthographic size 2: the 0.2-unit sprite is 36 pixels tall.
+  Png png(shot());
+  EXPECT_TRUE(near(png.at(640 + 16, 360 + 16), kRed));
+  EXPECT_TRUE(near(png.at(640 + 20, 360), {0, 0, 0, 1}));
+}
+
+TEST(Particles, BurstRateLifetimeAndStop) {
+  RenderSystem render;
+  World world;
+  world.addSystem(&render);
+  auto make = [&] {
+    GameObject* o = world.createObject("fx");
+    o->setActive(false);
+    auto* e = o->addComponent<ParticleEmitter>();
+    e->burst = 5;
+    e->rate = 10;
+    e->duration = 1;
+    e->looping = false;
+    e->lifetime = 0.5f;
+    e->gravity = {0, -10};
+    o->setActive(true);
+    return e;
+  };
+  ParticleEmitter* e = make();
+  EXPECT_EQ(e->particles().size(), 5u);
+  EXPECT_TRUE(e->isEmitting());
+  for (int i = 0; i < 30; ++i) world.tick(kFrame);  // half a second: the burst is gone, five from the rate remain
+  EXPECT_EQ(e->particles().size(), 5u);
+  for (int i = 0; i < 36; ++i) world.tick(kFrame);
+  EXPECT_FALSE(e->isEmitting());
+  EXPECT_TRUE(e->isPlaying());
+  for (int i = 0; i < 31; ++i) world.tick(kFrame);
+  EXPECT_FALSE(e->isPlaying());
+
+  e->looping = true;
+  e->Play();
+  world.tick(kFrame);
+  e->Stop();
+  size_t alive = e->particles().size();
+  world.tick(kFrame);
+  EXPECT_EQ(e->particles().size(), alive);  // stopping keeps what is out
+  EXPECT_FALSE(e->isEmitting());
+
+  // Same object, same place, same frame: the same particles.
+  world.destroy(&e->gameObject());
+  world.tick(kFrame);
+  ParticleEmitter* a = make();
+  std::vector<float> first, second;
+  for (const auto& p : a->particles()) first.push_back(p.velocity.x);
+  a->gameObject().setActive(false);
+  ParticleEmitter* b = make();
+  for (const auto& p : b->particles()) second.push_back(p.velocity.x);
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_EQ(first, second);
+}
+
+// The runner draws its last frame into a PNG.
+TEST(Runner, HeadlessScreenshotWritesThePicture) {
+  const char* exe = std::getenv("WF_EXE");
+  if (!exe) GTEST_SKIP() << "WF_EXE is not set";
+  TempDir dir;
+  auto scene = dir.write("shot.json", R"({"objects": [
+      {"name": "cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#204060FF"}]},
+      {"name": "sparks", "components": [{"type": "ParticleEmitter", "burst": 1, "rate": 0, "speed": 0,
+          "lifetime": 100, "startSize": 1, "endSize": 1, "startColor": "#FFFF00FF", "endColor": "#FFFF00FF"}]}]})");
+  auto png = dir.path() / "out.png";
+  std::string cmd = std::string(exe) + " --headless --scene " + scene.string() + " --frames 5 --screenshot " +
+                    png.string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  Png p(png);
+  ASSERT_NE(p.s, nullptr);
+  EXPECT_TRUE(near(p.at(10, 10), {0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1}));
+  EXPECT_TRUE(near(p.at(640, 360), {1, 1, 0, 1}));
+}
+
+}  // namespace
+}  // namespace wf::test
