@@ -1,0 +1,30 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/Registry.h"
+
+namespace wf {
+
+WF_COMPONENT(Canvas) {
+  t.field("referenceResolution", &Canvas::referenceResolution)
+      .field("match", &Canvas::match)
+      .field("sortingOrder", &Canvas::sortingOrder);
+}
+
+float Canvas::scaleFor(int screenWidth, int screenHeight) const {
+  float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.f;
+  float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.f;
+  float m = clamp01(match);
+  // Blend in log space, so half way between two scales is their geometric mean.
+  float lw = std::log2(std::max(1, screenWidth) / rw), lh = std::log2(std::max(1, screenHeight) / rh);
+  return std::exp2(lw + (lh - lw) * m);
+}
+
+Vec2 Canvas::sizeFor(int screenWidth, int screenHeight) const {
+  float s = scaleFor(screenWidth, screenHeight);
+  return {std::max(1, screenWidth) / s, std::max(1, screenHeight) / s};
+}
+
+}  // namespace wf

@@ -1,0 +1,23 @@
+#pragma once
+// The root of a UI: its children are laid out at the reference resolution and
+// drawn over the world, scaled to the screen. With match 1 (the default) the
+// scale follows the screen's height: a 1920x1080 canvas is 1080 units high on
+// any screen, and wider screens (21:9) get more units across.
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+
+namespace wf {
+
+class Canvas : public Component {
+ public:
+  Vec2 referenceResolution{1920, 1080};
+  float match = 1;       // 0: follow the width, 1: follow the height
+  int sortingOrder = 0;  // higher canvases draw over lower ones
+
+  // Screen pixels per canvas unit on a screen of this size.
+  float scaleFor(int screenWidth, int screenHeight) const;
+  // The canvas's size in its own units on such a screen.
+  Vec2 sizeFor(int screenWidth, int screenHeight) const;
+};
+
+}  // namespace wf

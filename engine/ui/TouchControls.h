@@ -1,0 +1,51 @@
+#pragma once
+// On-screen controls for phones (and the mouse in a desktop window): each
+// TouchButton holds its key code in the Touch input source while a finger (or
+// the mouse) is on it, so the game reads them like the keyboard's keys.
+// The direction pad's buttons slide: moving the finger from left to right
+// lets go of A and holds D.
+//
+// TouchControls on a UI object (usually stretched over its canvas) builds the
+// standard layout when it has no TouchButton of its own: the direction pad
+// bottom left; jump, J, I (charge, held), K and L bottom right; pause top right.
+#include <string>
+
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Math.h"
+#include "engine/ui/Pointer.h"
+
+namespace wf {
+
+class TouchButton : public Component, public PointerTarget {
+ public:
+  Key key = Key::Space;
+  bool slide = false;  // part of a pad the finger slides over
+  Color pressedColor{1, 1, 1, 0.75f};
+
+  bool held() const { return holds_ > 0; }
+
+  void pointerDown() override;
+  void pointerUp(bool over) override;
+  bool slides() const override { return slide; }
+  void onDisable() override;
+
+ private:
+  void refreshTint();
+  int holds_ = 0;  // pointers on it
+};
+
+class TouchControls : public Component {
+ public:
+  Color buttonColor{1, 1, 1, 0.3f};
+  Color labelColor{1, 1, 1, 0.9f};
+  float buttonSize = 170;  // canvas units
+  float padSize = 150;
+
+  void awake() override;
+
+ private:
+  void buildStandardLayout();
+};
+
+}  // namespace wf

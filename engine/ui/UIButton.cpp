@@ -1,0 +1,69 @@
+#include "engine/ui/UIButton.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+
+namespace wf {
+
+struct UIButtonFields {
+  static constexpr bool UIButton::*interactable = &UIButton::interactable_;
+};
+
+WF_COMPONENT(UIButton) {
+  t.field("interactable", UIButtonFields::interactable)
+      .field("onClick", &UIButton::onClick)
+      .field("targetGraphic", &UIButton::targetGraphic)
+      .field("normalColor", &UIButton::normalColor)
+      .field("pressedColor", &UIButton::pressedColor)
+      .field("disabledColor", &UIButton::disabledColor)
+      .method("Click", &UIButton::click);
+}
+
+Graphic* UIButton::graphic() const { return targetGraphic ? targetGraphic.get() : getComponent<Graphic>(); }
+
+void UIButton::refreshTint() {
+  if (Graphic* g = graphic()) g->setTint(!interactable_ ? disabledColor : (pressed_ ? pressedColor : normalColor));
+}
+
+void UIButton::setInteractable(bool on) {
+  interactable_ = on;
+  if (!on) pressed_ = held_ = false;
+  refreshTint();
+}
+
+void UIButton::click() {
+  if (!interactable()) return;
+  // A bound method may close the button's own panel: work on a copy.
+  std::vector<MethodBinding> calls = onClick;
+  for (const auto& b : calls) b.call();
+}
+
+void UIButton::onDisable() {
+  pressed_ = held_ = false;
+  refreshTint();
+}
+
+void UIButton::pointerDown() {
+  if (!interactable()) return;
+  held_ = pressed_ = true;
+  refreshTint();
+}
+
+void UIButton::pointerExit() {
+  pressed_ = false;
+  refreshTint();
+}
+
+void UIButton::pointerEnter() {
+  pressed_ = held_ && interactable();
+  refreshTint();
+}
+
+void UIButton::pointerUp(bool over) {
+  bool wasHeld = held_;
+  held_ = pressed_ = false;
+  refreshTint();
+  if (wasHeld && over) click();
+}
+
+}  // namespace wf

@@ -1,0 +1,61 @@
+#pragma once
+// A text in the object's rectangle: font size in canvas units, line spacing
+// (1 = the font's own), alignment, colour, bold. Lines wrap at word breaks to
+// the rectangle's width unless wrap is off; "\n" breaks a line.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/FieldCodec.h"
+#include "engine/ui/Format.h"
+#include "engine/ui/Graphic.h"
+
+namespace wf {
+
+class Image;
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+template <> struct EnumNames<TextAnchor> {
+  static constexpr std::pair<const char*, TextAnchor> names[] = {
+      {"UpperLeft", TextAnchor::UpperLeft},     {"UpperCenter", TextAnchor::UpperCenter},
+      {"UpperRight", TextAnchor::UpperRight},   {"MiddleLeft", TextAnchor::MiddleLeft},
+      {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+      {"LowerLeft", TextAnchor::LowerLeft},     {"LowerCenter", TextAnchor::LowerCenter},
+      {"LowerRight", TextAnchor::LowerRight}};
+};
+
+class UIText : public Graphic {
+ public:
+  std::string text;
+  int fontSize = 36;
+  float lineSpacing = 1;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool bold = false;
+  bool wrap = true;
+
+  UIText();
+  ~UIText() override;
+
+  // text = format(pattern, args...), e.g. setFormatted("{0:00}", coins).
+  template <class... A>
+  void setFormatted(std::string_view pattern, const A&... args) { text = format(pattern, args...); }
+
+  void drawUI(Renderer& renderer, const UIFrame& frame) override;
+
+  // The lines as last laid out (after wrapping), for tests and tools.
+  std::vector<std::string> lines() const;
+
+ private:
+  struct Line {
+    std::string text;
+    std::unique_ptr<Image> image;
+    int width = 0;
+  };
+  void relayout(int pixelSize, int wrapWidth);
+  std::vector<Line> lines_;
+  std::string laidText_;
+  int laidSize_ = -1, laidWrap_ = -1, lineSkip_ = 0, height_ = 0;
+  bool laidBold_ = false;
+};
+
+}  // namespace wf

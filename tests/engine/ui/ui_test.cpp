@@ -1,0 +1,313 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIText.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+
+// Counts the calls a button makes.
+class Counter : public Component {
+ public:
+  int count = 0;
+  void Add(int n) { count += n; }
+};
+WF_COMPONENT(Counter) { t.field("count", &Counter::count).method("Add", &Counter::Add); }
+
+namespace {
+
+using ::testing::ElementsAre;
+
+Vec2 centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
+
+class UI : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::setSize(1920, 1080);
+    world.addSystem(&ui);
+  }
+  GameObject* load(const std::string& objects) {
+    world.loadSceneNow(dir.write("ui.json", R"({"name": "ui", "objects": [)" + objects + "]}").string());
+    return world.findByPath("Canvas");
+  }
+  Rect screenRect(const std::string& path) {
+    return world.findByPath(path)->getComponent<UIRect>()->screenRect();
+  }
+  void layout(int w, int h) {
+    Screen::setSize(w, h);
+    ui.layout(world, w, h);
+  }
+  void tap(Vec2 at) {
+    ui.pointerDown(world, 3, at);
+    ui.pointerUp(world, 3, at);
+  }
+
+  UISystem ui;
+  World world;
+  TempDir dir;
+};
+
+constexpr const char* kCorners = R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Pause", "components": [{"type": "UIRect", "anchorMin": [1, 1], "anchorMax": [1, 1], "pivot": [1, 1],
+                                      "anchoredPosition": [-20, -20], "sizeDelta": [120, 120]}]},
+    {"name": "Pad", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                    "anchoredPosition": [60, 60], "sizeDelta": [300, 300]}]},
+    {"name": "Bar", "components": [{"type": "UIRect", "anchorMin": [0.25, 1], "anchorMax": [0.75, 1], "pivot": [0.5, 1],
+                                    "anchoredPosition": [0, -10], "sizeDelta": [0, 40]}],
+     "children": [{"name": "Fill", "scale": [0.5, 1], "components": [
+         {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "pivot": [0, 0.5], "sizeDelta": [0, 0]}]}]},
+    {"name": "Middle", "components": [{"type": "UIRect", "sizeDelta": [400, 200]}]}]})";
+
+TEST_F(UI, AnchoredElementsStayOnScreenFrom16by9To21by9) {
+  load(kCorners);
+  struct ScreenSize { int w, h; };
+  for (ScreenSize s : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}, ScreenSize{2400, 1080}, ScreenSize{2520, 1080},
+                       ScreenSize{3440, 1440}, ScreenSize{800, 600}}) {
+    layout(s.w, s.h);
+    SCOPED_TRACE(std::to_string(s.w) + "x" + std::to_string(s.h));
+    float k = s.h / 1080.f;  // the canvas follows the screen's height
+    Rect pause = screenRect("Canvas/Pause"), pad = screenRect("Canvas/Pad"), bar = screenRect("Canvas/Bar");
+    Rect middle = screenRect("Canvas/Middle");
+    EXPECT_NEAR(pause.x + pause.w, s.w - 20 * k, 0.01);
+    EXPECT_NEAR(pause.y, 20 * k, 0.01);
+    EXPECT_NEAR(pause.w, 120 * k, 0.01);
+    EXPECT_NEAR(pad.x, 60 * k, 0.01);
+    EXPECT_NEAR(pad.y + pad.h, s.h - 60 * k, 0.01);
+    EXPECT_NEAR(bar.x, s.w * 0.25f, 0.01);  // stretched anchors follow the width
+    EXPECT_NEAR(bar.w, s.w * 0.5f, 0.01);
+    EXPECT_NEAR(centre(middle).x, s.w / 2.f, 0.01);
+    EXPECT_NEAR(centre(middle).y, s.h / 2.f, 0.01);
+    for (const Rect& r : {pause, pad, bar, middle}) {
+      EXPECT_GE(r.x, 0);
+      EXPECT_GE(r.y, 0);
+      EXPECT_LE(r.x + r.w, s.w + 0.01);
+      EXPECT_LE(r.y + r.h, s.h + 0.01);
+    }
+  }
+  Canvas* canvas = world.findByPath("Canvas")->getComponent<Canvas>();
+  EXPECT_NEAR(canvas->sizeFor(2520, 1080).x, 2520, 0.01);
+  EXPECT_NEAR(canvas->sizeFor(1280, 720).x, 1920, 0.01);
+}
+
+TEST_F(UI, ScaleAndFillAmountShowPartOfABar) {
+  load(kCorners);
+  layout(1920, 1080);
+  Rect bar = screenRect("Canvas/Bar"), fill = screenRect("Canvas/Bar/Fill");
+  EXPECT_FLOAT_EQ(fill.x, bar.x);  // scaled about its left pivot
+  EXPECT_FLOAT_EQ(fill.w, bar.w * 0.5f);
+  EXPECT_FLOAT_EQ(fill.h, bar.h);
+
+  // fillAmount keeps the matching part of the picture.
+  DrawList out(1920, 1080);
+  struct Case { FillOrigin origin; bool mirrored; Rect dest, src; };
+  for (const Case& c : {Case{FillOrigin::Left, false, {0, 0, 50, 20}, {0, 0, 25, 10}},
+                        Case{FillOrigin::Right, false, {150, 0, 50, 20}, {75, 0, 25, 10}},
+                        Case{FillOrigin::Left, true, {0, 0, 50, 20}, {75, 0, 25, 10}},
+                        Case{FillOrigin::Bottom, false, {0, 15, 200, 5}, {0, 7.5f, 100, 2.5f}}}) {
+    UIImage img;
+    img.fillAmount = 0.25f;
+    img.fillOrigin = c.origin;
+    img.shape = UIShape::Ellipse;  // a picture without an atlas
+    out.quads.clear();
+    img.drawUI(out, UIFrame{{0, 0, 200, 20}, {c.mirrored ? -1.f : 1.f, 1}});
+    ASSERT_EQ(out.quads.size(), 1u);
+    const Quad& q = out.quads[0];
+    EXPECT_EQ(Rect({q.position.x, q.position.y, q.size.x, q.size.y}), c.dest);
+    // The disc picture is 128 across; compare as fractions.
+    Rect src{q.source.x / 128 * 100, q.source.y / 128 * 10, q.source.w / 128 * 100, q.source.h / 128 * 10};
+    EXPECT_NEAR(src.x, c.src.x, 1e-3);
+    EXPECT_NEAR(src.y, c.src.y, 1e-3);
+    EXPECT_NEAR(src.w, c.src.w, 1e-3);
+    EXPECT_NEAR(src.h, c.src.h, 1e-3);
+    EXPECT_EQ(q.flipX, c.mirrored);
+  }
+}
+
+constexpr const char* kMenu = R"({"name": "Score", "components": [{"type": "Counter"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "Play", "components": [{"type": "UIRect", "sizeDelta": [300, 100]}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Score", "method": "Add", "arg": 1},
+                                         {"target": "/Score", "method": "Add", "arg": 10}]}],
+     "children": [{"name": "Label", "components": [
+         {"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+         {"type": "UIText", "text": "Play", "raycastTarget": false}]}]},
+    {"name": "Store", "components": [{"type": "UIRect", "anchoredPosition": [0, -200], "sizeDelta": [300, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "onClick": [{"target": "/Score", "method": "Add", "arg": 100}]}]},
+    {"name": "Cover", "active": false, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
+        "sizeDelta": [0, 0]}, {"type": "UIImage", "color": "#00000080"}]}]})";
+
+TEST_F(UI, ButtonsCallTheirMethodsOnAClickOrATapEvenWhilePaused) {
+  load(kMenu);
+  int& score = world.find("Score")->getComponent<Counter>()->count;
+  auto* play = world.find("Play")->getComponent<UIButton>();
+  play->click();
+  EXPECT_EQ(score, 11);
+
+  world.setTimeScale(0);
+  layout(2520, 1080);
+  tap(centre(screenRect("Canvas/Play")));
+  tap(centre(screenRect("Canvas/Store")));
+  EXPECT_EQ(score, 122);
+  tap({5, 5});  // nothing there
+  EXPECT_EQ(score, 122);
+
+  play->setInteractable(false);
+  play->click();
+  tap(centre(screenRect("Canvas/Play")));
+  EXPECT_EQ(score, 122);
+  play->setInteractable(true);
+
+  world.find("Canvas")->findChild("Cover")->setActive(true);  // a panel over the buttons catches the pointer
+  tap(centre(screenRect("Canvas/Play")));
+  EXPECT_EQ(score, 122);
+}
+
+TEST_F(UI, APressShowsThePressedTintAndSlidingOffCancelsTheClick) {
+  load(kMenu);
+  int& score = world.find("Score")->getComponent<Counter>()->count;
+  auto* play = world.find("Play")->getComponent<UIButton>();
+  auto* look = world.find("Play")->getComponent<UIImage>();
+  layout(1920, 1080);
+  Vec2 on = centre(screenRect("Canvas/Play"));
+  ui.pointerDown(world, UISystem::kMouse, on);
+  EXPECT_TRUE(play->pressed());
+  EXPECT_EQ(look->drawColor(), play->pressedColor);
+  ui.pointerMove(world, UISystem::kMouse, {5, 5});
+  EXPECT_EQ(look->drawColor(), play->normalColor);
+  ui.pointerMove(world, UISystem::kMouse, on);
+  EXPECT_TRUE(play->pressed());
+  ui.pointerMove(world, UISystem::kMouse, {5, 5});
+  ui.pointerUp(world, UISystem::kMouse, {5, 5});
+  EXPECT_EQ(score, 0);
+  EXPECT_FALSE(play->pressed());
+
+  // The same from SDL's mouse events; made-up mouse events of touches are left to the finger events.
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = int(on.x);
+  e.button.y = int(on.y);
+  EXPECT_TRUE(ui.handleEvent(world, e));
+  e.type = SDL_MOUSEBUTTONUP;
+  ui.handleEvent(world, e);
+  EXPECT_EQ(score, 11);
+  e.button.which = SDL_TOUCH_MOUSEID;
+  e.type = SDL_MOUSEBUTTONDOWN;
+  EXPECT_FALSE(ui.handleEvent(world, e));
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 4;
+  f.tfinger.x = on.x / 1920;
+  f.tfinger.y = on.y / 1080;
+  ui.handleEvent(world, f);
+  f.type = SDL_FINGERUP;
+  ui.handleEvent(world, f);
+  EXPECT_EQ(score, 22);
+}
+
+TEST(TextFormat, CountersAreWrittenAsTheGameWritesThem) {
+  struct Case { std::string got, want; };
+  const Case cases[] = {
+      {format("{0:00}", 5), "05"},
+      {format("{0:00}", 123), "123"},
+      {format("{0:00}", -5), "-05"},
+      {format("{0:00}", 4.6f), "05"},
+      {format("{0}", 42), "42"},
+      {format("{0}", 2.5f), "2.5"},
+      {format("{0}", std::string("Nova")), "Nova"},
+      {format("{0:0.0}", 2.25), "2.3"},
+      {format("{0:0.0}", 7), "7.0"},
+      {format("{0:0.##}", 2.5), "2.5"},
+      {format("{0:#,##0}", 1234567), "1,234,567"},
+      {format("{0:D3}", 7), "007"},
+      {format("{0:F2}", 3.14159), "3.14"},
+      {format("{0:N0}", 12345), "12,345"},
+      {format("{0:0%}", 0.25), "25%"},
+      {format("x{0:00} coins {1}", 3, "ok"), "x03 coins ok"},
+      {format("{{0}} {0,4}|{0,-4}|", 7), "{0}    7|7   |"},
+      {format("{0:00}:{1:00}", 1, 5), "01:05"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want);
+  for (const char* bad : {"{1}", "{0", "}", "{x}"}) EXPECT_THROW(format(bad, 1), std::invalid_argument) << bad;
+}
+
+TEST_F(UI, TextsWrapAlignAndSpaceTheirLines) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                    "sizeDelta": [400, 300]},
+                                   {"type": "UIText", "text": "one two three four five six", "fontSize": 40}]}]})");
+  auto* text = world.find("T")->getComponent<UIText>();
+  DrawList out(1920, 1080);
+  auto rows = [&] {
+    out.quads.clear();
+    ui.drawPass(world, out);
+    std::vector<Rect> r;
+    for (const Quad& q : out.quads) r.push_back({q.position.x, q.position.y, q.size.x, q.size.y});
+    return r;
+  };
+  std::vector<Rect> upper = rows();
+  ASSERT_GE(upper.size(), 2u);
+  EXPECT_EQ(text->lines().size(), upper.size());
+  for (const Rect& r : upper) {
+    EXPECT_GE(r.x, 0);
+    EXPECT_LE(r.x + r.w, 400);
+  }
+  EXPECT_EQ(upper[0].y, 1080 - 300);  // the top of the box
+
+  text->lineSpacing = 2;
+  std::vector<Rect> spaced = rows();
+  EXPECT_NEAR(spaced[1].y - spaced[0].y, 2 * (upper[1].y - upper[0].y), 1.5);
+
+  text->lineSpacing = 1;
+  text->text = "Hi";
+  text->alignment = TextAnchor::LowerRight;
+  Rect lr = rows().at(0);
+  EXPECT_NEAR(lr.x + lr.w, 400, 0.5);
+  EXPECT_NEAR(lr.y + lr.h, 1080, 12);  // the line's height includes the descent
+  text->alignment = TextAnchor::MiddleCenter;
+  Rect mc = rows().at(0);
+  EXPECT_NEAR(mc.x + mc.w / 2, 200, 1);
+  EXPECT_NEAR(mc.y + mc.h / 2, 1080 - 150, 1);
+
+  // The font grows with the screen.
+  text->text = "one\ntwo";
+  Rect small = rows().at(0);
+  DrawList big(3840, 2160);
+  ui.drawPass(world, big);
+  EXPECT_NEAR(big.quads.at(0).size.y, 2 * small.h, 2);
+  EXPECT_THAT(text->lines(), ElementsAre("one", "two"));
+}
+
+TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
+  try {
+    load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Play", "components": [{"type": "UIButton", "onClick": [{"target": "/Canvas", "method": "Nope"}]}]}]})");
+    ADD_FAILURE();
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("\"onClick\""));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("Nope"));
+  }
+  try {
+    load(R"({"name": "Canvas", "components": [{"type": "UIText", "alignment": "Centre"}]})");
+    ADD_FAILURE();
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("MiddleCenter"));
+  }
+}
+
+}  // namespace
+}  // namespace wf::test
