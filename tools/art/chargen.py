@@ -244,8 +244,7 @@ class Fighter:
             # Hair may sink a little into the floor, as if squashed.
             k = self.head_r / 22.0
             for layer in ("back", "front"):
-                pts = self.data.get("hair", {}).get(layer) or []
-                for piece in ([pts] if pts and isinstance(pts[0][0], (int, float)) else pts):
+                for piece, _ in self.hair_layer(layer):
                     for p in piece:
                         v = rot((p[0] * k, p[1] * k), sk["head_a"])
                         ys.append(sk["head"][1] + v[1] - 12)
@@ -427,7 +426,8 @@ class Fighter:
 
     def pointed_ear(self, head):
         r = self.head_r
-        d = smooth_path([[-r * 0.2, -r * 0.12], [-r * 0.75, -r * 0.42], [-r * 1.45, -r * 0.62, 1],
+        k = self.data.get("earScale", 1.0)
+        d = smooth_path([[-r * 0.2, -r * 0.12], [-r * 0.75, -r * 0.42 * k], [-r * 1.45 * k, -r * 0.62 * k, 1],
                          [-r * 0.9, r * 0.05], [-r * 0.3, r * 0.5]])
         return Part(head.pos, head.angle, d, shade(self.c["skin"], -0.05), light=3)
 
@@ -451,12 +451,14 @@ class Fighter:
                     s.append(f'<path d="M{f(x - w)},{f(ey + 1)} Q{f(x)},{f(ey + 4)} {f(x + w)},{f(ey + 1)}" '
                              f'fill="none" stroke="{ol}" stroke-width="2.2" stroke-linecap="round"/>')
         else:
+            white = self.c.get("eyeWhite", "#ffffff")
             for x, rx, ry in ((nx, 4.4, 6.2), (fx, 3.1, 5.8)):
-                s.append(f'<ellipse cx="{f(x)}" cy="{f(ey)}" rx="{f(rx)}" ry="{f(ry)}" fill="#ffffff" stroke="{ol}" stroke-width="1.8"/>'
+                s.append(f'<ellipse cx="{f(x)}" cy="{f(ey)}" rx="{f(rx)}" ry="{f(ry)}" fill="{white}" stroke="{ol}" stroke-width="1.8"/>'
                          f'<ellipse cx="{f(x + rx * 0.35)}" cy="{f(ey + 0.5)}" rx="{f(rx * 0.62)}" ry="{f(ry * 0.68)}" fill="{eye}"/>'
                          f'<ellipse cx="{f(x + rx * 0.45)}" cy="{f(ey + 0.8)}" rx="{f(rx * 0.3)}" ry="{f(ry * 0.38)}" fill="{ol}"/>'
                          f'<circle cx="{f(x + rx * 0.1)}" cy="{f(ey - ry * 0.35)}" r="1.3" fill="#ffffff"/>')
-        angry = kind in ("shout", "fierce", "hurt")
+        # Enemies scowl whatever the pose says.
+        angry = kind in ("shout", "fierce", "hurt") or self.data.get("scowl", False)
         for x, w in ((nx, 5.5), (fx, 4.0)):
             y0, y1 = (ey - 9.5, ey - 6.5) if angry else (ey - 9, ey - 9.5)
             s.append(f'<path d="M{f(x - w)},{f(y0)} L{f(x + w)},{f(y1)}" stroke="{brow}" stroke-width="3" stroke-linecap="round"/>')
@@ -470,22 +472,31 @@ class Fighter:
         else:
             s.append(f'<path d="M{f(mx - 3)},{f(my)} Q{f(mx + 1)},{f(my + 2.2)} {f(mx + 5)},{f(my - 0.8)}" fill="none" '
                      f'stroke="{ol}" stroke-width="1.8" stroke-linecap="round"/>')
+        if self.data.get("fangs") and kind not in ("shout", "hurt"):
+            s.append(f'<path d="M{f(mx - 2)},{f(my + 0.5)} l1.6,4.2 l1.6,-4 Z M{f(mx + 3)},{f(my)} l1.4,3.8 l1.4,-3.9 Z" '
+                     f'fill="#fffbe8" stroke="{ol}" stroke-width="1.1" stroke-linejoin="round"/>')
         s.append(f'<path d="M{f(r * 0.93)},{f(r * 0.12)} l2.5,5 l-3,0.6" fill="none" stroke="{shade(self.c["skin"], -0.45)}" '
                  f'stroke-width="1.5" stroke-linecap="round" stroke-linejoin="round"/>')
         return "".join(s)
 
-    def hair_pieces(self, layer):
-        hair = self.data.get("hair", {})
-        pts = hair.get(layer)
+    def hair_layer(self, layer):
+        """-> [(points, colour key)]. A layer is one outline, a list of them, or
+        pieces {"points": [...], "color": key} (hoods, helmets with horns)."""
+        pts = self.data.get("hair", {}).get(layer)
         if not pts:
             return []
-        if isinstance(pts[0][0], (int, float)):
+        if isinstance(pts[0], list) and isinstance(pts[0][0], (int, float)):
             pts = [pts]
+        return [(p["points"], p.get("color", "hair")) if isinstance(p, dict) else (p, "hair") for p in pts]
+
+    def hair_pieces(self, layer):
+        """-> [(path, colour)] in the head's frame."""
         k = self.head_r / 22.0  # hair shapes are drawn for a head of radius 22
         sx, sy = (1.0, 1.0)
         if self.level == 2:
             sx, sy = self.data.get("level2", {}).get("hairScale", [1.0, 1.0])
-        return [smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)) for p in pts]
+        return [(smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)),
+                 self.c.get(col, col)) for p, col in self.hair_layer(layer)]
 
     def aura(self, svg, sk, amount, frame_no):
         """A flame-shaped glow behind the body; flickers by frame number."""
@@ -581,8 +592,8 @@ class Fighter:
             self.swoosh(svg, sk, sw)
         ol, ow = self.outline, self.ow
         head = self.head_parts(sk, pose)
-        back_hair = [Part(head.pos, head.angle, d, self.c["hair"], light=5) for d in self.hair_pieces("back")]
-        front_hair = [Part(head.pos, head.angle, d, self.c["hair"], light=4) for d in self.hair_pieces("front")]
+        back_hair = [Part(head.pos, head.angle, d, col, light=5) for d, col in self.hair_pieces("back")]
+        front_hair = [Part(head.pos, head.angle, d, col, light=4) for d, col in self.hair_pieces("front")]
         if self.glow:
             fid = svg.uid("gl")
             svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
@@ -605,10 +616,14 @@ class Fighter:
                     shade(self.c["skin"], -0.15))
         draw_chain(svg, [neck], ol, ow)
         draw_chain(svg, [self.torso_part(sk)], ol, ow)
-        if self.data.get("ears") == "pointed":
+        # Ears through a hood are drawn over it ("earsOverHair").
+        ears_over = self.data.get("earsOverHair", False)
+        if self.data.get("ears") == "pointed" and not ears_over:
             draw_chain(svg, [self.pointed_ear(head)], ol, ow)
         draw_chain(svg, [head], ol, ow)
         draw_chain(svg, front_hair, ol, ow)
+        if self.data.get("ears") == "pointed" and ears_over:
+            draw_chain(svg, [self.pointed_ear(head)], ol, ow)
         draw_chain(svg, self.arm_parts(sk, "F", pose.get("handF", "fist"), 0.0), ol, ow)
         for orb in pose.get("orbs", []):
             self.orb(svg, sk, orb)
