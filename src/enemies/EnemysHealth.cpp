@@ -1,0 +1,111 @@
+#include "src/enemies/EnemysHealth.h"
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIText.h"
+#include "src/core/Library.h"
+
+namespace wf {
+
+void EnemySounds::awake() {
+  source = getComponent<AudioSource>();
+  if (!source) source = gameObject().addComponent<AudioSource>();
+}
+
+void EnemySounds::PlayAudio(const AudioClip& clip, int _3dSound, bool loop) {
+  if (!source) return;
+  source->stop();
+  source->clip = clip;
+  source->loop = loop;
+  source->spatialBlend = float(_3dSound);
+  source->play();
+}
+
+void EnemySounds::PlayAudioPunch() {
+  if (!source || source->isPlaying() || Punchs.empty()) return;
+  PlayAudio(Punchs[Random::range(0, int(Punchs.size()))], 0, false);
+}
+
+void EnemySounds::PlayAudiokill(int kill) {
+  for (size_t i = 0; i < Kills.size() && i < acs.size(); ++i)
+    if (Kills[i] == kill) PlayAudio(acs[i], i < _3DSound.size() ? _3DSound[i] : 0, false);
+}
+
+void EnemySounds::PlayAudioDead() {
+  if (Dead) PlayAudio(Dead, 0, false);
+}
+
+void EnemysHealth::start() {
+  ani = getComponent<Animator>();
+  es = getComponent<EnemySounds>();
+  if (GameObject* bar = gameObject().findChild("HealthBar/Bar")) HealthBar = bar;
+  if (GameObject* info = world().find("Information"))
+    if (GameObject* t = info->findChild("TCoins")) TCoins = t->getComponent<UIText>();
+}
+
+void EnemysHealth::ChangedHealth(int value) {
+  if (!IsActive) return;
+  CurrentHealth += value;
+  if (CurrentHealth > TotalHealth) {
+    CurrentHealth = TotalHealth;
+  } else if (CurrentHealth < 1 && PlayerKill) {
+    CurrentHealth = 0;
+    if (!IsDead) {
+      if (ani) ani->play("Dead");
+      if (auto* box = getComponent<BoxCollider>()) box->setEnabled(false);
+      if (auto* circle = getComponent<CircleCollider>()) circle->setEnabled(false);
+      if (es) es->PlayAudioDead();
+      PlusCoins();
+      IsDead = true;
+    }
+  }
+  if (HealthBar)
+    HealthBar->setLocalScale({std::max(TotalHealth > 0 ? float(CurrentHealth) / float(TotalHealth) : 0.f, 0.f), 1});
+}
+
+void EnemysHealth::PlusCoins() {
+  if (MaxCoins != 0) {
+    int reward = MaxCoins > MinCoins ? Random::range(MinCoins, MaxCoins) : MinCoins;
+    Library::SetCoins(reward);
+    if (TCoins) TCoins->text = std::to_string(Library::GetCoins());
+  }
+  if (const Template* burst = coins.get()) {
+    Vec2 p = gameObject().position();
+    world().spawn(*burst, {p.x, p.y + 1}, World::templateRotation(*burst));
+  }
+}
+
+void Coins::start() {
+  if (auto* body = getComponent<Body>()) body->setVelocity({body->velocity().x, 10});
+  world().destroy(&gameObject(), 0.6f);
+}
+
+}  // namespace wf
+
+using wf::Coins;
+using wf::EnemySounds;
+using wf::EnemysHealth;
+
+WF_COMPONENT(EnemySounds) {
+  t.field("Punchs", &EnemySounds::Punchs).field("acs", &EnemySounds::acs).field("Kills", &EnemySounds::Kills);
+  t.field("_3DSound", &EnemySounds::_3DSound).field("Dead", &EnemySounds::Dead);
+  t.method("PlayAudioPunch", &EnemySounds::PlayAudioPunch).method("PlayAudiokill", &EnemySounds::PlayAudiokill);
+  t.method("PlayAudioDead", &EnemySounds::PlayAudioDead);
+}
+
+WF_COMPONENT(EnemysHealth) {
+  t.field("TotalHealth", &EnemysHealth::TotalHealth).field("CurrentHealth", &EnemysHealth::CurrentHealth);
+  t.field("coins", &EnemysHealth::coins).field("MinCoins", &EnemysHealth::MinCoins);
+  t.field("MaxCoins", &EnemysHealth::MaxCoins).field("IsDead", &EnemysHealth::IsDead);
+  t.field("PlayerKill", &EnemysHealth::PlayerKill).field("IsActive", &EnemysHealth::IsActive);
+  t.field("IsCallHole", &EnemysHealth::IsCallHole);
+  t.method("ChangedHealth", &EnemysHealth::ChangedHealth).method("PlusCoins", &EnemysHealth::PlusCoins);
+}
+
+WF_COMPONENT(Coins) {}

@@ -1,0 +1,58 @@
+#pragma once
+// Health of the fighters and bosses (tag "Enemys"): healing, a health bar,
+// death with colliders switched off, the shared enemy sounds and a coin reward.
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace wf {
+
+class Animator;
+class AudioSource;
+class UIText;
+
+class EnemySounds : public Component {
+ public:
+  std::vector<AudioClip> Punchs, acs;
+  std::vector<int> Kills, _3DSound;
+  AudioClip Dead;
+  Ref<AudioSource> source;
+
+  void awake() override;
+  void PlayAudio(const AudioClip& clip, int _3dSound, bool loop);
+  void PlayAudioPunch();
+  void PlayAudiokill(int kill);
+  void PlayAudioDead();
+};
+
+class EnemysHealth : public Component {
+ public:
+  int TotalHealth = 1000;
+  int CurrentHealth = 1000;
+  TemplateRef coins;
+  int MinCoins = 0, MaxCoins = 0;
+  bool IsDead = false;
+  bool PlayerKill = true;
+  bool IsActive = true;
+  bool IsCallHole = false;
+
+  Ref<Animator> ani;
+  Ref<GameObject> HealthBar;
+  Ref<UIText> TCoins;
+  Ref<EnemySounds> es;
+
+  void start() override;
+  // Negative is damage, positive heals.
+  void ChangedHealth(int value);
+  void PlusCoins();
+};
+
+// The small burst of coins shown on a kill.
+class Coins : public Component {
+ public:
+  void start() override;
+};
+
+}  // namespace wf

@@ -1,0 +1,87 @@
+#include "src/enemies/EnmitysHealth.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+#include "src/ui/Information.h"
+
+namespace wf {
+
+void EnmitysHealth::start() {
+  ani = getComponent<Animator>();
+  if (GameObject* info = world().find("Information")) ifm = info->getComponent<Information>();
+  if (UsingAudio) {
+    Audio = getComponent<AudioSource>();
+    if (!Audio) Audio = gameObject().addComponent<AudioSource>();
+    Audio->playOnAwake = false;
+  }
+}
+
+void EnmitysHealth::MinusHealth(int Minus, Vec2 mpos, bool AutoDead) {
+  hit = true;
+  CurrentHealth -= Minus;
+  if (CurrentHealth <= 0) {
+    if (!Isdead && ani) ani->play("Dead");
+    if (!AutoDead && !Isdead) {
+      if (UsingAudio && Audio && dead) {
+        Audio->clip = dead;
+        Audio->play();
+      }
+      CreateCoins();
+    }
+    CurrentHealth = 0;
+    Isdead = true;
+  } else {
+    if (ani) ani->setBool("hit", true);
+    if (const Template* effect = minusHealth.get()) {
+      Vec2 at = (mpos == Vec2{0, 0}) ? gameObject().position() : mpos;
+      world().spawn(*effect, at, gameObject().rotation());
+    }
+  }
+  Trase = true;
+  UpdataBar();
+}
+
+void EnmitysHealth::CreateCoins() {
+  if (const Template* burst = coins.get()) {
+    Vec2 p = gameObject().position();
+    world().spawn(*burst, {p.x, p.y + 0.5f}, gameObject().rotation());
+  }
+  int reward = MaxCoins > MinCoins ? Random::range(MinCoins, MaxCoins) : MinCoins;
+  if (ifm) ifm->UpdataCoins(reward);
+}
+
+void EnmitysHealth::UpdataBar() {
+  if (!bar || TotalHealth <= 0) return;
+  bar->setLocalScale({float(CurrentHealth) / float(TotalHealth), bar->localScale().y});
+}
+
+void EnmitysHealth::Endhit() {
+  hit = false;
+  if (ani) ani->setBool("hit", false);
+}
+
+void EnmitysHealth::DestroyThis() { world().destroy(&gameObject()); }
+
+void EnmitysHealth::AutoDestroy(float time) { startRoutine(RemoveAfter(time)); }
+
+Routine EnmitysHealth::RemoveAfter(float time) {
+  co_await wait(time);
+  world().destroy(&gameObject());
+}
+
+}  // namespace wf
+
+using wf::EnmitysHealth;
+
+WF_COMPONENT(EnmitysHealth) {
+  t.field("TotalHealth", &EnmitysHealth::TotalHealth).field("CurrentHealth", &EnmitysHealth::CurrentHealth);
+  t.field("bar", &EnmitysHealth::bar).field("Trase", &EnmitysHealth::Trase).field("hit", &EnmitysHealth::hit);
+  t.field("minusHealth", &EnmitysHealth::minusHealth).field("coins", &EnmitysHealth::coins);
+  t.field("Isdead", &EnmitysHealth::Isdead).field("MinCoins", &EnmitysHealth::MinCoins);
+  t.field("MaxCoins", &EnmitysHealth::MaxCoins).field("dead", &EnmitysHealth::dead);
+  t.field("UsingAudio", &EnmitysHealth::UsingAudio);
+  t.method("Endhit", &EnmitysHealth::Endhit).method("DestroyThis", &EnmitysHealth::DestroyThis);
+  t.method("AutoDestroy", &EnmitysHealth::AutoDestroy);
+}

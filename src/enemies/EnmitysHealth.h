@@ -1,0 +1,48 @@
+#pragma once
+// Health of the simpler enemies (tags "Enmitys" and "Bird"): hit and death
+// animations, a hit effect, a death sound and a coin reward through the HUD.
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace wf {
+
+class Animator;
+class AudioSource;
+class Information;
+
+class EnmitysHealth : public Component {
+ public:
+  int TotalHealth = 100;
+  int CurrentHealth = 100;
+  Ref<GameObject> bar;
+  bool Trase = false;
+  bool hit = false;
+  TemplateRef minusHealth;
+  TemplateRef coins;
+  bool Isdead = false;
+  int MinCoins = 0, MaxCoins = 0;
+  AudioClip dead;
+  bool UsingAudio = false;
+
+  Ref<Animator> ani;
+  Ref<Information> ifm;
+  Ref<AudioSource> Audio;
+
+  void start() override;
+
+  // Takes `Minus` health (negative heals); `mpos` is where the hit effect
+  // appears ((0, 0): the enemy's own place). `AutoDead`: a self-destruct,
+  // without the death sound and coins.
+  void MinusHealth(int Minus, Vec2 mpos, bool AutoDead);
+  void Endhit();
+  void DestroyThis();
+  void AutoDestroy(float time);
+  void CreateCoins();
+  void UpdataBar();
+
+ private:
+  Routine RemoveAfter(float time);
+};
+
+}  // namespace wf

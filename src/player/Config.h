@@ -1,0 +1,26 @@
+#pragma once
+// Placed once in every level: builds the roster of playable characters,
+// spawns the selected one at the start point "sp0" and makes the "Temp"
+// object that holds enemy shots.
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+
+namespace wf {
+
+class Config : public Component {
+ public:
+  std::vector<TemplateRef> Character;
+  bool Active = true;
+  bool IsFly = false;
+
+  void awake() override;
+
+  // The editor's characters followed by the four bought ones; an entry that
+  // does not load is empty.
+  std::vector<const Template*> roster() const;
+  static constexpr const char* kResourceCharacters[] = {"Ravon Black", "Zalvo", "Tembrix", "Azur Zalvo"};
+};
+
+}  // namespace wf

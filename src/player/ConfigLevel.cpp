@@ -1,0 +1,68 @@
+#include "src/player/ConfigLevel.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+#include "src/core/Library.h"
+
+namespace wf {
+
+namespace {
+const std::string kClone = "(Clone)";
+
+void scaleDamage(std::vector<int>& dames, int star) {
+  for (int& d : dames) d = int(float(d) / 100.f * float(star * 10 + 70));
+}
+}  // namespace
+
+void ConfigLevel::awake() {
+  int star = GetConfigStar();
+  GetLucky(star);
+  IntStar(star);
+}
+
+// The character's name is its spawned template's, without the copy mark.
+int ConfigLevel::GetConfigStar() {
+  GameObject* root = gameObject().parent();
+  NameCharacter = root ? root->name() : gameObject().name();
+  if (NameCharacter.size() >= kClone.size() &&
+      NameCharacter.compare(NameCharacter.size() - kClone.size(), kClone.size(), kClone) == 0)
+    NameCharacter.erase(NameCharacter.size() - kClone.size());
+  int star = Library::StartPlayer(NameCharacter, 0);
+  scaleDamage(Dames1, star);
+  scaleDamage(Dames2, star);
+  return star;
+}
+
+void ConfigLevel::GetLucky(int star) { Library::lucky = 11 - star; }
+
+void ConfigLevel::IntStar(int star) {
+  const Template* badge = Star.get();
+  if (!badge) return;
+  Vec2 p = gameObject().position();
+  GameObject* copy = world().spawn(*badge, {p.x, p.y + 1.2f}, World::templateRotation(*badge));
+  if (auto* sprite = copy->getComponent<SpriteRenderer>())
+    if (star >= 1 && star <= int(ImageStars.size())) sprite->sprite = ImageStars[star - 1];
+  copy->setParent(&gameObject());
+}
+
+}  // namespace wf
+
+using wf::ConfigLevel;
+
+WF_COMPONENT(ConfigLevel) {
+  t.field("FixPosEffect1", &ConfigLevel::FixPosEffect1).field("FixPosEffect2", &ConfigLevel::FixPosEffect2);
+  t.field("SpeedKills1", &ConfigLevel::SpeedKills1).field("SpeedKills2", &ConfigLevel::SpeedKills2);
+  t.field("SkillPowers1", &ConfigLevel::SkillPowers1).field("SkillPowers2", &ConfigLevel::SkillPowers2);
+  t.field("Dames1", &ConfigLevel::Dames1).field("Dames2", &ConfigLevel::Dames2);
+  t.field("Distances1", &ConfigLevel::Distances1).field("Distances2", &ConfigLevel::Distances2);
+  t.field("singles1", &ConfigLevel::singles1).field("singles2", &ConfigLevel::singles2);
+  t.field("effect_skill_3_1", &ConfigLevel::effect_skill_3_1).field("effect_skill_3_2", &ConfigLevel::effect_skill_3_2);
+  t.field("effect_skill_5_1", &ConfigLevel::effect_skill_5_1).field("effect_skill_5_2", &ConfigLevel::effect_skill_5_2);
+  t.field("effect_skill_6_1", &ConfigLevel::effect_skill_6_1).field("effect_skill_6_2", &ConfigLevel::effect_skill_6_2);
+  t.field("effect_skill_7_1", &ConfigLevel::effect_skill_7_1).field("effect_skill_7_2", &ConfigLevel::effect_skill_7_2);
+  t.field("Acs1", &ConfigLevel::Acs1).field("Acs2", &ConfigLevel::Acs2);
+  t.field("Shadow1", &ConfigLevel::Shadow1).field("Shadow2", &ConfigLevel::Shadow2);
+  t.field("FixDirection1", &ConfigLevel::FixDirection1).field("FixDirection2", &ConfigLevel::FixDirection2);
+  t.field("ImageStars", &ConfigLevel::ImageStars).field("Star", &ConfigLevel::Star);
+  t.field("NameCharacter", &ConfigLevel::NameCharacter);
+}

@@ -1,0 +1,480 @@
+#include "src/player/Controller.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIText.h"
+#include "src/ads/ADS.h"
+#include "src/core/Library.h"
+#include "src/player/HealthManager.h"
+#include "src/player/PowerManager.h"
+#include "src/player/Skills.h"
+#include "src/player/SoundPlayer.h"
+
+namespace wf {
+
+namespace {
+bool sameName(const std::string& a, const char* b) {
+  std::string x = a, y = b;
+  auto low = [](std::string& s) { for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c))); };
+  low(x);
+  low(y);
+  return x == y;
+}
+
+bool runRight() { return Input::held(Key::D) || Input::held(Key::Button8); }
+bool runLeft() { return Input::held(Key::A) || Input::held(Key::Button7); }
+bool flyUp() { return Input::held(Key::W) || Input::held(Key::Button5); }
+bool flyDown() { return Input::held(Key::S) || Input::held(Key::Button6); }
+bool anyFlyHeld() { return flyUp() || flyDown(); }
+bool anyFlyReleased() {
+  return Input::released(Key::W) || Input::released(Key::S) || Input::released(Key::Button5) ||
+         Input::released(Key::Button6);
+}
+bool jumpPressed() { return Input::pressed(Key::Space) || Input::pressed(Key::Button16); }
+bool chargeHeld() { return Input::held(Key::I) || Input::held(Key::Button15) || Input::held(Key::Button11); }
+bool chargeReleased() {
+  return Input::released(Key::I) || Input::released(Key::Button15) || Input::released(Key::Button11);
+}
+
+constexpr float kRunSpeed = 8, kFlySpeed = 10, kDashSpeed = 30;
+const char* kFlyHint = "you can use the fly, try to key UP.";
+}  // namespace
+
+float Controller::facing() const { return gameObject().localScale().x < 0 ? -1.f : 1.f; }
+
+void Controller::start() {
+  GameObject& self = gameObject();
+  rig = self.getComponent<Body>();
+  ani = self.getComponent<Animator>();
+  pm = self.getComponent<PowerManager>();
+  hm = self.getComponent<HealthManager>();
+  sp = self.getComponent<SoundPlayer>();
+
+  ctf = world().find("Touch Overlay");
+  if (GameObject* life = world().find("Life effect")) {
+    ps = life->getComponent<ParticleEmitter>();
+    if (ps) ps->orderInLayer = 49;
+  }
+  GroundFx = self.findChild("GroundFX");
+
+  if (GameObject* info = world().find("Information"))
+    if (GameObject* w = info->findChild("Warning")) Warning = w->getComponent<UIText>();
+  if (GameObject* t = world().find("THeart")) heart = t->getComponent<UIText>();
+  showHearts(Library::heart());
+
+  if (GameObject* cam = world().findWithTag("MainCamera")) ads = cam->getComponent<ADS>();
+  for (GameObject* b : world().findAllWithTag("Bridge")) bridges.emplace_back(b);
+
+  if (sameName(world().activeScene().name, "Level13") && Warning) {
+    Warning->text = kFlyHint;
+    Warning->gameObject().setActive(true);
+    invoke("CloseTextWarning", 3);
+  }
+}
+
+void Controller::showHearts(int hearts) {
+  if (heart) heart->setFormatted("{0:00}", hearts);
+}
+
+bool Controller::IsGround() const {
+  return Bottom && Physics::overlapCircle(Bottom->position(), 0.1f, mask_ground) != nullptr;
+}
+
+bool Controller::IsGroundFX() const {
+  return Bottom && Physics::overlapCircle(Bottom->position(), 0.1f, Layers::mask({"GroundFX"})) != nullptr;
+}
+
+bool Controller::ISDead() const {
+  return Bottom && Physics::overlapCircle(Bottom->position(), 0.01f, mask_deadGround) != nullptr;
+}
+
+void Controller::update() {
+  Speed = 0;
+  fly = 0;
+  bool grounded = IsGround();
+
+  if (grounded && IsDustJump) {
+    intDustJump(true);
+    IsDustJump = false;
+  }
+  if (!grounded) IsDustJump = true;
+  if (grounded && IsFly) {
+    if (GroundFx) GroundFx->setActive(false);
+    RightGround = false;
+    if (rig) rig->setConstraints(Constraints::FreezeRotation);
+  }
+  if (IsFly) grounded = grounded || IsGroundFX();
+  bool inDeathZone = ISDead();
+  bool dying = hm && hm->dead;
+
+  if (UseAttack == 0 && !dying && !inDeathZone) {
+    if (runRight()) {
+      Speed = kRunSpeed;
+      gameObject().setLocalScale({1, 1});
+    } else if (runLeft()) {
+      Speed = -kRunSpeed;
+      gameObject().setLocalScale({-1, 1});
+    }
+
+    if (flyUp() && IsFly) fly = kFlySpeed;
+    else if (flyDown() && IsFly) fly = -kFlySpeed;
+    if (fly != 0) {
+      if (GroundFx) GroundFx->setActive(true);
+      if (rig) {
+        rig->setConstraints(Constraints::FreezeRotation);
+        rig->setVelocity({rig->velocity().x, fly});
+      }
+    } else if (flyUp() && !IsFly && !IsTextWarning) {
+      if (Warning) {
+        Warning->gameObject().setActive(true);
+        IsTextWarning = true;
+        invoke("CloseTextWarning", 3);
+      }
+    } else if (anyFlyReleased() && IsFly && !IsGround()) {
+      if (rig) rig->setConstraints(Constraints::FreezePositionY | Constraints::FreezeRotation);
+    }
+
+    if (grounded) {
+      if (Input::pressed(Key::J) || Input::pressed(Key::Button17)) {
+        handleAttack(AttackJ);
+      } else if (chargeHeld()) {
+        handleAttack(4);
+      } else if (Input::pressed(Key::K) || Input::pressed(Key::Button18)) {
+        if (++AttackK > 2) {
+          handleAttack(6);
+          AttackK = 0;
+        } else {
+          handleAttack(5);
+        }
+      } else if (Input::pressed(Key::L) || Input::pressed(Key::Button19)) {
+        handleAttack(7);
+      }
+    }
+
+    if (jumpPressed() && !(anyFlyHeld() && IsFly)) {
+      bool jumped = false;
+      if (grounded) {
+        DoubleJump = true;
+        jumped = true;
+      } else if (DoubleJump) {
+        DoubleJump = IsFly;  // flying levels allow any number of air jumps
+        jumped = true;
+      }
+      if (jumped) {
+        intDustJump(false);
+        if (rig) rig->setVelocity({rig->velocity().x, Jump});
+        if (sp) sp->PlaySound(7, false, 1);
+      }
+      if (rig) rig->setConstraints(Constraints::FreezeRotation);
+      if (GroundFx) GroundFx->setActive(false);
+    }
+  }
+
+  if (chargeReleased()) EndAttack();
+  if (RightGround) Speed = 0;
+  if ((inDeathZone || dying) && !isdead) startDeath();
+
+  IsJumpWalk = grounded || Speed != 0;
+  if (ani) {
+    ani->setBool("Ground", grounded);
+    ani->setFloat("Speed", std::abs(Speed));
+  }
+  if (!LockX && rig) rig->setVelocity({Speed, rig->velocity().y});
+}
+
+void Controller::startDeath() {
+  if (hm) {
+    hm->currentHealth = 0;
+    hm->UpdataUI();
+  }
+  if (ani) ani->play("Dead");
+  if (const Template* effect = DeadEffect.get()) {
+    GameObject* fx = world().spawn(*effect, gameObject().position(), gameObject().rotation());
+    fx->setParent(&gameObject());
+    fx->setLocalScale({1, 1});
+    deadEffect = fx;
+  }
+  isdead = true;
+}
+
+void Controller::onTriggerEnter(Collider& other) {
+  if (other.gameObject().tag().find("Ground") != std::string::npos) RightGround = true;
+}
+
+void Controller::onTriggerExit(Collider& other) {
+  if (other.gameObject().tag().find("Ground") != std::string::npos) RightGround = false;
+}
+
+void Controller::intDustJump(bool IsParent) {
+  if (dustJump) world().destroy(dustJump.get());
+  const Template* dust = DustJump.get();
+  if (!dust) return;
+  float footY = Bottom ? Bottom->position().y : gameObject().position().y;
+  Vec2 at{gameObject().position().x + facing() * FixDustPosition.x, footY + 0.3f + FixDustPosition.y};
+  GameObject* copy = world().spawn(*dust, at, World::templateRotation(*dust));
+  if (IsParent) copy->setParent(&gameObject());
+  copy->setLocalScale({1, 1});
+  dustJump = copy;
+}
+
+void Controller::CloseTextWarning() {
+  if (Warning) world().destroy(&Warning->gameObject());
+}
+
+// ---------------------------------------------------------------- attacks
+
+void Controller::handleAttack(int Skill) {
+  if (!pm || Skill < 1 || Skill > int(pm->SkillPower.size())) return;
+  int cost = pm->SkillPower[Skill - 1];
+  if (pm->CurrentPower < cost) return;
+  CurrentAttack = UseAttack = Skill;
+  if (Skill != 4) {
+    if (sp) sp->PlaySound(Skill - 1, false, 0);
+    if (Skill == 7 && UseShadow) {
+      if (const Template* shadow = Shadow.get()) {
+        shadows = world().spawn(*shadow, {0, 0}, World::templateRotation(*shadow));
+        SetBridges(false);
+      }
+    }
+  }
+  if (ani) ani->setInt("Attacks", Skill);
+  pm->UsePower(cost);
+}
+
+void Controller::EndAttack() {
+  UseAttack = 0;
+  if (UseShadow && shadows) {
+    world().destroy(shadows.get());
+    shadows.reset();
+    SetBridges(true);
+  }
+  if (ani) ani->setInt("Attacks", 0);
+}
+
+const Template* Controller::GetEffectByIndex(int index) const {
+  switch (index) {
+    case 2: return Effect_skill_3.get();
+    case 4: return Effect_skill_5.get();
+    case 5: return Effect_skill_6.get();
+    case 6: return Effect_skill_7.get();
+    default: return nullptr;
+  }
+}
+
+void Controller::Effects(int Skill) { IntEffectKill(Skill - 1, nullptr, false); }
+
+void Controller::IntEffectKill(int index, const Template* effect, bool IsDamage) {
+  float face = facing();
+  bool passed = effect != nullptr;
+  if (!effect) effect = GetEffectByIndex(index);
+  if (effect && index >= 0) {
+    Vec2 fix = index < int(fixPosEffect.size()) ? fixPosEffect[index] : Vec2{};
+    Vec2 hand = Right ? Right->position() : gameObject().position();
+    float rotation = Right ? Right->rotation() : gameObject().rotation();
+    GameObject* copy = world().spawn(*effect, {hand.x + face * fix.x, hand.y + fix.y}, rotation);
+    copy->setLocalScale(copy->localScale() * face);
+    GameObject* moving = copy->childCount() > 0 ? copy->child(2) : copy;
+    if (moving) {
+      float speed = index < int(SpeedSkill.size()) ? SpeedSkill[index] : 0.f;
+      if (auto* body = moving->getComponent<Body>()) body->setVelocity({face * speed, 0});
+      if (IsDamage)
+        if (auto* skill = moving->getComponent<Skills>()) {
+          skill->IsDamage = true;
+          skill->Index = index;
+        }
+    }
+  }
+  if (passed) return;
+  float pause = 0;
+  switch (index) {
+    case 0: case 1: case 2: return;
+    case 3: pause = 0.3f; break;
+    case 4: pause = WaitAttack5; break;
+    case 5: pause = WaitAttack6; break;
+    case 6: pause = WaitAttack7; break;
+    default: pause = 0.5f; break;
+  }
+  if (pause == 0) pause = 0.5f;
+  stopRoutine(waitAni_);
+  waitAni_ = startRoutine(WaitAni(pause));
+}
+
+Routine Controller::WaitAni(float time) {
+  if (ani) ani->speed = 0;
+  co_await wait(time);
+  if (!FixAttack7 || UseAttack != 7) EndAttack();
+  if (ani) ani->speed = 1;
+}
+
+void Controller::InitEffectKillFX(int Index) {
+  const Template* effect = GetEffectByIndex(Index);
+  if (!effect) return;
+  Vec2 fix = Index >= 0 && Index < int(fixPosEffect.size()) ? fixPosEffect[Index] : Vec2{};
+  Vec2 p = gameObject().position();
+  GameObject* copy = world().spawn(*effect, {p.x + facing() * fix.x, p.y + fix.y}, World::templateRotation(*effect));
+  copy->setLocalScale(gameObject().localScale());
+}
+
+void Controller::setSpeedX(float X) {
+  if (rig) rig->setVelocity({facing() * X, rig->velocity().y});
+}
+
+void Controller::WalkAttack(float time) {
+  stopRoutine(dash_);
+  dash_ = startRoutine(Dash(time));
+}
+
+Routine Controller::Dash(float time) {
+  LockX = true;
+  if (ani) ani->speed = 0;
+  setSpeedX(kDashSpeed);
+  co_await wait(time);
+  for (int s = int(kDashSpeed); s >= 0; --s) {
+    setSpeedX(float(s));
+    co_await wait(0.01f);
+  }
+  if (ani) ani->speed = 1;
+  LockX = false;
+}
+
+void Controller::PlusSkillJ() { AttackJ = AttackJ >= 3 ? 1 : AttackJ + 1; }
+
+void Controller::StatePlusPW(int check) {
+  if (check == 1) {
+    if (!plusPW) {
+      plusPW = true;
+      PlusPower();
+    }
+  } else if (check == 0) {
+    plusPW = false;
+  }
+}
+
+void Controller::PlusPower() {
+  stopRoutine(refill_);
+  refill_ = startRoutine(Refill());
+}
+
+Routine Controller::Refill() {
+  if (sp) sp->PlaySound(UseAttack - 1, true, 0);
+  while (plusPW) {
+    co_await wait(0.01f);
+    if (!plusPW) break;
+    if (pm) pm->PlusPower(6);
+  }
+  if (sp) sp->CloseSound(0);
+}
+
+void Controller::SetBridges(bool set) {
+  for (auto& b : bridges)
+    if (b) b->setActive(set);
+}
+
+// ---------------------------------------------------------------- death and revival
+
+void Controller::Dead() {
+  if (ani) ani->speed = 0;
+  if (deadEffect) world().destroy(deadEffect.get());
+  if (hm) hm->dead = true;
+  if (rig) rig->setConstraints(Constraints::FreezeAll);
+  bool adShown = false;
+  if (Random::range(0, 3) <= 1 && ads) adShown = ads->ShowFullScreenAd();
+  startRoutine(Revival(adShown ? 2.f : 1.f));
+}
+
+Routine Controller::Revival(float waitTime) {
+  co_await wait(waitTime);
+  if (CurrentAttack != 0) EndAttack();
+  gameObject().setRotation(0);
+  if (rig) rig->setConstraints(Constraints::FreezeRotation);
+  LockX = false;
+  if (ani) ani->speed = 1;
+  int h = Library::heart();
+  if (h == 1) {
+    if (ctf) ctf->setActive(false);
+    if (GameObject* info = world().find("Information"))
+      if (GameObject* lose = info->findChild("Lose Menu")) lose->setActive(true);
+    AudioListener::setVolume(0);
+  } else {
+    if (hm) {
+      hm->IsPlayingSound = false;
+      hm->dead = false;
+      hm->PlusHealth(hm->totalHealth);
+    }
+    isdead = false;
+  }
+  showHearts(h - 1);
+  // With no heart left this switches the player off; the routine still runs
+  // to its end, as it ends only at its next wait.
+  Library::RevivalPlayer(&gameObject());
+  plusPW = false;
+  if (ps) ps->Play();
+  if (ani) ani->play("Idlea");
+}
+
+void Controller::PlusRevival(bool HideButton) {
+  if (CurrentAttack != 0) EndAttack();
+  if (hm) {
+    hm->IsPlayingSound = false;
+    hm->dead = false;
+  }
+  isdead = false;
+  if (ctf) ctf->setActive(true);
+  if (GameObject* info = world().find("Information"))
+    if (GameObject* lose = info->findChild("Lose Menu")) {
+      if (GameObject* cont = lose->findChild("Continue")) cont->setActive(!HideButton);
+      lose->setActive(false);
+    }
+  if (hm) hm->PlusHealth(hm->totalHealth);
+  plusPW = false;
+  if (ps) ps->Play();
+  if (ani) ani->play("Idlea");
+  LockX = false;
+  if (rig) {
+    rig->setConstraints(Constraints::None);
+    rig->setConstraints(Constraints::FreezeRotation);
+  }
+}
+
+}  // namespace wf
+
+using wf::Controller;
+
+WF_COMPONENT(Controller) {
+  t.field("mask_ground", &Controller::mask_ground).field("mask_deadGround", &Controller::mask_deadGround);
+  t.field("Right", &Controller::Right).field("Bottom", &Controller::Bottom);
+  t.field("Jump", &Controller::Jump).field("IsFly", &Controller::IsFly);
+  t.field("DeadEffect", &Controller::DeadEffect).field("DustJump", &Controller::DustJump);
+  t.field("FixDustPosition", &Controller::FixDustPosition);
+  t.field("Mdefault", &Controller::Mdefault).field("MFullPower", &Controller::MFullPower);
+  t.field("FixAttack7", &Controller::FixAttack7).field("UseShadow", &Controller::UseShadow);
+  t.field("WaitAttack5", &Controller::WaitAttack5).field("WaitAttack6", &Controller::WaitAttack6);
+  t.field("WaitAttack7", &Controller::WaitAttack7);
+  t.field("fixPosEffect", &Controller::fixPosEffect).field("SpeedSkill", &Controller::SpeedSkill);
+  t.field("Effect_skill_3", &Controller::Effect_skill_3).field("Effect_skill_5", &Controller::Effect_skill_5);
+  t.field("Effect_skill_6", &Controller::Effect_skill_6).field("Effect_skill_7", &Controller::Effect_skill_7);
+  t.field("Shadow", &Controller::Shadow).field("PlusDame", &Controller::PlusDame);
+  t.field("Speed", &Controller::Speed).field("fly", &Controller::fly);
+  t.field("DoubleJump", &Controller::DoubleJump).field("isdead", &Controller::isdead);
+  t.field("plusPW", &Controller::plusPW).field("RightGround", &Controller::RightGround);
+  t.field("IsJumpWalk", &Controller::IsJumpWalk).field("LockX", &Controller::LockX);
+  t.field("IsDustJump", &Controller::IsDustJump).field("IsTextWarning", &Controller::IsTextWarning);
+  t.field("AttackJ", &Controller::AttackJ).field("AttackK", &Controller::AttackK);
+  t.field("CurrentAttack", &Controller::CurrentAttack).field("UseAttack", &Controller::UseAttack);
+  t.method("Effects", &Controller::Effects).method("InitEffectKillFX", &Controller::InitEffectKillFX);
+  t.method("WalkAttack", &Controller::WalkAttack).method("PlusSkillJ", &Controller::PlusSkillJ);
+  t.method("PlusPower", &Controller::PlusPower).method("StatePlusPW", &Controller::StatePlusPW);
+  t.method("EndAttack", &Controller::EndAttack).method("Dead", &Controller::Dead);
+  t.method("CloseTextWarning", &Controller::CloseTextWarning).method("intDustJump", &Controller::intDustJump);
+  t.method("PlusRevival", &Controller::PlusRevival);
+}

@@ -1,0 +1,66 @@
+#include "src/player/HealthManager.h"
+
+#include "engine/physics/Body.h"
+#include "engine/scene/World.h"
+#include "src/player/Controller.h"
+#include "src/player/SoundPlayer.h"
+
+namespace wf {
+
+void HealthManager::start() {
+  rig = getComponent<Body>();
+  sp = getComponent<SoundPlayer>();
+  ctl = getComponent<Controller>();
+  lifeBar = world().find("Life");
+  sf = SoundEffects::find(world());
+}
+
+void HealthManager::MinusHealth(int Minus, float Derection, Vec2 fix, float speed, const Template* obj,
+                                bool IntEffect) {
+  if (!lockHealth) currentHealth -= Minus;
+  if (IntEffect) {
+    const Template* effect = obj ? obj : minusHealth.get();
+    if (effect) {
+      Vec2 p = gameObject().position();
+      world().spawn(*effect, {p.x + fix.x, p.y + fix.y}, gameObject().rotation());
+    }
+  }
+  if (!(ctl && ctl->LockX) && rig) rig->setVelocity({Derection * speed, 0});
+  if (currentHealth <= 0) {
+    currentHealth = 0;
+    dead = true;
+  }
+  UpdataUI();
+}
+
+void HealthManager::PlusHealth(int PlusHP) {
+  currentHealth = std::min(totalHealth, currentHealth + PlusHP);
+  UpdataUI();
+}
+
+void HealthManager::UpdataUI() {
+  float ratio = totalHealth > 0 ? float(currentHealth) / float(totalHealth) : 0.f;
+  if (ratio <= 0 && !IsPlayingSound) {
+    if (sp && sp->IsLoop) {
+      sp->CloseSound(sp->index);
+      if (ctl) {
+        ctl->EndAttack();
+        ctl->plusPW = false;
+      }
+    }
+    if (sf) sf->PlaySound(1, 0);
+    IsPlayingSound = true;
+  }
+  if (ratio < 0) ratio = 0;
+  if (lifeBar) lifeBar->setLocalScale({ratio, 1});
+}
+
+}  // namespace wf
+
+using wf::HealthManager;
+
+WF_COMPONENT(HealthManager) {
+  t.field("totalHealth", &HealthManager::totalHealth).field("currentHealth", &HealthManager::currentHealth);
+  t.field("minusHealth", &HealthManager::minusHealth).field("dead", &HealthManager::dead);
+  t.field("IsPlayingSound", &HealthManager::IsPlayingSound).field("lockHealth", &HealthManager::lockHealth);
+}
