@@ -1,0 +1,441 @@
+// Checks of the shipped level maps (assets/levels/*.tmj), read through the
+// game's own map loader: markers, colliders, pits and death zones, and a
+// fighter that runs, jumps (and, in the flying level, flies) through them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Assets.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Registry.h"
+#include "engine/tiled/TiledMap.h"
+
+namespace wf::test {
+namespace {
+
+// The fighter, a little weaker than the real one so that no level needs a
+// perfect jump: run 8 units/s, take-off speed 9.4 (the game's is 10).
+constexpr float kGravity = 9.81f, kRun = 8.f, kJump = 9.4f, kStep = 0.02f;
+constexpr float kHalfWidth = 0.4f, kHeight = 1.8f;
+
+enum class Cell { Free, Ground, Platform, Wall };
+
+struct Box {
+  float x0, y0, x1, y1;
+  bool contains(Vec2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+};
+
+// One map as the loader builds it, reduced to a grid of cells (the maps are
+// tile-aligned) plus its markers and death zones.
+struct Level {
+  std::string name;
+  int width = 0, height = 0;
+  SceneSpec scene;
+  std::vector<Cell> cells;
+  std::vector<Box> deadZones;
+  std::map<std::string, std::vector<Vec2>> markers;
+  std::vector<std::string> problems;  // colliders on the wrong layer and the like
+
+  Cell at(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) return Cell::Free;
+    return cells[size_t(y * width + x)];
+  }
+  bool solid(int x, int y) const { Cell c = at(x, y); return c == Cell::Ground || c == Cell::Wall; }
+  bool deadly(Vec2 feet) const {
+    for (const auto& z : deadZones)
+      if (z.contains(feet)) return true;
+    return false;
+  }
+  Vec2 marker(const std::string& n) const {
+    auto it = markers.find(n);
+    return it == markers.end() || it->second.empty() ? Vec2{-1, -1} : it->second.front();
+  }
+  // A fighter stands in cell (x, y): the cell below carries it, its body fits.
+  bool standing(int x, int y) const {
+    Cell below = at(x, y - 1);
+    return y > 0 && (below == Cell::Ground || below == Cell::Platform) && !solid(x, y) && !solid(x, y + 1);
+  }
+};
+
+const Json* fieldOf(const ObjectSpec& o, const std::string& type, const std::string& field) {
+  for (const auto& c : o.components)
+    if (c.type->name == type)
+      for (const auto& [f, v] : c.fields)
+        if (f->name == field) return &v;
+  return nullptr;
+}
+
+bool hasComponent(const ObjectSpec& o, const std::string& type) {
+  for (const auto& c : o.components)
+    if (c.type->name == type) return true;
+  return false;
+}
+
+Level loadLevel(const std::string& name) {
+  Level level;
+  level.name = name;
+  auto file = Assets::path("levels/" + name + ".tmj");
+  Json raw = readJsonFile(file);
+  level.width = raw.at("width").get<int>();
+  level.height = raw.at("height").get<int>();
+  readTiledMap(level.scene, file);
+  level.cells.assign(size_t(level.width * level.height), Cell::Free);
+
+  auto boxOf = [&](const ObjectSpec& o) -> std::optional<Box> {
+    const Json* size = fieldOf(o, "BoxCollider", "size");
+    if (!size) return std::nullopt;
+    float w = (*size)[0].get<float>(), h = (*size)[1].get<float>();
+    return Box{o.position.x - w / 2, o.position.y - h / 2, o.position.x + w / 2, o.position.y + h / 2};
+  };
+  const std::map<std::string, std::pair<std::string, Cell>> tileLayers = {
+      {"ground", {"Ground", Cell::Ground}},
+      {"platforms", {"Ground", Cell::Platform}},
+      {"walls", {"Ground-FX", Cell::Wall}},
+      {"bounds", {"Ground-FX", Cell::Wall}}};
+
+  for (const auto& obj : level.scene.objects) {
+    if (auto layer = tileLayers.find(obj.name); layer != tileLayers.end()) {
+      for (const auto& child : obj.children) {
+        auto box = boxOf(child);
+        if (!box) continue;
+        if (Layers::name(child.layer) != layer->second.first || child.tag != "Ground")
+          level.problems.push_back(child.name + " is on layer " + Layers::name(child.layer) + " with tag " + child.tag);
+        for (int y = int(std::lround(box->y0)); y < int(std::lround(box->y1)); ++y)
+          for (int x = int(std::lround(box->x0)); x < int(std::lround(box->x1)); ++x)
+            if (x >= 0 && x < level.width && y >= 0 && y < level.height)
+              level.cells[size_t(y * level.width + x)] = layer->second.second;
+      }
+    } else if (auto box = boxOf(obj)) {
+      const Json* trigger = fieldOf(obj, "BoxCollider", "isTrigger");
+      if (Layers::name(obj.layer) != "DeadZone" || !trigger || trigger->get<bool>())
+        level.problems.push_back(obj.name + " has a collider that is not a solid DeadZone box");
+      level.deadZones.push_back(*box);
+    } else if (obj.name != "decor" && obj.children.empty() && obj.components.empty()) {
+      level.markers[obj.name].push_back(obj.position);
+    }
+  }
+  return level;
+}
+
+struct Escape {
+  int x, y;
+  Vec2 where;
+};
+
+// Where a fighter can get by running and jumping (a double jump at any time
+// in the air), searched over the cells it can stand in. Landing on a wall's
+// top is not counted: the run stops at walls, standing on them is not
+// promised.
+class JumpSearch {
+ public:
+  explicit JumpSearch(const Level& level) : level_(level) {}
+
+  std::set<std::pair<int, int>> from(Vec2 start) {
+    std::set<std::pair<int, int>> seen;
+    std::deque<std::pair<int, int>> open;
+    auto reach = [&](int x, int y) {
+      if (level_.standing(x, y) && seen.insert({x, y}).second) open.push_back({x, y});
+    };
+    // The fighter drops from the start point onto the ground below.
+    int sx = int(std::floor(start.x)), sy = int(std::floor(start.y));
+    while (sy > 0 && !level_.standing(sx, sy)) --sy;
+    reach(sx, sy);
+    while (!open.empty()) {
+      auto [x, y] = open.front();
+      open.pop_front();
+      for (int d : {-1, 1}) {
+        if (level_.standing(x + d, y)) reach(x + d, y);
+        else if (!level_.solid(x + d, y) && !level_.solid(x + d, y + 1)) {
+          // Off the edge: fall, steering or not.
+          for (float release : kReleases)
+            if (auto land = fly({x + 0.5f + d * 0.95f, float(y)}, 0, d, 0, release, -1, x, y)) reach(land->first, land->second);
+        }
+      }
+      for (int d : {-1, 0, 1})
+        for (float delay : d == 0 ? std::vector<float>{0} : std::vector<float>{0, 0.3f})
+          for (float release : d == 0 ? std::vector<float>{99} : kReleases)
+            for (float second : kSecondJumps)
+              if (auto land = fly({x + 0.5f, float(y)}, kJump, d, delay, release, second, x, y))
+                reach(land->first, land->second);
+    }
+    return seen;
+  }
+
+  const std::vector<Escape>& escapes() const { return escapes_; }
+
+ private:
+  static inline const std::vector<float> kReleases{99, 0.15f, 0.35f, 0.7f};
+  static inline const std::vector<float> kSecondJumps{-1, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.2f};
+
+  bool blocked(Vec2 feet) const {
+    int x0 = int(std::floor(feet.x - kHalfWidth)), x1 = int(std::floor(feet.x + kHalfWidth - 1e-4f));
+    int y0 = int(std::floor(feet.y)), y1 = int(std::floor(feet.y + kHeight - 1e-4f));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (level_.solid(x, y)) return true;
+    return false;
+  }
+
+  // The cell the fighter stands in after touching down at `feet`, if any.
+  std::optional<std::pair<int, int>> landing(Vec2 feet) const {
+    int y = int(std::lround(feet.y));
+    int x0 = int(std::floor(feet.x - kHalfWidth)), x1 = int(std::floor(feet.x + kHalfWidth - 1e-4f));
+    int centre = int(std::floor(feet.x));
+    if (level_.standing(centre, y)) return std::pair{centre, y};
+    for (int x = x0; x <= x1; ++x)
+      if (level_.standing(x, y)) return std::pair{x, y};
+    return std::nullopt;  // on a wall top
+  }
+
+  // One flight: take-off speed `jump`, horizontal input `dir` from `delay`
+  // for `release` seconds, a second jump at `second` (never when < 0).
+  std::optional<std::pair<int, int>> fly(Vec2 p, float jump, int dir, float delay, float release, float second,
+                                         int fromX, int fromY) {
+    if (blocked(p)) return std::nullopt;
+    float vy = jump;
+    bool doubled = second < 0;
+    for (float t = 0; t < 6.f; t += kStep) {
+      if (!doubled && t >= second) { vy = kJump; doubled = true; }
+      float vx = (t >= delay && t < delay + release) ? dir * kRun : 0.f;
+      vy -= kGravity * kStep;
+      Vec2 next{p.x + vx * kStep, p.y};
+      if (!blocked(next)) p = next;
+      next = {p.x, p.y + vy * kStep};
+      if (vy > 0) {
+        if (blocked(next)) vy = 0;
+        else p = next;
+      } else {
+        // Down: solid cells, and one-way platforms crossed from above.
+        float top = std::floor(p.y);
+        bool onPlatform = false;
+        if (next.y < top && p.y >= top - 1e-4f) {
+          int x0 = int(std::floor(p.x - kHalfWidth)), x1 = int(std::floor(p.x + kHalfWidth - 1e-4f));
+          for (int x = x0; x <= x1; ++x) onPlatform = onPlatform || level_.at(x, int(top) - 1) == Cell::Platform;
+        }
+        if (blocked(next) || onPlatform) {
+          p.y = blocked(next) ? std::floor(next.y) + 1 : top;
+          return landing(p);
+        }
+        p = next;
+      }
+      if (level_.deadly(p)) return std::nullopt;
+      if (p.x - kHalfWidth < 0 || p.x + kHalfWidth > level_.width || p.y < -1) {
+        escapes_.push_back({fromX, fromY, p});
+        return std::nullopt;
+      }
+    }
+    return std::nullopt;
+  }
+
+  const Level& level_;
+  std::vector<Escape> escapes_;
+};
+
+// Where a flyer gets: it goes up, down and sideways at will and hovers, so
+// any cell its body fits in, kept out of death zones; it cannot fly down
+// through a one-way platform.
+std::set<std::pair<int, int>> flyingReach(const Level& level, Vec2 start) {
+  auto fits = [&](int x, int y) {
+    return x >= 0 && x < level.width && y >= 0 && y + 1 < level.height && !level.solid(x, y) &&
+           !level.solid(x, y + 1) && !level.deadly({x + 0.5f, y + 0.05f});
+  };
+  std::set<std::pair<int, int>> seen;
+  std::deque<std::pair<int, int>> open;
+  int sx = int(std::floor(start.x)), sy = int(std::floor(start.y));
+  if (fits(sx, sy)) {
+    seen.insert({sx, sy});
+    open.push_back({sx, sy});
+  }
+  while (!open.empty()) {
+    auto [x, y] = open.front();
+    open.pop_front();
+    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      if (dy < 0 && level.at(x, y - 1) == Cell::Platform) continue;
+      if (fits(x + dx, y + dy) && seen.insert({x + dx, y + dy}).second) open.push_back({x + dx, y + dy});
+    }
+  }
+  return seen;
+}
+
+std::pair<int, int> cellOf(Vec2 p) { return {int(std::floor(p.x)), int(std::floor(p.y))}; }
+
+// The cell a ground marker's fighter ends up standing in: straight down.
+std::pair<int, int> groundCellOf(const Level& level, Vec2 p) {
+  auto [x, y] = cellOf(p);
+  while (y > 0 && !level.standing(x, y)) --y;
+  return {x, y};
+}
+
+// Until the physics module registers BoxCollider, a stand-in with the fields
+// the loader writes lets these checks run; the real one takes over once it
+// exists, and then its field names are checked too.
+struct StandInBoxCollider : Component {
+  Vec2 size{1, 1};
+  bool isTrigger = false;
+};
+
+void ensureColliderType() {
+  if (Registry::instance().find("BoxCollider")) return;
+  auto& t = Registry::instance().add(makeComponentType<StandInBoxCollider>("BoxCollider"));
+  TypeBuilder<StandInBoxCollider>(t).field("size", &StandInBoxCollider::size).field("isTrigger", &StandInBoxCollider::isTrigger);
+}
+
+struct LevelCase {
+  const char* name;
+  bool flying;
+  int minEnemies, maxEnemies;
+};
+
+std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.name; }
+
+class Levels : public ::testing::TestWithParam<LevelCase> {
+ protected:
+  static void SetUpTestSuite() { ensureColliderType(); }
+  void SetUp() override {
+    ASSERT_NO_THROW(level = loadLevel(GetParam().name));
+  }
+  Level level;
+};
+
+TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
+  for (const char* name : {"sp0", "exit", "Limit Map", "endmap", "sky", "checkpoint_1"})
+    EXPECT_EQ(level.markers[name].size(), 1u) << name;
+  int enemies = 0;
+  for (const auto& [name, where] : level.markers) {
+    EXPECT_EQ(where.size(), 1u) << name << " is not unique";
+    if (name.rfind("enemy_", 0) == 0) ++enemies;
+    for (Vec2 p : where) {
+      EXPECT_TRUE(p.x >= 0 && p.x <= level.width && p.y >= 0 && p.y <= level.height)
+          << name << " at (" << p.x << ", " << p.y << ") is outside the map";
+      auto [x, y] = cellOf(p);
+      EXPECT_FALSE(level.solid(x, y)) << name << " is buried in a solid tile";
+    }
+  }
+  EXPECT_GE(enemies, GetParam().minEnemies);
+  EXPECT_LE(enemies, GetParam().maxEnemies);
+  for (int i = 1; i <= enemies; ++i) EXPECT_TRUE(level.markers.count("enemy_" + std::to_string(i))) << i;
+
+  // The limits frame the play area.
+  Vec2 limit = level.marker("Limit Map"), end = level.marker("endmap"), sky = level.marker("sky");
+  EXPECT_EQ(limit, Vec2(0, 0));
+  EXPECT_EQ(end, Vec2(float(level.width), 0));
+  EXPECT_EQ(sky.y, float(level.height));
+  EXPECT_LT(level.marker("sp0").x, level.marker("checkpoint_1").x);
+  EXPECT_LT(level.marker("checkpoint_1").x, level.marker("exit").x);
+}
+
+TEST_P(Levels, TileCollidersAndDeathZonesAreOnTheirLayers) {
+  EXPECT_THAT(level.problems, ::testing::IsEmpty());
+  EXPECT_FALSE(level.deadZones.empty());
+  // The art names sprites that the tiles atlas has.
+  Json atlas = readJsonFile(Assets::path("atlases/tiles.json"));
+  std::set<std::string> missing;
+  int tiles = 0;
+  for (const auto& root : level.scene.objects)
+    for (const auto& child : root.children)
+      if (const Json* sprite = fieldOf(child, "SpriteRenderer", "sprite")) {
+        ++tiles;
+        std::string s = sprite->get<std::string>();
+        if (s.rfind("tiles/", 0) != 0 || !atlas["sprites"].contains(s.substr(6))) missing.insert(s);
+      }
+  EXPECT_GT(tiles, 0);
+  EXPECT_THAT(missing, ::testing::IsEmpty());
+}
+
+TEST_P(Levels, StartStandsOnGround) {
+  Vec2 sp = level.marker("sp0");
+  auto [x, y] = cellOf(sp);
+  int below = y;
+  while (below > 0 && level.at(x, below - 1) != Cell::Ground) --below;
+  EXPECT_GT(below, 0) << "nothing under the start point";
+  EXPECT_LE(sp.y - float(below), 3.f) << "the start point floats " << sp.y - below << " units above the ground";
+  EXPECT_TRUE(level.standing(x, below));
+}
+
+TEST_P(Levels, EveryPitEndsInADeathZoneAndEveryDeathZoneIsInAPit) {
+  for (int x = 0; x < level.width; ++x)
+    if (!level.solid(x, 0) && level.at(x, 0) != Cell::Platform)
+      EXPECT_TRUE(level.deadly({x + 0.5f, 0.5f})) << "column " << x << " is a pit without a death zone";
+  for (const auto& z : level.deadZones) {
+    EXPECT_LE(z.y0, 0.f) << "a death zone above the bottom of the map";
+    for (int x = int(std::lround(z.x0)); x < int(std::lround(z.x1)); ++x)
+      for (int y = int(std::lround(z.y0)); y < int(std::lround(z.y1)) + 2; ++y)
+        EXPECT_EQ(level.at(x, y), Cell::Free) << "the death zone at column " << x << " is covered at height " << y;
+  }
+}
+
+TEST_P(Levels, TheExitIsReachable) {
+  JumpSearch jumps(level);
+  auto onFoot = jumps.from(level.marker("sp0"));
+  EXPECT_GT(onFoot.size(), 10u);
+  for (const auto& e : jumps.escapes())
+    ADD_FAILURE() << "a jump from cell (" << e.x << ", " << e.y << ") leaves the map at (" << e.where.x << ", "
+                  << e.where.y << ")";
+  auto exit = groundCellOf(level, level.marker("exit"));
+  if (!GetParam().flying) {
+    EXPECT_TRUE(onFoot.count(exit)) << "the exit cannot be reached on foot";
+    for (const auto& [name, where] : level.markers)
+      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0)
+        EXPECT_TRUE(onFoot.count(groundCellOf(level, where.front()))) << name << " cannot be reached";
+    // Every one-way platform is on some way.
+    std::set<int> platformsMissed;
+    for (int y = 1; y < level.height; ++y)
+      for (int x = 0; x < level.width; ++x)
+        if (level.at(x, y - 1) == Cell::Platform && level.standing(x, y) && !onFoot.count({x, y}))
+          platformsMissed.insert(x);
+    EXPECT_THAT(platformsMissed, ::testing::IsEmpty()) << "platform columns nobody can stand on";
+  } else {
+    EXPECT_FALSE(onFoot.count(exit)) << "the flying level can be finished without flying";
+    auto flying = flyingReach(level, level.marker("sp0"));
+    EXPECT_TRUE(flying.count(cellOf(level.marker("exit")))) << "the exit cannot be reached flying";
+    for (const auto& [name, where] : level.markers)
+      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0)
+        EXPECT_TRUE(flying.count(cellOf(where.front()))) << name << " cannot be reached flying";
+  }
+}
+
+TEST(Level1, PitsAreSingleJumps) {
+  ensureColliderType();
+  Level level = loadLevel("level1");
+  int pits = 0;
+  for (int x = 0; x < level.width;) {
+    if (level.solid(x, 0)) { ++x; continue; }
+    int w = 0;
+    while (x + w < level.width && !level.solid(x + w, 0)) ++w;
+    EXPECT_LE(w, 4) << "the pit at column " << x << " is " << w << " tiles wide";
+    ++pits;
+    x += w;
+  }
+  EXPECT_GE(pits, 2);
+}
+
+TEST(Level13, NeedsFlyingAndHovering) {
+  ensureColliderType();
+  Level level = loadLevel("level13");
+  // Somewhere a ceiling hangs over a death zone with little room between:
+  // the flyer has to hold a height.
+  int lowCeilings = 0;
+  for (int x = 0; x < level.width; ++x) {
+    if (!level.deadly({x + 0.5f, 0.5f})) continue;
+    int y = 1;
+    while (y < level.height && !level.solid(x, y)) ++y;
+    if (y < level.height - 1 && y <= 10) ++lowCeilings;
+  }
+  EXPECT_GE(lowCeilings, 10) << "columns with a low ceiling over a death zone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
+                         ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level13", true, 4, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace wf::test
