@@ -75,6 +75,7 @@ GameObject* World::instantiate(const ObjectSpec& spec, GameObject* parent, const
   state.file = file;
   GameObject* root = build(spec, parent, nullptr, state, asClone ? spec.name + "(Clone)" : spec.name);
   for (auto& f : state.fixups) f();
+  markActive(*root, parent ? parent->activeInHierarchy_ : true);
   activeChanged(*root);
   return root;
 }
@@ -204,6 +205,13 @@ GameObject* World::findByPath(const std::string& path) const {
 void World::activeChanged(GameObject& object) {
   bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_ : true;
   refreshActive(object, parentActive);
+}
+
+// Every object of a new tree counts as active before the first creation call,
+// so look-ups made while waking find the objects that follow.
+void World::markActive(GameObject& o, bool parentActive) {
+  o.activeInHierarchy_ = parentActive && o.activeSelf_;
+  for (GameObject* c : o.children_) markActive(*c, o.activeInHierarchy_);
 }
 
 void World::refreshActive(GameObject& o, bool parentActive) {
@@ -580,6 +588,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
   for (const auto& os : spec.objects)
     roots.push_back(build(os, nullptr, nullptr, state, os.name));
   for (auto& f : state.fixups) f();
+  for (GameObject* r : roots) markActive(*r, true);
   for (GameObject* r : roots) activeChanged(*r);
 }
 

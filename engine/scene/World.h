@@ -142,6 +142,7 @@ class World {
   GameObject* build(const ObjectSpec& spec, GameObject* parent, GameObject* refRoot, BuildState& state,
                     const std::string& name);
   void refreshActive(GameObject& object, bool parentActive);
+  void markActive(GameObject& object, bool parentActive);
   void refreshComponent(Component& c);
   void removeComponentNow(Component& c);
   void runStarts();

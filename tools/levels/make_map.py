@@ -254,10 +254,11 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
         next_object[0] += 1
         objects.append(o)
 
-    # Level limits: bottom-left corner, bottom-right corner, top.
-    obj("Limit Map", 0, height * TILE_PX)
+    # Level limits: bottom-left corner, bottom-right corner, top. The scene
+    # keeps the names "sky" and "Limit Map" for its own camera limits.
+    obj("map start", 0, height * TILE_PX)
     obj("endmap", width * TILE_PX, height * TILE_PX)
-    obj("sky", 0, 0)
+    obj("map top", 0, 0)
 
     # Named markers at the centre of their cell, numbered in reading order
     # by column (left to right), so enemy_1 is the first one met.

@@ -329,3 +329,34 @@ TEST_F(LifeCycle, DelayedCallsAndRoutinesInterleaveInFrameOrder) {
 
 }  // namespace
 }  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// Finds an object by name when it wakes, as level components do.
+class Finder : public Component {
+ public:
+  std::string lookFor = "late";
+  bool found = false;
+  void awake() override { found = world().find(lookFor) != nullptr; }
+};
+
+}  // namespace
+}  // namespace wf::test
+
+WF_COMPONENT_NAMED(wf::test::Finder, "Finder") { t.field("lookFor", &wf::test::Finder::lookFor); }
+
+namespace wf::test {
+namespace {
+
+TEST_F(LifeCycle, ObjectsLaterInASceneAreFoundWhileTheSceneWakes) {
+  TempDir dir;
+  auto scene = dir.write("order.json", R"({"objects": [
+      {"name": "first", "components": [{"type": "Finder"}]},
+      {"name": "late"}]})");
+  world.loadSceneNow(scene.string());
+  EXPECT_TRUE(world.find("first")->getComponent<Finder>()->found);
+}
+
+}  // namespace
+}  // namespace wf::test

@@ -307,7 +307,7 @@ class Levels : public ::testing::TestWithParam<LevelCase> {
 };
 
 TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
-  for (const char* name : {"sp0", "exit", "Limit Map", "endmap", "sky", "checkpoint_1"})
+  for (const char* name : {"sp0", "exit", "map start", "endmap", "map top", "checkpoint_1"})
     EXPECT_EQ(level.markers[name].size(), 1u) << name;
   int enemies = 0;
   for (const auto& [name, where] : level.markers) {
@@ -325,7 +325,7 @@ TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
   for (int i = 1; i <= enemies; ++i) EXPECT_TRUE(level.markers.count("enemy_" + std::to_string(i))) << i;
 
   // The limits frame the play area.
-  Vec2 limit = level.marker("Limit Map"), end = level.marker("endmap"), sky = level.marker("sky");
+  Vec2 limit = level.marker("map start"), end = level.marker("endmap"), sky = level.marker("map top");
   EXPECT_EQ(limit, Vec2(0, 0));
   EXPECT_EQ(end, Vec2(float(level.width), 0));
   EXPECT_EQ(sky.y, float(level.height));
