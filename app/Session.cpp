@@ -45,6 +45,8 @@ Session::Session(const Options& options) : options_(options) {
   startScene_ = options_.scene.empty() ? build.value("start", "") : options_.scene;
   world_.addSystem(&input_);
   world_.addSystem(&audio_);
+  world_.addSystem(&anim_);
+  world_.addSystem(&render_);
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
 }
 
@@ -112,6 +114,7 @@ int Session::runWindow() {
     return 1;
   }
   audio_.setBackend(openAudioDevice());
+  render_.setWindowRenderer(renderer);
   int code = 0;
   try {
     loadStartScene();
@@ -133,19 +136,19 @@ int Session::runWindow() {
       platform_->tick(dt);
       world_.tick(dt > 0.1f ? 0.1f : dt);
       if (platform_->lifecycle().quitRequested()) running = false;
-      SDL_SetRenderDrawColor(renderer, 24, 28, 48, 255);
-      SDL_RenderClear(renderer);
-      SDL_RenderPresent(renderer);
+      SDL_RenderPresent(renderer);  // the frame was drawn by the render system
     }
     code = finish();
   } catch (...) {
     audio_.setBackend(std::make_unique<HeadlessAudio>());
+    render_.setWindowRenderer(nullptr);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
     throw;
   }
   audio_.setBackend(std::make_unique<HeadlessAudio>());
+  render_.setWindowRenderer(nullptr);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

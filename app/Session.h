@@ -7,9 +7,11 @@
 
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 
@@ -35,6 +37,8 @@ class Session {
   World world_;
   InputSystem input_;
   AudioSystem audio_;
+  AnimationSystem anim_;
+  RenderSystem render_;
   std::vector<InputEvent> script_;
   size_t nextEvent_ = 0;
   std::string startScene_;

@@ -148,6 +148,7 @@ class AnimatorControllers {
 // A controller field, named in data.
 struct ControllerRef {
   const AnimatorController* controller = nullptr;
+  const AnimatorController* get() const { return controller; }
   explicit operator bool() const { return controller != nullptr; }
   bool operator==(const ControllerRef&) const = default;
 };

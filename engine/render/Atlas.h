@@ -67,6 +67,7 @@ struct Sprite {
   Sprite() = default;
   Sprite(const SpriteDef* d) : def(d) {}  // NOLINT: a def is a sprite
   static Sprite named(const std::string& fullName) { return Sprite(&Atlases::sprite(fullName)); }
+  const SpriteDef* get() const { return def; }
   explicit operator bool() const { return def != nullptr; }
   const SpriteDef* operator->() const { return def; }
   const std::string& name() const;

@@ -4,8 +4,9 @@
 namespace wf {
 
 // How a sprite lights the picture: Normal covers; Glow adds light (additive);
-// FullPower draws the sprite normally, then a rim of additive copies just
-// around it and an overbright additive copy whose strength pulses.
+// FullPower puts a rim of additive copies just around and behind the sprite,
+// draws it normally, then adds an overbright copy; both lights pulse twice a
+// second in the sprite's glowColor.
 enum class Material { Normal, Glow, FullPower };
 
 template <>

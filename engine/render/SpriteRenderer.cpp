@@ -27,21 +27,23 @@ void SpriteRenderer::drawWithMaterial(Renderer& r, const Quad& quad, Material ma
       return;
     }
     case Material::FullPower: {
-      r.drawQuad(quad);
       // Two pulses a second between a soft and a strong light.
       float pulse = 0.5f + 0.5f * std::sin(time * 2 * kPi * 2);
+      // The rim: lit copies around and behind the sprite, so only its outline glows.
       Quad rim = quad;
       rim.blend = Blend::Additive;
-      rim.color = {glow.r, glow.g, glow.b, quad.color.a * glow.a * (0.35f + 0.25f * pulse)};
+      rim.color = {glow.r, glow.g, glow.b, quad.color.a * glow.a * (0.45f + 0.35f * pulse)};
       float offset = quad.space == Space::World ? kRimPixels / r.pixelsPerUnit() : kRimPixels;
       const Vec2 dirs[4] = {{offset, 0}, {-offset, 0}, {0, offset}, {0, -offset}};
       for (Vec2 d : dirs) {
         rim.position = quad.position + d;
         r.drawQuad(rim);
       }
+      r.drawQuad(quad);
+      // The overbright pulse on the sprite itself.
       Quad over = quad;
       over.blend = Blend::Additive;
-      over.color = {glow.r, glow.g, glow.b, quad.color.a * glow.a * (0.15f + 0.3f * pulse)};
+      over.color = {glow.r, glow.g, glow.b, quad.color.a * glow.a * (0.1f + 0.25f * pulse)};
       r.drawQuad(over);
       return;
     }

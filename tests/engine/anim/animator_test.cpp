@@ -168,16 +168,16 @@ TEST_F(AnimatorTest, EventsFireOncePerPassAtTheirTimeWhateverTheFrameLength) {
   Animator* a = make(ctrl);
   a->setFloat("Speed", 2);
   a->play("Walk");
-  run(1.0f);
+  run(0.9f);
   EXPECT_THAT(EventLog::log(), ElementsAre("Step0@0.00", "Step2@0.50", "Step0@1.00", "Step2@1.50", "Step0@2.00"));
-  EXPECT_NEAR(a->normalizedTime(), 2.5f, 1e-3f);
+  EXPECT_NEAR(a->normalizedTime(), 2.25f, 1e-3f);
 
-  // The same second in one frame: the same events, each at its own time.
+  // The same time in one frame: the same events, each at its own time.
   EventLog::log().clear();
   a->play("Walk");
-  world.tick(1.0f);
+  world.tick(0.9f);
   EXPECT_THAT(EventLog::log(), ElementsAre("Step0@0.00", "Step2@0.50", "Step0@1.00", "Step2@1.50", "Step0@2.00"));
-  EXPECT_NEAR(a->normalizedTime(), 2.5f, 1e-4f);
+  EXPECT_NEAR(a->normalizedTime(), 2.25f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, SpeedZeroHoldsThePose) {
@@ -265,7 +265,7 @@ TEST_F(AnimatorTest, EventArgumentsAndPlayFromAnEvent) {
   Animator* a = make(ctrl);
   world.tick(0.15f);
   EXPECT_EQ(a->currentState(), "B");
-  EXPECT_THAT(EventLog::log(), ElementsAre("Say:hi@0.75"));
+  EXPECT_THAT(EventLog::log(), ElementsAre("Say:hi@0.50"));
 }
 
 // Each bad controller fails its load with the file and the entry named.

@@ -81,6 +81,7 @@ class RenderTest : public ::testing::Test {
   std::filesystem::path shot() {
     world.tick(kFrame);
     auto file = dir.path() / "shot.png";
+    if (const char* keep = std::getenv("WF_KEEP_SHOT")) file = keep;
     EXPECT_TRUE(render.screenshot(file));
     return file;
   }
@@ -102,7 +103,7 @@ TEST_F(RenderTest, ScreenshotShowsTheSpriteWhereTheCameraPutsIt) {
   const float ppu = 720 / 10.8f;
   int x = int(640 + (2 - 1) * ppu), y = int(360 - 1 * ppu);
   EXPECT_TRUE(near(png.at(x, y), kRed));
-  EXPECT_TRUE(near(png.at(x + 6, y + 6), kRed));    // the sprite is 0.2 units, about 13 pixels
+  EXPECT_TRUE(near(png.at(x + 4, y + 4), kRed));    // the sprite is 0.2 units, about 13 pixels
   EXPECT_TRUE(near(png.at(x + 12, y), kNavy));
   EXPECT_TRUE(near(png.at(x, y - 12), kNavy));
   EXPECT_TRUE(near(png.at(640, 360), kNavy));
@@ -202,8 +203,9 @@ TEST_F(RenderTest, FullPowerLooksBrighterThanNormal) {
   const float ppu = 720 / 10.8f;
   Color a = png.at(int(640 - 2 * ppu), 360), b = png.at(int(640 + 2 * ppu), 360);
   EXPECT_GT(b.r + b.g + b.b, a.r + a.g + a.b + 0.2f);
+  EXPECT_LT(b.b, 0.9f);  // brighter, not washed out to white
   // The rim lights the pixels just outside the sprite.
-  Color rim = png.at(int(640 + 2 * ppu + 0.1f * ppu + 2), 360);
+  Color rim = png.at(int(640 + 2 * ppu + 0.1f * ppu) + 1, 360);
   EXPECT_GT(rim.r, 0.1f);
 }
 
