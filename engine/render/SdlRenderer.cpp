@@ -76,6 +76,12 @@ void SdlRenderer::drawQuad(const Quad& q) {
   float px = q.flipX ? 1 - q.pivot.x : q.pivot.x;
   float py = q.flipY ? 1 - q.pivot.y : q.pivot.y;
   SDL_FRect dst{p.x - px * w, p.y - py * h, w, h};
+  if (q.rotation == 0) {
+    // Whole-pixel edges, so tiles laid side by side meet without seams.
+    float x0 = std::round(dst.x), y0 = std::round(dst.y);
+    dst = {x0, y0, std::round(dst.x + w) - x0, std::round(dst.y + h) - y0};
+    if (dst.w <= 0 || dst.h <= 0) return;
+  }
   SDL_FPoint center{px * w, py * h};
   double angle = -q.rotation;  // SDL turns clockwise on screen
   ++drawn_;
