@@ -265,6 +265,11 @@ std::map<std::string, std::unique_ptr<Template>>& templateCache() {
   return cache;
 }
 
+std::set<std::string>& templatesLoading() {
+  static std::set<std::string> names;
+  return names;
+}
+
 std::filesystem::path templateFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
       name.find('\\') != std::string::npos)
@@ -349,6 +354,11 @@ const Template& Templates::get(const std::string& name) {
   auto file = templateFile(name);
   if (file.empty()) throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
   Json j = readJsonFile(file);
+  templatesLoading().insert(name);
+  struct Done {
+    std::string name;
+    ~Done() { templatesLoading().erase(name); }
+  } done{name};
   Parser parser{file.string(), {}};
   auto t = std::make_unique<Template>();
   t->name = name;
@@ -363,6 +373,10 @@ const Template& Templates::get(const std::string& name) {
 const Template* Templates::tryGet(const std::string& name) {
   if (!exists(name)) return nullptr;
   return &get(name);
+}
+
+void Templates::check(const std::string& name) {
+  if (!templatesLoading().count(name)) get(name);
 }
 
 bool Templates::exists(const std::string& name) {

@@ -72,6 +72,9 @@ class Templates {
   static const Template& get(const std::string& name);  // throws LoadError
   static const Template* tryGet(const std::string& name);
   static bool exists(const std::string& name);
+  // Loads the template now so its errors surface where it is named; a
+  // template that is being loaded (a cycle) is checked by that load.
+  static void check(const std::string& name);
   static void addFolder(const std::filesystem::path& folder);
   static void clear();
   static const Template& add(Template t);
@@ -91,6 +94,11 @@ struct FieldCodec<TemplateRef> {
     if (j.is_null()) { v.name.clear(); return; }
     if (!j.is_string()) wrongType("a template name or null", j);
     if (!Templates::exists(j.get<std::string>())) throw FieldError("no template named \"" + j.get<std::string>() + "\"");
+    try {
+      Templates::check(j.get<std::string>());
+    } catch (const LoadError& e) {
+      throw FieldError(std::string("template \"") + j.get<std::string>() + "\" does not load: " + e.what());
+    }
     v.name = j.get<std::string>();
   }
   static Json write(const TemplateRef& v) { return v.name.empty() ? Json() : Json(v.name); }

@@ -18,6 +18,7 @@ constexpr std::uint32_t kGidMask = ~(kFlipX | kFlipY | kFlipDiagonal);
 struct MapReader {
   std::filesystem::path file;
   SceneSpec& scene;
+  Vec2 offset;
   int width = 0, height = 0;
   float tileW = 1, tileH = 1;  // world units
   std::map<std::uint32_t, std::string> sprites;  // gid → "<atlas>/<sprite>"
@@ -48,8 +49,8 @@ struct MapReader {
     }
   }
 
-  float worldX(float px) const { return px / kPixelsPerUnit; }
-  float worldY(float py) const { return (float(height) * tileH * kPixelsPerUnit - py) / kPixelsPerUnit; }
+  float worldX(float px) const { return offset.x + px / kPixelsPerUnit; }
+  float worldY(float py) const { return offset.y + (float(height) * tileH * kPixelsPerUnit - py) / kPixelsPerUnit; }
 
   void readTilesets(const Json& map) {
     if (!map.contains("tilesets")) return;
@@ -320,19 +321,28 @@ struct MapReader {
 
 }  // namespace
 
-void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile) {
-  MapReader reader{mapFile, scene};
+void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile, Vec2 offset) {
+  MapReader reader{mapFile, scene, offset};
   reader.read();
 }
 
 void registerTiledMaps() {
   registerSceneSection("map", [](SceneSpec& scene, const Json& value, const std::filesystem::path& sceneFile) {
-    if (!value.is_string()) throw LoadError(sceneFile.string() + ": \"map\" must name a map file in levels/");
-    std::string name = value.get<std::string>();
+    Json fileName = value.is_object() ? value.value("file", Json()) : value;
+    if (!fileName.is_string())
+      throw LoadError(sceneFile.string() + ": \"map\" must name a map file in levels/, or be {\"file\": ..., \"offset\": [x, y]}");
+    Vec2 offset;
+    if (value.is_object() && value.contains("offset")) {
+      const Json& o = value["offset"];
+      if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
+        throw LoadError(sceneFile.string() + ": \"map\": \"offset\" must be [x, y]");
+      offset = {o[0].get<float>(), o[1].get<float>()};
+    }
+    std::string name = fileName.get<std::string>();
     if (name.find("..") != std::string::npos) throw LoadError(sceneFile.string() + ": \"map\" must stay inside levels/");
     auto file = Assets::path("levels/" + name);
     if (!std::filesystem::exists(file)) throw LoadError(sceneFile.string() + ": no map levels/" + name);
-    readTiledMap(scene, file);
+    readTiledMap(scene, file, offset);
   });
 }
 

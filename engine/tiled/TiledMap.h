@@ -17,7 +17,9 @@
 //   rectangle with the property "collider" gets a box collider of its size on
 //   that layer ("trigger" and "tag" as for tile layers).
 //
-// Tiled's y axis points down in pixels; the world's points up in units of 100 px.
+// Tiled's y axis points down in pixels; the world's points up in units of 100 px,
+// from the map's bottom-left corner. "map": {"file": "level1.tmj", "offset": [x, y]}
+// places that corner at (x, y) instead of the origin.
 #include <filesystem>
 
 #include "engine/scene/Template.h"
@@ -26,7 +28,7 @@ namespace wf {
 
 // Adds the map's objects to the scene; throws LoadError naming the map file,
 // the layer or object, and the property.
-void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile);
+void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile, Vec2 offset = {});
 
 // Registers the "map" key of scene files (done once at start-up).
 void registerTiledMaps();

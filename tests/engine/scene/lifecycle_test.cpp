@@ -344,7 +344,8 @@ class Finder : public Component {
 }  // namespace
 }  // namespace wf::test
 
-WF_COMPONENT_NAMED(wf::test::Finder, "Finder") { t.field("lookFor", &wf::test::Finder::lookFor); }
+using wf::test::Finder;
+WF_COMPONENT(Finder) { t.field("lookFor", &Finder::lookFor); }
 
 namespace wf::test {
 namespace {
