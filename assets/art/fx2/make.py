@@ -314,7 +314,7 @@ def chest():
                   f'<path d="M106,60 V38 Q106,24 106,19 H112 Q118,20 118,38 V60 Z" fill="{metal}" stroke="{OL}" stroke-width="3"/>'
                   f'<rect x="58" y="48" width="24" height="26" rx="4" fill="{metal}" stroke="{OL}" stroke-width="3"/>'
                   f'<path d="M70,56 v8" stroke="{OL}" stroke-width="3.5" stroke-linecap="round"/>')
-    save("Chest_Closed", 140, 120, base + lid_closed, pivot="bottom", trim=True)
+    save("Chest_Closed", 140, 120, base + lid_closed, pivot=[70, 116], trim=True)
     defs = glow_defs("gl", "#ffd23f", "#fffbe0", 0.9)
     lid_open = (f'<path d="M14,58 L4,22 Q2,8 16,4 L124,4 Q138,8 136,22 L126,58 Z" fill="{wood_d}" stroke="{OL}" stroke-width="4" stroke-linejoin="round"/>'
                 f'<path d="M22,54 L14,20 L126,20 L118,54 Z" fill="#5a2e12"/>')
@@ -324,7 +324,7 @@ def chest():
                         for x, y in ((46, 58), (60, 54), (78, 55), (94, 59), (70, 60)))
               + "".join(f'<polygon points="{star_pts(x, y, 6, 2, n=4, rot=0)}" fill="#ffffff"/>'
                         for x, y in ((40, 36), (100, 30), (72, 24))))
-    save("Chest_Open", 140, 120, lid_open + inside + base, defs, pivot="bottom", trim=True)
+    save("Chest_Open", 140, 120, lid_open + inside + base, defs, pivot=[70, 116], trim=True)
 
 
 def main():
