@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/input/Clickable.h"
+#include "engine/platform/WindowEvents.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Dump.h"
 #include "engine/scene/Random.h"
@@ -47,6 +48,8 @@ Session::Session(const Options& options) : options_(options) {
   world_.addSystem(&audio_);
   world_.addSystem(&anim_);
   world_.addSystem(&render_);
+  world_.addSystem(&ui_);
+  render_.addPass(&ui_, 100);  // canvases over the world
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
 }
 
@@ -104,6 +107,7 @@ int Session::runWindow() {
     std::fprintf(stderr, "cannot start the window: %s\n", SDL_GetError());
     return 1;
   }
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without it the game still plays on keys and touch
   SDL_Window* window = SDL_CreateWindow(platform_->app().appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
                                         720, SDL_WINDOW_RESIZABLE);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
@@ -117,6 +121,7 @@ int Session::runWindow() {
   render_.setWindowRenderer(renderer);
   int code = 0;
   try {
+    WindowEvents events(world_, ui_, window);
     loadStartScene();
     std::vector<InputEvent> taps;
     Uint64 last = SDL_GetPerformanceCounter();
@@ -127,7 +132,7 @@ int Session::runWindow() {
         if (ev.type == SDL_QUIT) running = false;
         if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
           platform_->lifecycle().focusRegained();
-        if (ev.type == SDL_KEYDOWN && ev.key.keysym.sym == SDLK_ESCAPE) running = false;
+        events.handle(ev);  // Escape is the game's pause key; closing the window quits
       }
       applyInput(frame, taps);
       Uint64 now = SDL_GetPerformanceCounter();

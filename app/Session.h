@@ -14,6 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/UISystem.h"
 
 namespace wf {
 
@@ -39,6 +40,7 @@ class Session {
   AudioSystem audio_;
   AnimationSystem anim_;
   RenderSystem render_;
+  UISystem ui_;
   std::vector<InputEvent> script_;
   size_t nextEvent_ = 0;
   std::string startScene_;

@@ -1,0 +1,21 @@
+#include "engine/platform/WindowEvents.h"
+
+#include "engine/ui/UISystem.h"
+
+namespace wf {
+
+void WindowEvents::handle(const SDL_Event& e) {
+  if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+  keys_.handle(e);  // focus loss matters to both
+  ui_.handleEvent(world_, e);
+}
+
+bool WindowEvents::fullscreen() const {
+  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void WindowEvents::toggleFullscreen() {
+  if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace wf
