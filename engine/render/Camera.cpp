@@ -16,13 +16,26 @@ void Screen::setSize(int width, int height) {
   screenH = height > 0 ? height : 1;
 }
 
+namespace {
+// Enabled cameras in enabling order: few, so finding the main one is cheap.
+std::vector<Camera*>& liveCameras() {
+  static std::vector<Camera*> list;
+  return list;
+}
+}  // namespace
+
+void Camera::onEnable() { liveCameras().push_back(this); }
+
+void Camera::onDisable() { std::erase(liveCameras(), this); }
+
 Camera* Camera::main(const World& world) {
-  if (GameObject* o = world.findWithTag("MainCamera"))
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->isActiveAndEnabled()) return c;
-  for (Camera* c : world.findObjectsOfType<Camera>())
-    if (c->isActiveAndEnabled()) return c;
-  return nullptr;
+  Camera* first = nullptr;
+  for (Camera* c : liveCameras()) {
+    if (&c->world() != &world) continue;
+    if (c->gameObject().compareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
 }
 
 View Camera::mainView(const World& world) {

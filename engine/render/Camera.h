@@ -12,6 +12,9 @@ class Camera : public Component {
   float orthographicSize = 5.4f;
   Color backgroundColor{0.09f, 0.11f, 0.19f, 1};
 
+  void onEnable() override;
+  void onDisable() override;
+
   static Camera* main(const World& world);
   // The main camera's view, or the default one at the origin.
   static View mainView(const World& world);

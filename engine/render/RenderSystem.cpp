@@ -100,20 +100,17 @@ void RenderSystem::renderFrame(World& world, Renderer& renderer) {
   renderer.clear(camera ? camera->backgroundColor : Camera().backgroundColor);
 
   drawables_.compact();
+  // Keys first, so the sort compares plain numbers.
   sorted_.clear();
   sorted_.reserve(drawables_.size());
-  for (Drawable* d : drawables_.items()) sorted_.emplace_back(0, d);
-  std::sort(sorted_.begin(), sorted_.end(), [](const auto& a, const auto& b) {
-    const Drawable& x = *a.second;
-    const Drawable& y = *b.second;
-    int lx = x.sortingLayerIndex(), ly = y.sortingLayerIndex();
-    if (lx != ly) return lx < ly;
-    int ox = x.sortingOrder(), oy = y.sortingOrder();
-    if (ox != oy) return ox < oy;
-    return x.sequence_ < y.sequence_;
+  for (Drawable* d : drawables_.items()) sorted_.push_back({d->sortingLayerIndex(), d->sortingOrder(), d->sequence_, d});
+  std::sort(sorted_.begin(), sorted_.end(), [](const SortEntry& a, const SortEntry& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    return a.sequence < b.sequence;
   });
   DrawContext ctx{world.time().time, world.time().unscaledTime};
-  for (auto& [key, d] : sorted_) d->drawTo(renderer, ctx);
+  for (const SortEntry& e : sorted_) e.drawable->drawTo(renderer, ctx);
 
   for (const PassEntry& p : std::vector<PassEntry>(passes_)) {
     renderer.setView(camera ? camera->view() : View{});

@@ -67,7 +67,12 @@ class RenderSystem : public System {
   Roster<Drawable, &Drawable::rosterSlot_> drawables_;
   std::vector<ParticleEmitter*> emitters_;
   std::vector<PassEntry> passes_;
-  std::vector<std::pair<std::uint64_t, Drawable*>> sorted_;
+  struct SortEntry {
+    int layer, order;
+    std::uint64_t sequence;
+    Drawable* drawable;
+  };
+  std::vector<SortEntry> sorted_;
   std::uint64_t nextSequence_ = 1;
   std::unique_ptr<SdlRenderer> window_;
   int shotWidth_ = 1280, shotHeight_ = 720;
