@@ -144,7 +144,20 @@ void Animator::bind() {
   for (const auto& v : parameters.values)
     if (!v.typed)
       report(who() + "/param/" + v.name, who() + ": the controller has no parameter \"" + v.name + "\"");
-  // Event methods can only be checked against the object they play on.
+  eventsChecked_ = false;
+  int start = ctrl_->defaultState();
+  if (!state.empty()) {
+    int s = ctrl_->stateIndex(state);
+    if (s >= 0) start = s;
+    else report(who() + "/state/" + state, who() + ": no state \"" + state + "\" to start in");
+  }
+  enter(start, 0);
+}
+
+void Animator::checkEventMethods() {
+  eventsChecked_ = true;
+  // Event methods can only be checked against the object they play on, once
+  // it is complete (code may add components after the animator).
   for (const Clip& clip : ctrl_->clips())
     for (const ClipEvent& e : clip.events) {
       bool found = false;
@@ -155,13 +168,6 @@ void Animator::bind() {
                who() + ": clip \"" + clip.name + "\" has an event calling \"" + e.method +
                    "\", but no component of the object has that method");
     }
-  int start = ctrl_->defaultState();
-  if (!state.empty()) {
-    int s = ctrl_->stateIndex(state);
-    if (s >= 0) start = s;
-    else report(who() + "/state/" + state, who() + ": no state \"" + state + "\" to start in");
-  }
-  enter(start, 0);
 }
 
 void Animator::enter(int s, float normalized) {
@@ -325,6 +331,7 @@ void Animator::fireEvents(const Clip& clip, float from, float to, bool includeEn
 void Animator::advance(float dt) {
   if (!ctrl_ && controller) bind();
   if (!ctrl_ || state_ < 0 || speed <= 0 || dt <= 0) return;
+  if (!eventsChecked_) checkEventMethods();
   float remaining = dt * speed;
   int transitions = 0;
   auto transition = [&](bool passEnded) {

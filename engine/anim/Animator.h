@@ -105,6 +105,7 @@ class Animator : public Component {
 
  private:
   void bind();
+  void checkEventMethods();
   void enter(int stateIndex, float normalizedTime);
   bool checkTransitions(bool passEnded);
   bool conditionHolds(const Condition& c) const;
@@ -122,6 +123,7 @@ class Animator : public Component {
   float time_ = 0;   // seconds into the current pass
   int passes_ = 0;   // passes of the clip completed in this state
   std::uint64_t epoch_ = 0;  // grows with every state entry or controller swap
+  bool eventsChecked_ = false;
   Ref<SpriteRenderer> renderer_;
 };
 

@@ -81,7 +81,6 @@ class RenderTest : public ::testing::Test {
   std::filesystem::path shot() {
     world.tick(kFrame);
     auto file = dir.path() / "shot.png";
-    if (const char* keep = std::getenv("WF_KEEP_SHOT")) file = keep;
     EXPECT_TRUE(render.screenshot(file));
     return file;
   }
