@@ -495,8 +495,13 @@ class Fighter:
         sx, sy = (1.0, 1.0)
         if self.level == 2:
             sx, sy = self.data.get("level2", {}).get("hairScale", [1.0, 1.0])
-        return [(smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)),
-                 self.c.get(col, col)) for p, col in self.hair_layer(layer)]
+        out = []
+        for p, col in self.hair_layer(layer):
+            if col not in self.c and not col.startswith("#"):
+                raise ArtError(f"hair.{layer}: colour '{col}' is not in colors")
+            out.append((smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)),
+                        self.c.get(col, col)))
+        return out
 
     def aura(self, svg, sk, amount, frame_no):
         """A flame-shaped glow behind the body; flickers by frame number."""
@@ -699,6 +704,8 @@ def build(fighter_path, poses_path, level, name, work, out, only_state=None):
             path = os.path.join(svg_dir, sprite + ".svg")
             try:
                 text = fighter.frame_svg(pose, i)
+            except ArtError as e:
+                raise ArtError(f"atlas '{name}', sprite '{sprite}': {fighter_path}: {e}")
             except (KeyError, TypeError, ValueError) as e:
                 raise ArtError(f"atlas '{name}', sprite '{sprite}': bad data in {fighter_path} "
                                f"or {poses_path}: {e!r}")
