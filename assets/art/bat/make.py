@@ -39,18 +39,16 @@ def wing(side, lift, span=1.0, dark=False):
     edge_in = [at(70, 6), at(62, 22), at(34, 40)]
     pts += [edge_in[0], tips[1], edge_in[1], tips[2], edge_in[2], (rx - side * 2, ry + 18)]
     d = ("M" + f"{f(pts[0][0])},{f(pts[0][1])} L{f(wrist[0])},{f(wrist[1])} L{f(tips[0][0])},{f(tips[0][1])} ")
-    prev = tips[0]
     for inner, nxt in ((edge_in[0], tips[1]), (edge_in[1], tips[2])):
         d += f"Q{f(inner[0])},{f(inner[1])} {f(nxt[0])},{f(nxt[1])} "
     d += f"Q{f(edge_in[2][0])},{f(edge_in[2][1])} {f(rx - side * 2)},{f(ry + 18)} Z"
-    col, col_d = (WING_D, "#33203f") if dark else (WING, WING_D)
+    col = WING_D if dark else WING
     bones = "".join(f'<path d="M{f(wrist[0])},{f(wrist[1])} L{f(t[0])},{f(t[1])}" stroke="{BONE}" stroke-width="2.5" stroke-linecap="round"/>'
                     for t in tips)
     bones += f'<path d="M{f(rx)},{f(ry - 6)} L{f(wrist[0])},{f(wrist[1])}" stroke="{BONE}" stroke-width="4" stroke-linecap="round"/>'
     claw = f'<path d="M{f(wrist[0])},{f(wrist[1])} l{f(side * 4)},-9 l{f(side * 2)},8 Z" fill="#e8dcc8" stroke="{OL}" stroke-width="1.5" stroke-linejoin="round"/>'
     return (f'<path d="{d}" fill="{col}" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
-            f'<path d="{d}" fill="{col_d}" opacity="0.55" transform="translate({f(-side * 3)} 5)" clip-path="none"/>' if False else
-            f'<path d="{d}" fill="{col}" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>') + bones + claw
+            + bones + claw)
 
 
 def body(kind="normal", squash=1.0):
