@@ -166,16 +166,17 @@ void Controller::update() {
       if (grounded) {
         DoubleJump = true;
         jumped = true;
-      } else if (DoubleJump) {
+      } else if (DoubleJump || IsFly) {
         DoubleJump = IsFly;  // flying levels allow any number of air jumps
         jumped = true;
       }
+      // Free the hover first: a frozen axis takes no velocity.
+      if (rig) rig->setConstraints(Constraints::FreezeRotation);
       if (jumped) {
         intDustJump(false);
         if (rig) rig->setVelocity({rig->velocity().x, Jump});
         if (sp) sp->PlaySound(7, false, 1);
       }
-      if (rig) rig->setConstraints(Constraints::FreezeRotation);
       if (GroundFx) GroundFx->setActive(false);
     }
   }

@@ -1,0 +1,176 @@
+// The player in a small level: running, jumping, flying, walls and death zones.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/ui/UIText.h"
+#include "src/core/Library.h"
+#include "src/player/Controller.h"
+#include "src/player/HealthManager.h"
+#include "support/GameWorld.h"
+
+namespace wf::test {
+namespace {
+
+// Flat ground from x -40 to 40 with its top at y 0, a wall at x 12, a strip
+// of killing floor from x -32 to -28, the start point at the origin.
+std::string level(bool fly) {
+  return std::string(R"({"name": ")") + (fly ? "level13" : "level1") + R"(", "objects": [
+    {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": )" +
+         (fly ? "true" : "false") + R"(}]},
+    {"name": "sp0", "position": [0, 0.05]},
+    {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [6, -1],
+     "components": [{"type": "BoxCollider", "size": [68, 2]}]},
+    {"name": "far ground", "tag": "Ground", "layer": "Ground", "position": [-36, -1],
+     "components": [{"type": "BoxCollider", "size": [8, 2]}]},
+    {"name": "wall", "tag": "Ground", "layer": "Ground-FX", "position": [12, 2],
+     "components": [{"type": "BoxCollider", "size": [1, 4]}]},
+    {"name": "pit", "layer": "DeadZone", "position": [-30, -1],
+     "components": [{"type": "BoxCollider", "size": [4, 2]}]},
+    {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
+}
+
+class PlayerInLevel : public ::testing::Test {
+ protected:
+  void start(bool fly = false) {
+    game.load(level(fly));
+    game.frames(30);  // settle on the ground
+  }
+  Controller& controller() { return *game.player().getComponent<Controller>(); }
+  Body& body() { return *game.player().getComponent<Body>(); }
+  Vec2 pos() { return game.player().position(); }
+  GameWorld game;
+};
+
+TEST_F(PlayerInLevel, SpawnsAtTheStartAndStands) {
+  start();
+  EXPECT_NEAR(pos().x, 0, 1e-4);
+  EXPECT_NEAR(pos().y, 0, 0.05);
+  EXPECT_TRUE(controller().IsGround());
+  EXPECT_EQ(game.player().getComponent<Animator>()->currentState(), "Idlea");
+  EXPECT_EQ(game.find("THeart")->getComponent<UIText>()->text, "03");
+}
+
+TEST_F(PlayerInLevel, RunsAtEightUnitsASecondAndFacesTheWayItRuns) {
+  start();
+  game.hold(Key::D);
+  game.frames(6);
+  float x0 = pos().x;
+  game.seconds(0.5f);
+  EXPECT_NEAR(pos().x - x0, 4, 0.2);
+  EXPECT_EQ(game.player().localScale().x, 1);
+  EXPECT_EQ(game.player().getComponent<Animator>()->currentState(), "Walk");
+  game.hold(Key::A);  // both held: right wins
+  game.frames(5);
+  EXPECT_GT(body().velocity().x, 0);
+  game.hold(Key::D, false);
+  game.frames(5);
+  EXPECT_LT(body().velocity().x, 0);
+  EXPECT_EQ(game.player().localScale().x, -1);
+}
+
+TEST_F(PlayerInLevel, JumpsAndDoubleJumpsThenLands) {
+  start();
+  auto peakOf = [&](bool twice) {
+    float y0 = pos().y, peak = y0;
+    game.tap(Key::Space);
+    for (int i = 0; i < 200; ++i) {
+      if (twice && i == 20) game.tap(Key::Space);
+      game.frames(1);
+      peak = std::max(peak, pos().y);
+    }
+    EXPECT_TRUE(controller().IsGround());
+    EXPECT_NEAR(pos().y, y0, 0.05);
+    return peak - y0;
+  };
+  float single = peakOf(false), twice = peakOf(true);
+  EXPECT_GT(single, 3.5f);
+  EXPECT_GT(twice, single + 2);
+  // The jump sound plays on the player's second channel.
+  int jumps = 0;
+  for (const auto& s : game.audio.log())
+    if (s.clip == "jump") {
+      ++jumps;
+      EXPECT_EQ(s.channel, 1);
+    }
+  EXPECT_EQ(jumps, 3);
+}
+
+TEST_F(PlayerInLevel, WallStopsTheRun) {
+  start();
+  game.hold(Key::D);
+  game.seconds(2.5f);
+  EXPECT_TRUE(controller().RightGround);
+  EXPECT_EQ(controller().Speed, 0);
+  EXPECT_LT(pos().x, 11.6f);
+  EXPECT_FLOAT_EQ(game.player().getComponent<Animator>()->getFloat("Speed"), 0);
+}
+
+TEST_F(PlayerInLevel, DeathZoneKillsAtOnce) {
+  start();
+  game.hold(Key::A);
+  game.seconds(4);
+  EXPECT_TRUE(controller().isdead);
+  EXPECT_EQ(game.player().getComponent<HealthManager>()->currentHealth, 0);
+}
+
+TEST_F(PlayerInLevel, FlyUpThenHoverExactlyThenJumpReleases) {
+  start(true);
+  EXPECT_TRUE(controller().IsFly);
+  game.hold(Key::W);
+  game.seconds(0.5f);
+  EXPECT_GT(pos().y, 4);
+  EXPECT_TRUE(game.player().findChild("GroundFX")->activeSelf());
+  game.hold(Key::W, false);
+  game.frames(2);
+  float hover = pos().y;
+  game.seconds(1);
+  EXPECT_EQ(pos().y, hover);  // to the last bit
+  EXPECT_TRUE(hasAll(body().constraints(), Constraints::FreezePositionY));
+  game.tap(Key::Space);
+  game.frames(10);
+  EXPECT_GT(pos().y, hover);
+  EXPECT_EQ(body().constraints(), Constraints::FreezeRotation);
+}
+
+TEST_F(PlayerInLevel, AJumpWhileFlyingUpIsIgnored) {
+  start(true);
+  game.hold(Key::W);
+  game.seconds(0.3f);
+  float vy = body().velocity().y;
+  game.tap(Key::Space);
+  EXPECT_FLOAT_EQ(body().velocity().y, vy);
+}
+
+TEST_F(PlayerInLevel, FlyKeyWhereFlyingIsNotAllowedWarnsOnce) {
+  start();
+  GameObject* warning = game.world.findByPath("Information/Warning");
+  game.tap(Key::W);
+  EXPECT_TRUE(warning->activeSelf());
+  EXPECT_TRUE(controller().IsTextWarning);
+  game.seconds(3.1f);
+  EXPECT_EQ(game.world.findByPath("Information/Warning"), nullptr);  // removed for the rest of the level
+  game.tap(Key::W);  // nothing more
+}
+
+TEST_F(PlayerInLevel, TheFlyingLevelShowsItsHint) {
+  start(true);
+  auto* warning = game.world.findByPath("Information/Warning");
+  ASSERT_NE(warning, nullptr);
+  EXPECT_EQ(warning->getComponent<UIText>()->text, "you can use the fly, try to key UP.");
+}
+
+TEST_F(PlayerInLevel, LockXTurnsButDoesNotMove) {
+  start();
+  controller().LockX = true;
+  float x0 = pos().x;
+  game.hold(Key::A);
+  game.seconds(0.5f);
+  EXPECT_EQ(game.player().localScale().x, -1);
+  EXPECT_NEAR(pos().x, x0, 1e-3);
+  EXPECT_FLOAT_EQ(game.player().getComponent<Animator>()->getFloat("Speed"), 8);
+}
+
+}  // namespace
+}  // namespace wf::test
