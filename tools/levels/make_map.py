@@ -284,6 +284,13 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
     if len(exits) != 1:
         raise LayoutError(f"{layout_path}: needs exactly one exit, has {len(exits)}")
 
+    # Invisible walls just outside the left and right edges, reaching far above
+    # the map, so that no jump leaves the level over its sides.
+    above = 30
+    for side, x_px in (("edge left", -TILE_PX), ("edge right", width * TILE_PX)):
+        obj(side, x_px, -above * TILE_PX, TILE_PX, (height + above) * TILE_PX,
+            [prop("collider", "string", "Ground-FX"), prop("tag", "string", "Ground")])
+
     dead = {(x, y) for y in range(height) for x in range(width) if kind_at(x, y) == "deadzone"}
     for i, (x, y, w, h) in enumerate(greedy_rects(dead), 1):
         obj(f"deadzone_{i}", x * TILE_PX, y * TILE_PX, w * TILE_PX, h * TILE_PX,

@@ -42,11 +42,16 @@ struct Level {
   SceneSpec scene;
   std::vector<Cell> cells;
   std::vector<Box> deadZones;
+  std::vector<Box> edgeWalls;  // solid boxes outside the tile grid
   std::map<std::string, std::vector<Vec2>> markers;
   std::vector<std::string> problems;  // colliders on the wrong layer and the like
 
   Cell at(int x, int y) const {
-    if (x < 0 || x >= width || y < 0 || y >= height) return Cell::Free;
+    if (x < 0 || x >= width || y < 0 || y >= height) {
+      for (const auto& w : edgeWalls)
+        if (w.contains({x + 0.5f, y + 0.5f})) return Cell::Wall;
+      return Cell::Free;
+    }
     return cells[size_t(y * width + x)];
   }
   bool solid(int x, int y) const { Cell c = at(x, y); return c == Cell::Ground || c == Cell::Wall; }
@@ -116,9 +121,10 @@ Level loadLevel(const std::string& name) {
       }
     } else if (auto box = boxOf(obj)) {
       const Json* trigger = fieldOf(obj, "BoxCollider", "isTrigger");
-      if (Layers::name(obj.layer) != "DeadZone" || !trigger || trigger->get<bool>())
-        level.problems.push_back(obj.name + " has a collider that is not a solid DeadZone box");
-      level.deadZones.push_back(*box);
+      if (!trigger || trigger->get<bool>()) level.problems.push_back(obj.name + " is a trigger");
+      if (Layers::name(obj.layer) == "DeadZone") level.deadZones.push_back(*box);
+      else if (Layers::name(obj.layer) == "Ground-FX" && obj.tag == "Ground") level.edgeWalls.push_back(*box);
+      else level.problems.push_back(obj.name + " is neither a death zone nor a wall");
     } else if (obj.name != "decor" && obj.children.empty() && obj.components.empty()) {
       level.markers[obj.name].push_back(obj.position);
     }
@@ -275,20 +281,6 @@ std::pair<int, int> groundCellOf(const Level& level, Vec2 p) {
   return {x, y};
 }
 
-// Until the physics module registers BoxCollider, a stand-in with the fields
-// the loader writes lets these checks run; the real one takes over once it
-// exists, and then its field names are checked too.
-struct StandInBoxCollider : Component {
-  Vec2 size{1, 1};
-  bool isTrigger = false;
-};
-
-void ensureColliderType() {
-  if (Registry::instance().find("BoxCollider")) return;
-  auto& t = Registry::instance().add(makeComponentType<StandInBoxCollider>("BoxCollider"));
-  TypeBuilder<StandInBoxCollider>(t).field("size", &StandInBoxCollider::size).field("isTrigger", &StandInBoxCollider::isTrigger);
-}
-
 struct LevelCase {
   const char* name;
   bool flying;
@@ -299,7 +291,6 @@ std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.
 
 class Levels : public ::testing::TestWithParam<LevelCase> {
  protected:
-  static void SetUpTestSuite() { ensureColliderType(); }
   void SetUp() override {
     ASSERT_NO_THROW(level = loadLevel(GetParam().name));
   }
@@ -317,7 +308,8 @@ TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
       EXPECT_TRUE(p.x >= 0 && p.x <= level.width && p.y >= 0 && p.y <= level.height)
           << name << " at (" << p.x << ", " << p.y << ") is outside the map";
       auto [x, y] = cellOf(p);
-      EXPECT_FALSE(level.solid(x, y)) << name << " is buried in a solid tile";
+      bool frame = name == "map start" || name == "endmap" || name == "map top";
+      EXPECT_TRUE(frame || !level.solid(x, y)) << name << " is buried in a solid tile";
     }
   }
   EXPECT_GE(enemies, GetParam().minEnemies);
@@ -404,7 +396,6 @@ TEST_P(Levels, TheExitIsReachable) {
 }
 
 TEST(Level1, PitsAreSingleJumps) {
-  ensureColliderType();
   Level level = loadLevel("level1");
   int pits = 0;
   for (int x = 0; x < level.width;) {
@@ -419,7 +410,6 @@ TEST(Level1, PitsAreSingleJumps) {
 }
 
 TEST(Level13, NeedsFlyingAndHovering) {
-  ensureColliderType();
   Level level = loadLevel("level13");
   // Somewhere a ceiling hangs over a death zone with little room between:
   // the flyer has to hold a height.
