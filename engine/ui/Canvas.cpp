@@ -13,6 +13,17 @@ WF_COMPONENT(Canvas) {
       .field("sortingOrder", &Canvas::sortingOrder);
 }
 
+namespace {
+std::vector<Canvas*>& liveList() {
+  static std::vector<Canvas*> list;
+  return list;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::live() { return liveList(); }
+void Canvas::onEnable() { liveList().push_back(this); }
+void Canvas::onDisable() { liveList().erase(std::remove(liveList().begin(), liveList().end(), this), liveList().end()); }
+
 float Canvas::scaleFor(int screenWidth, int screenHeight) const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.f;
   float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.f;

@@ -3,6 +3,8 @@
 // drawn over the world, scaled to the screen. With match 1 (the default) the
 // scale follows the screen's height: a 1920x1080 canvas is 1080 units high on
 // any screen, and wider screens (21:9) get more units across.
+#include <vector>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
 
@@ -18,6 +20,11 @@ class Canvas : public Component {
   float scaleFor(int screenWidth, int screenHeight) const;
   // The canvas's size in its own units on such a screen.
   Vec2 sizeFor(int screenWidth, int screenHeight) const;
+
+  // Every enabled canvas on an active object, of any world, in enabling order.
+  static const std::vector<Canvas*>& live();
+  void onEnable() override;
+  void onDisable() override;
 };
 
 }  // namespace wf

@@ -57,8 +57,9 @@ void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float 
 void UISystem::layout(World& world, int screenWidth, int screenHeight) {
   placed_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* c : world.findObjectsOfType<Canvas>())
-    if (c->isActiveAndEnabled() && !insideAnotherCanvas(c->gameObject())) canvases.push_back(c);
+  for (Canvas* c : Canvas::live())
+    if (&c->world() == &world && !c->gameObject().removing() && !insideAnotherCanvas(c->gameObject()))
+      canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   for (Canvas* c : canvases) {
