@@ -135,6 +135,23 @@ TEST_F(UI, ScaleAndFillAmountShowPartOfABar) {
     EXPECT_NEAR(src.h, c.src.h, 1e-3);
     EXPECT_EQ(q.flipX, c.mirrored);
   }
+
+  // An atlas sprite: its own rectangle of the page, kept in shape when asked.
+  UIImage crate;
+  crate.sprite = Sprite::named("tiles/crate");
+  const SpriteDef& def = *crate.sprite.def;
+  crate.preserveAspect = true;
+  crate.fillAmount = 0.5f;
+  out.quads.clear();
+  crate.drawUI(out, UIFrame{{0, 0, 400, 100}, {1, 1}});
+  ASSERT_EQ(out.quads.size(), 1u);
+  const Quad& q = out.quads[0];
+  EXPECT_EQ(q.image, def.image());
+  EXPECT_EQ(q.source, (Rect{float(def.x), float(def.y), def.w * 0.5f, float(def.h)}));
+  float side = 100.f * def.w / def.h;  // fitted to the height, centred
+  EXPECT_NEAR(q.position.x, (400 - side) / 2, 1e-3);
+  EXPECT_NEAR(q.size.x, side / 2, 1e-3);
+  EXPECT_NEAR(q.size.y, 100, 1e-3);
 }
 
 constexpr const char* kMenu = R"({"name": "Score", "components": [{"type": "Counter"}]},
