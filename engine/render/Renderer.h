@@ -18,7 +18,8 @@
 //   drawSprite       an atlas sprite in world space at its own pivot, with scale,
 //                    rotation, tint and flips (what a SpriteRenderer draws).
 //   drawSpriteRect   an atlas sprite stretched over a rectangle (UI images).
-//   drawImage        any Image (e.g. a rendered text) over a rectangle.
+//   drawImage        any Image (e.g. a rendered text) over a rectangle; both
+//                    take their rectangle as fillRect does.
 //   fillRect         a solid rectangle: Screen = top-left x, y and size in
 //                    pixels; World = bottom-left corner and size in units.
 //   setClip          limits drawing to a screen rectangle (UI masks); null ends it.
@@ -27,7 +28,8 @@
 // renderer, into the window or an off-screen surface; DrawList (below) records
 // the quads, for tests and for headless runs that draw into nothing. To draw
 // after the world (the UI), implement DrawPass and hand it to
-// RenderSystem::addPass (engine/render/RenderSystem.h).
+// RenderSystem::addPass (engine/render/RenderSystem.h). The output's size in
+// pixels for layout is Screen::width()/height() (engine/render/Camera.h).
 #include <vector>
 
 #include "engine/scene/Math.h"
