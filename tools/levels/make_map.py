@@ -100,7 +100,7 @@ def check_kind(kind, where):
 
 
 def read_tileset(tiles_dir):
-    """Sprite name -> (svg path, width, height) from the tiles atlas manifest."""
+    """Sprite name -> (svg path, width, height, pivot) from the tiles atlas manifest."""
     with open(os.path.join(tiles_dir, "atlas.json"), encoding="utf-8") as f:
         manifest = json.load(f)
     out = {}
@@ -115,7 +115,9 @@ def read_tileset(tiles_dir):
         h = re.search(r'\bheight="([\d.]+)', m.group(0))
         if not (w and h):
             raise LayoutError(f"{svg}: the <svg> element needs width and height")
-        out[name] = (svg, round(float(w.group(1))), round(float(h.group(1))))
+        pivot = entry.get("pivot", "center")
+        out[name] = (svg, round(float(w.group(1))), round(float(h.group(1))),
+                     pivot if isinstance(pivot, str) else json.dumps(pivot))
     return out
 
 
@@ -302,9 +304,12 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
 
     tiles = []
     for i, n in enumerate(names):
-        svg, w, h = tileset[n]
+        svg, w, h, pivot = tileset[n]
         rel = os.path.relpath(svg, out_dir).replace(os.sep, "/")
-        tiles.append({"id": i, "image": rel, "imageheight": h, "imagewidth": w})
+        # The sprite's pivot as the atlas declares it ("center" or "bottom" of the
+        # image), so that a loader can stand the sprite where Tiled draws the image.
+        tiles.append({"id": i, "image": rel, "imageheight": h, "imagewidth": w,
+                      "properties": [prop("pivot", "string", pivot)]})
     tmj = {
         "compressionlevel": -1,
         "height": height,

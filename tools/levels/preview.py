@@ -44,7 +44,8 @@ def render(tmj_path, atlas_path, scale, tiled_placement, colliders):
     for ts in tmj["tilesets"]:
         for tile in ts["tiles"]:
             gids[ts["firstgid"] + tile["id"]] = (os.path.splitext(os.path.basename(tile["image"]))[0],
-                                                tile.get("imagewidth", tile_px), tile.get("imageheight", tile_px))
+                                                tile.get("imagewidth", tile_px), tile.get("imageheight", tile_px),
+                                                props(tile).get("pivot", "center"))
 
     img = Image.new("RGBA", (width * scale, height * scale))
     sky = ImageDraw.Draw(img)
@@ -81,14 +82,14 @@ def render(tmj_path, atlas_path, scale, tiled_placement, colliders):
             gid = raw & GID_MASK
             if not gid:
                 continue
-            name, iw, ih = gids[gid]
+            name, iw, ih, pivot = gids[gid]
             cx, cy = i % width, i // width
             im = sprite_image(name, bool(raw & FLIP_X), bool(raw & FLIP_Y))
             px, py = sprites[name]["pivot"]
             if tiled_placement:
                 # Tiled stands the whole image (before trimming) on the cell's
                 # bottom-left; the pivot is the middle of its bottom edge or its centre.
-                anchor_y = (cy + 1) * scale - (0 if bottom_pivot(sprites[name]) else ih * k / 2)
+                anchor_y = (cy + 1) * scale - (0 if pivot == "bottom" else ih * k / 2)
                 ox = cx * scale + iw * k / 2 - px * k
                 oy = anchor_y - py * k
             else:
@@ -135,10 +136,6 @@ def render(tmj_path, atlas_path, scale, tiled_placement, colliders):
         py = (height - wy) * scale
         draw.text((2, py - 12), f"y{wy}", fill=(0, 0, 0, 255), font=font)
     return img
-
-
-def bottom_pivot(sprite):
-    return abs(sprite["pivot"][1] - sprite["rect"][3]) < 1
 
 
 def strips(img, columns, scale):
