@@ -7,7 +7,10 @@
 // A ray or box cast that starts inside a collider hits it at distance 0, with
 // the normal against the direction of travel.
 // Trigger colliders are found unless the query says otherwise; the default is
-// the setting "queriesHitTriggers" of assets/physics.json (true).
+// the setting "queriesHitTriggers" of assets/physics.json (true, so zones and
+// markers made as triggers answer probes; ground probes pass QueryTriggers::Ignore
+// when a trigger on a ground layer must not count). A collider's layer is its
+// object's layer.
 #include <limits>
 #include <vector>
 
@@ -32,7 +35,8 @@ class Physics {
  public:
   static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-  // The first collider found overlapping the circle, or null.
+  // Probes list what they find in the order the colliders first joined the
+  // simulation; the single form returns the first of that list, or null.
   static Collider* overlapCircle(Vec2 point, float radius, LayerMask mask = LayerMask::everything(),
                                  QueryTriggers triggers = QueryTriggers::Default);
   static std::vector<Collider*> overlapCircleAll(Vec2 point, float radius, LayerMask mask = LayerMask::everything(),

@@ -499,7 +499,8 @@ void PhysicsSystem::syncFromObjects() {
     if (p.x != b->writtenX_ || p.y != b->writtenY_ || r != b->writtenRotation_) {
       float angle = r == b->writtenRotation_ ? b->writtenAngle_ : r * kDegToRad;
       b->body_->SetTransform(toB2(p), angle);
-      b->body_->SetAwake(true);
+      if (b->body_->GetType() == b2_staticBody) wakeAround(*b->body_);
+      else b->body_->SetAwake(true);
       b->writtenX_ = p.x;
       b->writtenY_ = p.y;
       b->writtenRotation_ = r;
