@@ -22,6 +22,7 @@ struct MapReader {
   int width = 0, height = 0;
   float tileW = 1, tileH = 1;  // world units
   std::map<std::uint32_t, std::string> sprites;  // gid → "<atlas>/<sprite>"
+  std::map<std::uint32_t, bool> standing;         // gid → drawn standing on its cell's bottom
   std::map<int, std::string> objectPaths;        // Tiled object id → scene path
 
   [[noreturn]] void fail(const std::string& where, const std::string& property, const std::string& problem) const {
@@ -68,7 +69,11 @@ struct MapReader {
       for (const auto& tile : ts["tiles"]) {
         std::string image = tile.value("image", "");
         if (image.empty()) fail("tileset \"" + atlas + "\"", "", "a tile has no image");
-        sprites[first + tile.value("id", 0u)] = atlas + "/" + std::filesystem::path(image).stem().string();
+        std::uint32_t gid = first + tile.value("id", 0u);
+        sprites[gid] = atlas + "/" + std::filesystem::path(image).stem().string();
+        // Props have their pivot at their feet: Tiled stands them on the cell's bottom.
+        auto pivot = prop<std::string>(tile, "pivot", "tileset \"" + atlas + "\"");
+        standing[gid] = pivot && *pivot == "bottom";
       }
     }
   }
@@ -116,7 +121,8 @@ struct MapReader {
                                 std::to_string(y) + ") is in no tileset");
           ObjectSpec tile;
           tile.name = name + " " + std::to_string(x) + "," + std::to_string(y);
-          tile.position = {worldX((x + run / 2.f) * tileW * kPixelsPerUnit), worldY((y + 0.5f) * tileH * kPixelsPerUnit)};
+          float rowY = standing[gid & kGidMask] ? y + 1.f : y + 0.5f;
+          tile.position = {worldX((x + run / 2.f) * tileW * kPixelsPerUnit), worldY(rowY * tileH * kPixelsPerUnit)};
           Json fields{{"sprite", sprite->second}, {"sortingLayer", sorting}, {"orderInLayer", order},
                       {"flipX", bool(gid & kFlipX)}, {"flipY", bool(gid & kFlipY)}};
           if (run > 1) {

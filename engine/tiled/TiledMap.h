@@ -3,7 +3,8 @@
 // its map with "map": "level1.tmj" (under assets/levels/):
 //
 // - Tile layers become art (one sprite per tile, atlas = the tileset's name,
-//   sprite = the tile image's file name without extension) and, when the
+//   sprite = the tile image's file name without extension; a tile with the
+//   property "pivot" = "bottom" stands on its cell's bottom edge) and, when the
 //   layer has the custom property "collider" (a physics layer name), ground:
 //   solid tiles merged into rectangles, each an object with a box collider on
 //   that layer. Optional layer properties: "tag" (e.g. "Ground"), "trigger"

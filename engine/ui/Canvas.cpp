@@ -10,7 +10,8 @@ namespace wf {
 WF_COMPONENT(Canvas) {
   t.field("referenceResolution", &Canvas::referenceResolution)
       .field("match", &Canvas::match)
-      .field("sortingOrder", &Canvas::sortingOrder);
+      .field("sortingOrder", &Canvas::sortingOrder)
+      .field("worldSpace", &Canvas::worldSpace);
 }
 
 namespace {

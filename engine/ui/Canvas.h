@@ -15,6 +15,11 @@ class Canvas : public Component {
   Vec2 referenceResolution{1920, 1080};
   float match = 1;       // 0: follow the width, 1: follow the height
   int sortingOrder = 0;  // higher canvases draw over lower ones
+  // A canvas in the world (floating numbers, labels): referenceResolution is
+  // its size in canvas units, centred on its object, whose scale turns units
+  // into world units (0.01: a hundred units a world unit); drawn through the
+  // main camera.
+  bool worldSpace = false;
 
   // Screen pixels per canvas unit on a screen of this size.
   float scaleFor(int screenWidth, int screenHeight) const;

@@ -62,19 +62,38 @@ void UISystem::layout(World& world, int screenWidth, int screenHeight) {
       canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  View view = Camera::mainView(world);
+  float pixelsPerUnit = view.orthographicSize > 0 ? float(screenHeight) / (2 * view.orthographicSize) : 1.f;
   for (Canvas* c : canvases) {
-    float s = c->scaleFor(screenWidth, screenHeight);
-    Vec2 size = c->sizeFor(screenWidth, screenHeight);
     GameObject& root = c->gameObject();
+    float s;
+    Vec2 size, origin;
+    Rect onScreen{0, 0, float(screenWidth), float(screenHeight)};
+    if (c->worldSpace) {
+      // Canvas units are placed so the usual canvas-to-screen step lands them
+      // where the camera shows the canvas's corner.
+      Vec2 scale = root.lossyScale();
+      size = c->referenceResolution;
+      s = std::fabs(scale.y) * pixelsPerUnit;
+      Vec2 corner = root.position() - Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)} * 0.5f;
+      float sx = (corner.x - view.center.x) * pixelsPerUnit + screenWidth * 0.5f;
+      float sy = screenHeight * 0.5f - (corner.y - view.center.y) * pixelsPerUnit;
+      if (s <= 0) continue;
+      origin = {sx / s, (screenHeight - sy) / s};
+      onScreen = {sx, sy - size.y * s, size.x * s, size.y * s};
+    } else {
+      s = c->scaleFor(screenWidth, screenHeight);
+      size = c->sizeFor(screenWidth, screenHeight);
+    }
     Rect full{0, 0, size.x, size.y};
     if (auto* r = root.getComponent<UIRect>()) {
       r->canvasRect_ = full;
-      r->screenRect_ = {0, 0, float(screenWidth), float(screenHeight)};
+      r->screenRect_ = onScreen;
     }
     for (const auto& comp : root.components())
       if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled())
-        placed_.push_back({&root, g, UIFrame{{0, 0, float(screenWidth), float(screenHeight)}, {s, s}}});
-    for (GameObject* child : root.children()) place(*child, full, {0, 0}, {1, 1}, s, screenHeight);
+        placed_.push_back({&root, g, UIFrame{onScreen, {s, s}}});
+    for (GameObject* child : root.children()) place(*child, full, origin, {1, 1}, s, screenHeight);
   }
 }
 

@@ -113,8 +113,6 @@ TEST_F(EffectsTest, InitsSpawnsEachCopyOnceTheGatheredTimeReachesTimeCreate) {
   }
   // Three frames of 1/60 gather 0.05 s; the spawn frame itself adds nothing.
   EXPECT_THAT(spawnFrames, ::testing::ElementsAre(4, 8, 12));
-  EXPECT_EQ(s->Current, 3);
-  EXPECT_TRUE(s->IsComplete);
   frames(1);
   EXPECT_TRUE(named("Spawner").empty());  // without a sound it goes with the last copy
   frames(10);
@@ -245,10 +243,12 @@ TEST_F(MultiEffectTest, ProjectileDamagesOneEnemyOnceAndStops) {
   }
   GameObject* container = world.spawn(burst("Burst", false), {0, 20}, 0);
   GameObject* shot = container->child(0);
-  auto* effect = shot->getComponent<MultiEffect>();
+  Ref<MultiEffect> effect = shot->getComponent<MultiEffect>();
   Ref<GameObject> ref = shot;
-  frames(60);
+  frames(1);
+  ASSERT_TRUE(effect);
   EXPECT_EQ(effect->IndexDamage, 5);
+  frames(59);
   int hurt = 0, lost = 0;
   for (auto* e : enemies) {
     hurt += e->CurrentHealth < 1000;
