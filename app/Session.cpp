@@ -45,6 +45,7 @@ Session::Session(const Options& options) : options_(options) {
   world_.setBuildList(build.at("scenes").get<std::vector<std::string>>(), Assets::path("scenes"));
   startScene_ = options_.scene.empty() ? build.value("start", "") : options_.scene;
   world_.addSystem(&input_);
+  world_.addSystem(&physics_);
   world_.addSystem(&audio_);
   world_.addSystem(&anim_);
   world_.addSystem(&render_);

@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
@@ -35,6 +36,7 @@ class Session {
   Options options_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Platform> platform_;
+  PhysicsSystem physics_;  // declared before the world, so it outlives the world's bodies
   World world_;
   InputSystem input_;
   AudioSystem audio_;

@@ -817,7 +817,7 @@ std::vector<RaycastHit> PhysicsSystem::raycastAll(Vec2 origin, Vec2 direction, f
     if (acceptFixture(f, mask, triggers) && f->TestPoint(o)) out.push_back({colliderOf(f), origin, -dir, 0});
     return true;
   });
-  if (reach > 0) {
+  if (reach > 1e-6f) {  // Box2D refuses rays of no length
     size_t inside = out.size();
     auto fn = [&](b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) -> float {
       if (!acceptFixture(f, mask, triggers)) return -1;
@@ -867,7 +867,7 @@ std::vector<RaycastHit> PhysicsSystem::boxCastAll(Vec2 center, Vec2 size, float 
       out.push_back({c, center, -dir, 0});
       return true;
     }
-    if (reach <= 0) return true;
+    if (reach <= 1e-6f) return true;
     b2ShapeCastInput in;
     in.proxyA.Set(f->GetShape(), 0);
     in.proxyB.Set(&box, 0);
