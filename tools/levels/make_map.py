@@ -22,12 +22,14 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SRC_DIR = os.path.join(ROOT, "assets", "levels", "src")
 OUT_DIR = os.path.join(ROOT, "assets", "levels")
 TILES_DIR = os.path.join(ROOT, "assets", "art", "tiles")
+TEMPLATES_DIR = os.path.join(ROOT, "assets", "templates")
 
 TILE_PX = 100
 TILED_VERSION = "1.10.2"
 
 # Kinds: ground, platform, wall, crate, barrier (invisible wall), deadzone,
-# start, enemy, checkpoint, exit, marker:<name>, prop:<sprite>, empty.
+# start, enemy, checkpoint, exit, marker:<name>, prop:<sprite>, empty, and
+# enemy:<template> / flyer:<template> (a copy of that template, see place_enemy).
 LEGEND = {
     ".": "empty",
     "#": "ground",
@@ -95,6 +97,11 @@ def check_kind(kind, where):
     if kind in plain:
         return
     if re.fullmatch(r"(prop|marker):[A-Za-z0-9_ ]+", kind):
+        return
+    if re.fullmatch(r"(enemy|flyer):[A-Za-z0-9_]+", kind):
+        template = kind.split(":", 1)[1]
+        if not os.path.exists(os.path.join(TEMPLATES_DIR, template + ".json")):
+            raise LayoutError(f"{where}: no template '{template}' in assets/templates/")
         return
     raise LayoutError(f"{where}: unknown kind '{kind}'")
 
@@ -246,8 +253,8 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
     objects = []
     next_object = [1]
 
-    def obj(oname, x_px, y_px, w_px=0, h_px=0, properties=None):
-        o = {"height": h_px, "id": next_object[0], "name": oname, "rotation": 0, "type": "",
+    def obj(oname, x_px, y_px, w_px=0, h_px=0, properties=None, template=""):
+        o = {"height": h_px, "id": next_object[0], "name": oname, "rotation": 0, "type": template,
              "visible": True, "width": w_px, "x": x_px, "y": y_px}
         if w_px == 0 and h_px == 0:
             o["point"] = True
@@ -263,7 +270,10 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
     obj("map top", 0, 0)
 
     # Named markers at the centre of their cell, numbered in reading order
-    # by column (left to right), so enemy_1 is the first one met.
+    # by column (left to right), so enemy_1 is the first one met. Enemies
+    # placed from a template count with the enemy markers: "enemy:" ones stand
+    # on their cell's bottom edge (their origin is at their feet), "flyer:"
+    # ones hang at the centre of their cell.
     counters = {"enemy": 0, "checkpoint": 0}
     starts, exits = [], []
     for x in range(width):
@@ -279,6 +289,11 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
             elif kind in counters:
                 counters[kind] += 1
                 obj(f"{kind}_{counters[kind]}", cx, cy)
+            elif kind.startswith(("enemy:", "flyer:")):
+                counters["enemy"] += 1
+                feet = kind.startswith("enemy:")
+                obj(f"enemy_{counters['enemy']}", cx, (y + 1) * TILE_PX if feet else cy,
+                    template=kind.split(":", 1)[1])
             elif kind.startswith("marker:"):
                 obj(kind[7:], cx, cy)
     if len(starts) != 1:

@@ -43,7 +43,8 @@ struct Level {
   std::vector<Cell> cells;
   std::vector<Box> deadZones;
   std::vector<Box> edgeWalls;  // solid boxes outside the tile grid
-  std::map<std::string, std::vector<Vec2>> markers;
+  std::map<std::string, std::vector<Vec2>> markers;  // template copies (enemies) too, by name
+  std::map<std::string, Box> bodies;                 // the solid box of each template copy
   std::vector<std::string> problems;  // colliders on the wrong layer and the like
 
   Cell at(int x, int y) const {
@@ -108,6 +109,17 @@ Level loadLevel(const std::string& name) {
       {"bounds", {"Ground-FX", Cell::Wall}}};
 
   for (const auto& obj : level.scene.objects) {
+    if (obj.templateRoot) {
+      level.markers[obj.name].push_back(obj.position);
+      if (auto box = boxOf(obj)) {
+        if (const Json* offset = fieldOf(obj, "BoxCollider", "offset")) {
+          float dx = (*offset)[0].get<float>(), dy = (*offset)[1].get<float>();
+          *box = {box->x0 + dx, box->y0 + dy, box->x1 + dx, box->y1 + dy};
+        }
+        level.bodies[obj.name] = *box;
+      }
+      continue;
+    }
     if (auto layer = tileLayers.find(obj.name); layer != tileLayers.end()) {
       for (const auto& child : obj.children) {
         auto box = boxOf(child);
@@ -325,20 +337,33 @@ TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
   EXPECT_LT(level.marker("checkpoint_1").x, level.marker("exit").x);
 }
 
+TEST_P(Levels, PlacedEnemiesStartInTheOpen) {
+  for (const auto& [name, box] : level.bodies) {
+    // A hair inside the box: a ground enemy's feet lie on the tile edge.
+    constexpr float e = 0.01f;
+    for (int y = int(std::floor(box.y0 + e)); y <= int(std::floor(box.y1 - e)); ++y)
+      for (int x = int(std::floor(box.x0 + e)); x <= int(std::floor(box.x1 - e)); ++x)
+        EXPECT_FALSE(level.solid(x, y) || level.at(x, y) == Cell::Platform)
+            << name << " overlaps the solid cell (" << x << ", " << y << ")";
+  }
+}
+
 TEST_P(Levels, TileCollidersAndDeathZonesAreOnTheirLayers) {
   EXPECT_THAT(level.problems, ::testing::IsEmpty());
   EXPECT_FALSE(level.deadZones.empty());
-  // The art names sprites that the tiles atlas has.
+  // The map's art names sprites that the tiles atlas has (template copies bring their own).
   Json atlas = readJsonFile(Assets::path("atlases/tiles.json"));
   std::set<std::string> missing;
   int tiles = 0;
-  for (const auto& root : level.scene.objects)
+  for (const auto& root : level.scene.objects) {
+    if (root.templateRoot) continue;
     for (const auto& child : root.children)
       if (const Json* sprite = fieldOf(child, "SpriteRenderer", "sprite")) {
         ++tiles;
         std::string s = sprite->get<std::string>();
         if (s.rfind("tiles/", 0) != 0 || !atlas["sprites"].contains(s.substr(6))) missing.insert(s);
       }
+  }
   EXPECT_GT(tiles, 0);
   EXPECT_THAT(missing, ::testing::IsEmpty());
 }
