@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/platform/Platform.h"
 #include "engine/scene/Random.h"
 #include "src/core/Library.h"
 
@@ -27,7 +28,10 @@ GameWorld::~GameWorld() {
 void GameWorld::load(const std::string& sceneJson) { world.loadSceneNow(dir.write("scene.json", sceneJson).string()); }
 
 void GameWorld::frames(int count) {
-  for (int i = 0; i < count; ++i) world.tick(1.f / 60.f);
+  for (int i = 0; i < count; ++i) {
+    Platform::current().tick(1.0 / 60.0);
+    world.tick(1.f / 60.f);
+  }
 }
 
 void GameWorld::tap(Key key) {
