@@ -232,6 +232,49 @@ void loadLevel(GameWorld& game, const std::string& name) {
   game.world.loadSceneNow(Assets::path("scenes/" + name + ".json").string());
 }
 
+// Nova on the arena's ground, facing right; each ground enemy stands in front of her fist.
+const char* kDuel = R"({"name": "level1", "objects": [
+  {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
+  {"name": "sp0", "position": [0, 0.05]},
+  {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
+   "components": [{"type": "BoxCollider", "size": [80, 2]}]},
+  {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
+
+class StruckByNova : public ::testing::TestWithParam<EnemyCase> {
+ protected:
+  GameWorld game;
+};
+
+TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
+  game.load(kDuel);
+  game.frames(30);
+  Ref<GameObject> enemy = game.world.spawn(Templates::get(GetParam().name), {1.3f, 0.02f});
+  game.frames(5);
+  auto current = [&] {
+    if (auto* e = enemy->getComponent<EnmitysHealth>()) return e->CurrentHealth;
+    return enemy->getComponent<EnemysHealth>()->CurrentHealth;
+  };
+  int full = current();
+  std::set<std::string> states;
+  for (int i = 0; i < 3; ++i) {  // punch, kick, and the dashing uppercut
+    game.tap(Key::J);
+    for (int f = 0; f < 14 && enemy; ++f) {
+      game.frames(1);
+      states.insert(enemy->getComponent<Animator>()->currentState());
+    }
+  }
+  ASSERT_TRUE(enemy);
+  EXPECT_LT(current(), full) << "the strike box passes the figure";
+  if (enemy->getComponent<EnmitysHealth>()) {
+    EXPECT_TRUE(states.count("Hit"));
+  }
+  EXPECT_NEAR(enemy->position().x, 1.3f, 1e-3) << "a stand-in keeps its place under the dash";
+  EXPECT_LT(game.player().position().x, 1.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, StruckByNova, ::testing::Values(kEnemies[0], kEnemies[1], kEnemies[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct LevelCase {
   const char* scene;
   int minEnemies, maxEnemies;
