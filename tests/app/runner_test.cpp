@@ -6,31 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace wf::test {
 namespace {
 
 using ::testing::HasSubstr;
-
-struct GameRun {
-  int code;
-  std::string output;
-};
-
-GameRun runGame(const std::string& args) {
-  const char* exe = std::getenv("WF_EXE");
-  if (!exe) return {-1, "WF_EXE is not set"};
-  std::string command = std::string("'") + exe + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
 
 nlohmann::json readJson(const std::filesystem::path& p) {
   std::ifstream in(p);

@@ -10,24 +10,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sys/wait.h>
 
+#include "support/RunGame.h"
 #include "support/TempDir.h"
 
 namespace wf::test {
 namespace {
 
-int runGame(const std::string& args, std::string* output = nullptr) {
-  const char* exe = std::getenv("WF_EXE");
-  if (!exe) return -1;
-  std::string command = std::string("'") + exe + "' " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buffer[512];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
-  int status = pclose(pipe);
-  if (output) *output = out;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int exitCodeOf(const std::string& args, std::string* output = nullptr) {
+  GameRun run = runGame(args);
+  if (output) *output = run.output;
+  return run.code;
 }
 
 const std::string kScene = std::string(WF_SOURCE_ASSETS) + "/scenes/test/ui.json";
@@ -37,7 +30,7 @@ TEST(RunnerClick, AScriptedClickCallsTheButtonsMethodsUnlessItIsDisabled) {
   auto input = dir.write("clicks.txt", "2 click Resume\n4 click Home  # not interactable\n6 click Resume\n");
   auto dump = dir.path() / "out.json";
   std::string out;
-  ASSERT_EQ(runGame("--headless --scene '" + kScene + "' --frames 8 --input '" + input.string() + "' --dump '" +
+  ASSERT_EQ(exitCodeOf("--headless --scene '" + kScene + "' --frames 8 --input '" + input.string() + "' --dump '" +
                         dump.string() + "'", &out), 0) << out;
   auto j = nlohmann::json::parse(std::ifstream(dump));
   std::vector<int> frames;
@@ -53,7 +46,7 @@ TEST(RunnerClick, TheRunnersScreenshotShowsTheCanvasOverTheScene) {
   TempDir dir;
   auto shot = dir.path() / "ui.png";
   std::string out;
-  ASSERT_EQ(runGame("--headless --scene '" + kScene + "' --frames 10 --screenshot '" + shot.string() + "'", &out), 0)
+  ASSERT_EQ(exitCodeOf("--headless --scene '" + kScene + "' --frames 10 --screenshot '" + shot.string() + "'", &out), 0)
       << out;
   SDL_Surface* loaded = IMG_Load(shot.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
