@@ -29,7 +29,7 @@ TILED_VERSION = "1.10.2"
 
 # Kinds: ground, platform, wall, crate, barrier (invisible wall), deadzone,
 # start, enemy, checkpoint, exit, marker:<name>, prop:<sprite>, empty, and
-# enemy:<template> / flyer:<template> (a copy of that template, see place_enemy).
+# enemy:<template> / flyer:<template> (a copy of that template, placed in build_map).
 LEGEND = {
     ".": "empty",
     "#": "ground",
