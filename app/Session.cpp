@@ -50,7 +50,9 @@ Session::Session(const Options& options) : options_(options) {
   world_.addSystem(&anim_);
   world_.addSystem(&render_);
   world_.addSystem(&ui_);
-  render_.addPass(&ui_, 100);  // canvases over the world
+  world_.addSystem(&overlay_);
+  render_.addPass(&ui_, 100);
+  render_.addPass(&overlay_, 200);  // canvases over the world
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
 }
 
@@ -133,7 +135,8 @@ int Session::runWindow() {
         if (ev.type == SDL_QUIT) running = false;
         if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
           platform_->lifecycle().focusRegained();
-        events.handle(ev);  // Escape is the game's pause key; closing the window quits
+        // While an ad covers the game only the ad answers.
+        if (!overlay_.handleEvent(ev)) events.handle(ev);  // Escape is the game's pause key; closing the window quits
       }
       applyInput(frame, taps);
       Uint64 now = SDL_GetPerformanceCounter();

@@ -15,6 +15,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/ui/PlatformOverlay.h"
 #include "engine/ui/UISystem.h"
 
 namespace wf {
@@ -43,6 +44,7 @@ class Session {
   AnimationSystem anim_;
   RenderSystem render_;
   UISystem ui_;
+  PlatformOverlay overlay_;
   std::vector<InputEvent> script_;
   size_t nextEvent_ = 0;
   std::string startScene_;
