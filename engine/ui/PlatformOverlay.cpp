@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/input/Input.h"
+#include "engine/render/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/Platform.h"
@@ -65,10 +66,16 @@ void PlatformOverlay::drawPass(World&, Renderer& r) {
   if (AdScreen* ad = Platform::current().ads().screen()) {
     bool video = ad->kind() == AdScreen::Kind::RewardedVideo;
     panel(r, {0, 0, float(w), float(h)}, video ? Color{0.05f, 0.06f, 0.14f, 1} : Color{0.10f, 0.07f, 0.22f, 1});
-    panel(r, {w * 0.15f, h * 0.22f, w * 0.7f, h * 0.5f}, {0.18f, 0.2f, 0.42f, 1});
-    text(r, ad->title(), {w * 0.15f, h * 0.26f, w * 0.7f, 140 * s}, int(96 * s), {1, 0.85f, 0.3f, 1},
-         TextAnchor::MiddleCenter);
-    text(r, ad->text(), {w * 0.18f, h * 0.26f + 150 * s, w * 0.64f, 200 * s}, int(44 * s), {1, 1, 1, 1},
+    if (const SpriteDef* bg = Atlases::trySprite("logo/MenuBg")) r.drawSpriteRect(*bg, {0, 0, float(w), float(h)});
+    panel(r, {w * 0.15f, h * 0.22f, w * 0.7f, h * 0.5f}, {0.18f, 0.2f, 0.42f, 0.85f});
+    if (const SpriteDef* logo = Atlases::trySprite("logo/Logo")) {
+      float lw = 720 * s, lh = lw * float(logo->h) / float(logo->w);
+      r.drawSpriteRect(*logo, {(w - lw) / 2, h * 0.22f, lw, lh});
+    } else {
+      text(r, ad->title(), {w * 0.15f, h * 0.26f, w * 0.7f, 140 * s}, int(96 * s), {1, 0.85f, 0.3f, 1},
+           TextAnchor::MiddleCenter);
+    }
+    text(r, ad->text(), {w * 0.18f, h * 0.22f + 260 * s, w * 0.64f, 200 * s}, int(44 * s), {1, 1, 1, 1},
          TextAnchor::UpperCenter, false);
     int left = int(std::ceil(ad->secondsLeft()));
     std::string status = video ? (left > 0 ? "Reward in " + std::to_string(left) + " s" : "")
