@@ -220,7 +220,10 @@ void PhysicsSystem::bodyDisabled(Body& b) {
     markPending(*c);        // a collider still live finds its new place (or none) before the next step
   }
   b.colliders_.clear();
-  b.massDirty_ = false;
+  if (b.massDirty_) {
+    b.massDirty_ = false;
+    massDirty_.erase(std::remove(massDirty_.begin(), massDirty_.end(), &b), massDirty_.end());
+  }
   b.lock_ = nullptr;  // goes with the body
   b.lockKind_ = 0;
   world_->DestroyBody(b.body_);
