@@ -54,6 +54,17 @@ TEST(Bodies, FrozenYHoldsToTheLastBitWhileXMoves) {
   EXPECT_EQ(b->velocity().y, 0.f);
   EXPECT_EQ(hero->rotation(), 0.f);
 
+  // Something landing on the hovering hero does not push it down.
+  b->setVelocity({0, 0});
+  GameObject* crate = sim.object("Crate", hero->position() + Vec2{0.2f, 2});
+  Sim::box(crate, {1, 1});
+  Sim::body(crate)->setMass(5);
+  for (int frame = 0; frame < 60; ++frame) {
+    sim.steps(1);
+    ASSERT_EQ(hero->position().y, y) << "frame " << frame;
+  }
+  EXPECT_NEAR(crate->position().y, y + 1.5f, 0.05f);  // resting on the hero
+
   b->setConstraints(Constraints::FreezeRotation);  // free again: it falls
   sim.steps(5);
   EXPECT_LT(hero->position().y, y);
