@@ -23,7 +23,12 @@ void Config::awake() {
   GameObject* root = world().spawn(chosen, {0, 0}, World::templateRotation(chosen));
   GameObject* player = root->child(0);
   if (!player) return;
-  if (GameObject* start = world().find("sp0")) player->setPosition(start->position());
+  if (GameObject* start = world().find("sp0")) {
+    player->setPosition(start->position());
+    // Until a checkpoint is reached the player comes back at the start, not
+    // where the last level's checkpoint was.
+    Library::SavePosition = start->position();
+  }
   if (IsFly)
     if (auto* controller = player->getComponent<Controller>()) controller->IsFly = true;
 }

@@ -135,6 +135,7 @@ TEST(Roster, SpawnsTheStoredCharacterWithItsStars) {
   EXPECT_EQ(Library::lucky, 6);
   EXPECT_EQ(cl.Dames1[0], 72);  // 60 at 120 %
   EXPECT_EQ(game.player().parent()->name(), "Nova(Clone)");
+  EXPECT_EQ(Library::SavePosition, game.find("sp0")->position());  // the first respawn point
   EXPECT_NE(game.find("Temp"), nullptr);
 }
 
