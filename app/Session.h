@@ -37,14 +37,15 @@ class Session {
   Options options_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Platform> platform_;
-  PhysicsSystem physics_;  // declared before the world, so it outlives the world's bodies
-  World world_;
+  // The systems are declared before the world, so they outlive its objects.
+  PhysicsSystem physics_;
   InputSystem input_;
   AudioSystem audio_;
   AnimationSystem anim_;
   RenderSystem render_;
   UISystem ui_;
   PlatformOverlay overlay_;
+  World world_;
   std::vector<InputEvent> script_;
   size_t nextEvent_ = 0;
   std::string startScene_;

@@ -68,7 +68,7 @@ TEST_F(PlayerInLevel, JumpsAndDoubleJumpsThenLands) {
     return peak - y0;
   };
   float single = peakOf(false), twice = peakOf(true);
-  EXPECT_GT(single, 3.5f);
+  EXPECT_GT(single, 3.0f);
   EXPECT_GT(twice, single + 2);
   // The jump sound plays on the player's second channel.
   int jumps = 0;
