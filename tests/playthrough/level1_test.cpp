@@ -1,0 +1,65 @@
+// Play-throughs of level1 in the headless runner, as a player would play it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+using ::testing::ElementsAre;
+using Json = nlohmann::json;
+
+Json play(const std::string& input, int frames, const TempDir& dir) {
+  auto dump = dir.path() / "dump.json";
+  GameRun run = runGame("--headless --scene level1 --frames " + std::to_string(frames) + " --input '" +
+                        std::string(WF_TEST_DATA) + "/" + input + "' --dump '" + dump.string() + "'");
+  EXPECT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  return Json::parse(in);
+}
+
+const Json& object(const Json& dump, const std::string& path) {
+  for (const auto& o : dump["objects"])
+    if (o["path"] == path) return o;
+  static const Json none;
+  return none;
+}
+
+TEST(Level1, TheJComboBeatsTheFirstSlimeAndItPays) {
+  TempDir dir;
+  Json dump = play("level1_first_slime.input", 300, dir);
+  const Json& slime = object(dump, "enemy_1")["components"]["EnmitysHealth"];
+  EXPECT_EQ(slime["Isdead"], true);
+  int coins = dump["prefs"]["Coins"];
+  EXPECT_GE(coins, int(slime["MinCoins"]));
+  EXPECT_LT(coins, int(slime["MaxCoins"]));
+  std::vector<std::string> strikes;
+  for (const auto& s : dump["sounds"])
+    if (std::string(s["clip"]).rfind("strike", 0) == 0 && strikes.size() < 3) {
+      strikes.push_back(s["clip"]);
+      EXPECT_EQ(s["channel"], 0);
+      EXPECT_EQ(s["object"], "Nova(Clone)/Player");
+    }
+  EXPECT_THAT(strikes, ElementsAre("strike1", "strike2", "strike3"));
+}
+
+TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
+  TempDir dir;
+  Json dump = play("level1_into_the_pit.input", 420, dir);
+  const Json& player = object(dump, "Nova(Clone)/Player");
+  EXPECT_EQ(player["activeInHierarchy"], true);
+  EXPECT_EQ(object(dump, "Information/THeart")["components"]["UIText"]["text"], "02");
+  EXPECT_EQ(player["components"]["HealthManager"]["currentHealth"], 1000);
+  EXPECT_LT(float(player["position"][0]), 0);  // back from the pit, near the start
+  int deaths = 0;
+  for (const auto& s : dump["sounds"]) deaths += s["clip"] == "death";
+  EXPECT_EQ(deaths, 1);
+}
+
+}  // namespace
+}  // namespace wf::test
