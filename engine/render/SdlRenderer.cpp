@@ -1,5 +1,7 @@
 #include "engine/render/SdlRenderer.h"
 
+#include <tuple>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -57,6 +59,22 @@ void SdlRenderer::setClip(const Rect* r) {
   SDL_RenderSetClipRect(renderer_, &c);
 }
 
+// Cuts an unrotated quad to the output, and its source with it: the software
+// renderer fails on rectangles far larger than the screen.
+bool SdlRenderer::clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const {
+  float x0 = std::max(dst.x, -1.f), y0 = std::max(dst.y, -1.f);
+  float x1 = std::min(dst.x + dst.w, float(width_) + 1), y1 = std::min(dst.y + dst.h, float(height_) + 1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (x0 == dst.x && y0 == dst.y && x1 == dst.x + dst.w && y1 == dst.y + dst.h) return true;
+  float u0 = (x0 - dst.x) / dst.w, u1 = (x1 - dst.x) / dst.w;
+  float v0 = (y0 - dst.y) / dst.h, v1 = (y1 - dst.y) / dst.h;
+  if (flipX) std::tie(u0, u1) = std::pair{1 - u1, 1 - u0};
+  if (flipY) std::tie(v0, v1) = std::pair{1 - v1, 1 - v0};
+  source = {source.x + u0 * source.w, source.y + v0 * source.h, (u1 - u0) * source.w, (v1 - v0) * source.h};
+  dst = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 void SdlRenderer::drawQuad(const Quad& q) {
   if (q.color.a <= 0) return;
   Vec2 p = q.position;
@@ -90,6 +108,8 @@ void SdlRenderer::drawQuad(const Quad& q) {
     SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(q.blend));
     SDL_Color c{byte(q.color.r), byte(q.color.g), byte(q.color.b), byte(q.color.a)};
     if (q.rotation == 0) {
+      Rect none;
+      if (!clipToOutput(dst, none, false, false)) return;
       SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(renderer_, &dst);
       return;
@@ -114,8 +134,10 @@ void SdlRenderer::drawQuad(const Quad& q) {
   SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
   SDL_SetTextureAlphaMod(t, byte(q.color.a));
   SDL_SetTextureBlendMode(t, sdlBlend(q.blend));
-  SDL_Rect src{int(q.source.x), int(q.source.y), int(q.source.w), int(q.source.h)};
-  const SDL_Rect* srcp = q.source.empty() ? nullptr : &src;
+  Rect source = q.source.empty() ? Rect{0, 0, float(q.image->width()), float(q.image->height())} : q.source;
+  if (q.rotation == 0 && !clipToOutput(dst, source, q.flipX, q.flipY)) return;
+  SDL_Rect src{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))), std::max(1, int(std::lround(source.h)))};
+  const SDL_Rect* srcp = &src;
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
   if (q.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, srcp, &dst);
   else SDL_RenderCopyExF(renderer_, t, srcp, &dst, angle, &center, SDL_RendererFlip(flip));

@@ -12,6 +12,7 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_FRect;
 
 namespace wf {
 
@@ -38,6 +39,7 @@ class SdlRenderer : public Renderer, public ImageListener {
   int drawnQuads() const { return drawn_; }
 
  private:
+  bool clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const;
   SDL_Texture* texture(const Image& image);
 
   SDL_Renderer* renderer_;

@@ -40,7 +40,7 @@ void ConfigLevel::IntStar(int star) {
   if (!badge) return;
   Vec2 p = gameObject().position();
   GameObject* copy = world().spawn(*badge, {p.x, p.y + 1.2f}, World::templateRotation(*badge));
-  if (auto* sprite = copy->getComponent<SpriteRenderer>())
+  if (auto* sprite = copy->getComponentInChildren<SpriteRenderer>())
     if (star >= 1 && star <= int(ImageStars.size())) sprite->sprite = ImageStars[star - 1];
   copy->setParent(&gameObject());
 }

@@ -318,3 +318,30 @@ TEST(Runner, HeadlessScreenshotWritesThePicture) {
 
 }  // namespace
 }  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// The software renderer fails on rectangles far larger than its output, so
+// quads are cut to it first; what shows must be the same part of the picture.
+TEST(Clipping, AHugeSpriteIsCutToTheOutputAndStillShowsItsMiddle) {
+  OffscreenRenderer out(320, 180);
+  // Red with a blue middle two pixels square.
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, 255));
+  SDL_Rect middleSquare{1, 1, 2, 2};
+  SDL_FillRect(pixels, &middleSquare, SDL_MapRGBA(pixels->format, 0, 0, 255, 255));
+  Image image(pixels);
+  Quad q;
+  q.image = &image;
+  q.space = Space::Screen;
+  q.size = {320 * 400, 180 * 400};
+  q.position = {160, 90};
+  q.pivot = {0.5f, 0.5f};
+  out.renderer().drawQuad(q);
+  Color middle = out.pixel(160, 90);
+  EXPECT_GT(middle.b, 0.5f);  // the picture's centre lies on a blue pixel
+}
+
+}  // namespace
+}  // namespace wf::test
