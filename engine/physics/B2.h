@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/physics/Body.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 
@@ -22,6 +23,15 @@ inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 inline Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(f)->GetUserData().pointer); }
 inline Body* bodyOf(const b2Body* b) { return reinterpret_cast<Body*>(const_cast<b2Body*>(b)->GetUserData().pointer); }
+
+inline b2BodyType b2TypeOf(BodyType t) {
+  switch (t) {
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    case BodyType::Dynamic: break;
+  }
+  return b2_dynamicBody;
+}
 
 // Sum of the transform stamps from `o` up to (not including) `stop`: it
 // changes whenever code sets a transform on that stretch of the hierarchy.

@@ -27,14 +27,6 @@ Constraints constraintNamed(const Json& j) {
   throw FieldError("unknown constraint \"" + j.get<std::string>() + "\" (one of: " + all + ")");
 }
 
-b2BodyType b2TypeOf(BodyType t) {
-  switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
-  }
-  return b2_dynamicBody;
-}
 }  // namespace
 
 void FieldCodec<Constraints>::read(Constraints& v, const Json& j, LoadContext&) {

@@ -20,15 +20,6 @@ constexpr float kMinExtent = 0.001f;  // shapes never shrink to nothing
 constexpr float kLongestRay = 10000.f;
 enum Event { kEnter, kStay, kExit };
 
-b2BodyType b2TypeOf(BodyType t) {
-  switch (t) {
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Dynamic: break;
-  }
-  return b2_dynamicBody;
-}
-
 template <class F>
 struct QueryFn : b2QueryCallback {
   explicit QueryFn(F& f) : fn(f) {}
