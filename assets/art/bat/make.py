@@ -7,6 +7,10 @@ Edit the numbers here and run it again (python3 make.py).
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 280, 260
@@ -15,10 +19,6 @@ OL = "#1f1428"
 FUR, FUR_D, BELLY = "#5b4378", "#3a2a52", "#a58cc4"
 WING, WING_D, BONE = "#7a4f8f", "#4d2f62", "#3a2447"
 
-
-def f(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def poly(pts):

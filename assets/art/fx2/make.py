@@ -9,15 +9,15 @@ import json
 import math
 import os
 import random
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f, heart_path, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
 SPRITES = {}
 
-
-def f(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def save(name, w, h, body, defs="", pivot="center", trim=None):
@@ -29,15 +29,6 @@ def save(name, w, h, body, defs="", pivot="center", trim=None):
     if trim is not None:
         spec["trim"] = trim
     SPRITES[name] = spec
-
-
-def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
-    return " ".join(pts)
 
 
 def glow_defs(gid, col, inner="#ffffff", op=1.0):
@@ -245,15 +236,6 @@ def portal():
 
 
 # ---------------------------------------------------------------- pickups
-
-def heart_path(cx, cy, s):
-    return (f"M{f(cx)},{f(cy + 24 * s)} C{f(cx - 6 * s)},{f(cy + 18 * s)} {f(cx - 28 * s)},{f(cy + 4 * s)} {f(cx - 28 * s)},{f(cy - 10 * s)} "
-            f"C{f(cx - 28 * s)},{f(cy - 22 * s)} {f(cx - 18 * s)},{f(cy - 28 * s)} {f(cx - 10 * s)},{f(cy - 28 * s)} "
-            f"C{f(cx - 4 * s)},{f(cy - 28 * s)} {f(cx)},{f(cy - 24 * s)} {f(cx)},{f(cy - 18 * s)} "
-            f"C{f(cx)},{f(cy - 24 * s)} {f(cx + 4 * s)},{f(cy - 28 * s)} {f(cx + 10 * s)},{f(cy - 28 * s)} "
-            f"C{f(cx + 18 * s)},{f(cy - 28 * s)} {f(cx + 28 * s)},{f(cy - 22 * s)} {f(cx + 28 * s)},{f(cy - 10 * s)} "
-            f"C{f(cx + 28 * s)},{f(cy + 4 * s)} {f(cx + 6 * s)},{f(cy + 18 * s)} {f(cx)},{f(cy + 24 * s)} Z")
-
 
 def pickups():
     defs = ('<radialGradient id="h" cx="0.62" cy="0.3" r="0.8"><stop offset="0" stop-color="#ff9aa8"/>'

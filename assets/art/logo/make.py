@@ -13,24 +13,15 @@ import os
 import random
 
 from PIL import ImageFont
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 OL = "#2a1a2c"
 
-
-def f(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
-
-
-def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
-    return " ".join(pts)
 
 
 def advances(text, size, tracking=0.0):

@@ -7,6 +7,10 @@ Edit the numbers here and run it again (python3 make.py).
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 220, 180
@@ -14,10 +18,6 @@ GX, GY = 110, 168            # ground point under the blob (the pivot)
 OL = "#2a1a2c"
 BODY, DARK, LIGHT = "#9b5de5", "#5e35a8", "#d9b8ff"
 
-
-def f(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def blob(w, h, lean=0.0, dx=0.0, lift=0.0):

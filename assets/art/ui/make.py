@@ -8,6 +8,10 @@ Edit the numbers here and run it again (python3 make.py).
 import json
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f, heart_path, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
@@ -15,10 +19,6 @@ NAVY, NAVY_L = "#2b2244", "#453a6a"
 GOLD, GOLD_D = "#ffd23f", "#e08a10"
 SPRITES = {}
 
-
-def f(v):
-    s = ("%.1f" % v).rstrip("0").rstrip(".")
-    return "0" if s in ("-0", "") else s
 
 
 def save(name, w, h, body, defs="", pivot="center"):
@@ -34,15 +34,6 @@ def vgrad(gid, top, bottom, mid=None):
     if mid:
         stops += f'<stop offset="0.5" stop-color="{mid}"/>'
     return f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">{stops}<stop offset="1" stop-color="{bottom}"/></linearGradient>'
-
-
-def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(n * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / n)
-        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
-    return " ".join(pts)
 
 
 def outlined(shapes, k, fill="#ffffff", ol=OL):
@@ -197,15 +188,6 @@ def hud():
     defs = vgrad("g", "#ff9a8a", "#b8141e", "#ef3a3a")
     save("EnemyBarFill", 114, 8, '<rect width="114" height="8" fill="url(#g)"/><rect y="1" width="114" height="2" fill="#ffffff" opacity="0.4"/>',
          defs, pivot=[0, 4])
-
-
-def heart_path(cx, cy, s):
-    return (f"M{f(cx)},{f(cy + 24 * s)} C{f(cx - 6 * s)},{f(cy + 18 * s)} {f(cx - 28 * s)},{f(cy + 4 * s)} {f(cx - 28 * s)},{f(cy - 10 * s)} "
-            f"C{f(cx - 28 * s)},{f(cy - 22 * s)} {f(cx - 18 * s)},{f(cy - 28 * s)} {f(cx - 10 * s)},{f(cy - 28 * s)} "
-            f"C{f(cx - 4 * s)},{f(cy - 28 * s)} {f(cx)},{f(cy - 24 * s)} {f(cx)},{f(cy - 18 * s)} "
-            f"C{f(cx)},{f(cy - 24 * s)} {f(cx + 4 * s)},{f(cy - 28 * s)} {f(cx + 10 * s)},{f(cy - 28 * s)} "
-            f"C{f(cx + 18 * s)},{f(cy - 28 * s)} {f(cx + 28 * s)},{f(cy - 22 * s)} {f(cx + 28 * s)},{f(cy - 10 * s)} "
-            f"C{f(cx + 28 * s)},{f(cy + 4 * s)} {f(cx + 6 * s)},{f(cy + 18 * s)} {f(cx)},{f(cy + 24 * s)} Z")
 
 
 def icons():

@@ -1,0 +1,29 @@
+"""Small SVG helpers shared by the scripts that draw hand-made atlases
+(assets/art/<atlas>/make.py)."""
+import math
+
+
+def f(v):
+    """A number as short SVG text: one decimal at most, no "-0"."""
+    s = ("%.1f" % v).rstrip("0").rstrip(".")
+    return "0" if s in ("-0", "") else s
+
+
+def star_pts(cx, cy, r_out, r_in, n=5, rot=-90):
+    """The points of an n-pointed star, for a <polygon>."""
+    pts = []
+    for i in range(n * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / n)
+        pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
+    return " ".join(pts)
+
+
+def heart_path(cx, cy, s):
+    """A heart of half-width 28 * s around (cx, cy), as path data."""
+    return (f"M{f(cx)},{f(cy + 24 * s)} C{f(cx - 6 * s)},{f(cy + 18 * s)} {f(cx - 28 * s)},{f(cy + 4 * s)} {f(cx - 28 * s)},{f(cy - 10 * s)} "
+            f"C{f(cx - 28 * s)},{f(cy - 22 * s)} {f(cx - 18 * s)},{f(cy - 28 * s)} {f(cx - 10 * s)},{f(cy - 28 * s)} "
+            f"C{f(cx - 4 * s)},{f(cy - 28 * s)} {f(cx)},{f(cy - 24 * s)} {f(cx)},{f(cy - 18 * s)} "
+            f"C{f(cx)},{f(cy - 24 * s)} {f(cx + 4 * s)},{f(cy - 28 * s)} {f(cx + 10 * s)},{f(cy - 28 * s)} "
+            f"C{f(cx + 18 * s)},{f(cy - 28 * s)} {f(cx + 28 * s)},{f(cy - 22 * s)} {f(cx + 28 * s)},{f(cy - 10 * s)} "
+            f"C{f(cx + 28 * s)},{f(cy + 4 * s)} {f(cx + 6 * s)},{f(cy + 18 * s)} {f(cx)},{f(cy + 24 * s)} Z")
