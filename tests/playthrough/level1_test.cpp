@@ -30,9 +30,9 @@ const Json& object(const Json& dump, const std::string& path) {
   return none;
 }
 
-TEST(Level1, TheJComboBeatsTheFirstSlimeAndItPays) {
+TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   TempDir dir;
-  Json dump = play("level1_first_slime.input", 300, dir);
+  Json dump = play("level1_combo_and_shots.input", 300, dir);
   const Json& slime = object(dump, "enemy_1")["components"]["EnmitysHealth"];
   EXPECT_EQ(slime["Isdead"], true);
   int coins = dump["prefs"]["Coins"];
@@ -46,6 +46,18 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndItPays) {
       EXPECT_EQ(s["object"], "Nova(Clone)/Player");
     }
   EXPECT_THAT(strikes, ElementsAre("strike1", "strike2", "strike3"));
+
+  // By then the grunt has died and its death animation has removed it.
+  const Json& grunt = object(dump, "enemy_2")["components"]["EnmitysHealth"];
+  ASSERT_FALSE(grunt.is_null());
+  Json later = play("level1_combo_and_shots.input", 600, dir);
+  EXPECT_TRUE(object(later, "enemy_2").is_null());
+  int more = int(later["prefs"]["Coins"]) - coins;
+  EXPECT_GE(more, int(grunt["MinCoins"]));
+  EXPECT_LT(more, int(grunt["MaxCoins"]));
+  int shots = 0;
+  for (const auto& s : later["sounds"]) shots += s["clip"] == "energy_shot";
+  EXPECT_GE(shots, 2);
 }
 
 TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
