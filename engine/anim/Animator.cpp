@@ -321,7 +321,7 @@ void Animator::fireEvents(const Clip& clip, float from, float to, bool includeEn
     time_ = e.time;
     if (!gameObject().sendMessage(e.method, e.arg))
       report(who() + "/event/" + e.method, who() + ": clip \"" + clip.name + "\" has an event calling \"" + e.method +
-                                               "\", but no component of the object has that method");
+                                               "\", but no component of the object has that method taking that argument");
     // The event moved the animator on (play, a swap) or switched it off.
     if (epoch != epoch_ || !isActiveAndEnabled()) return;
   }

@@ -94,9 +94,7 @@ bool callMethod(Component& component, const std::string& method, const MethodArg
   const ComponentType* type = component.type();
   if (!type) return false;
   const MethodInfo* m = type->method(method);
-  if (!m) return false;
-  m->call(component, arg);
-  return true;
+  return m && m->call(component, arg);
 }
 
 }  // namespace wf

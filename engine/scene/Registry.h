@@ -35,7 +35,8 @@ struct FieldInfo {
 struct MethodInfo {
   std::string name;
   ArgKind arg = ArgKind::None;
-  std::function<void(Component&, const MethodArg&)> call;
+  // False when the argument does not fit the method.
+  std::function<bool(Component&, const MethodArg&)> call;
 };
 
 struct ComponentType {
@@ -67,7 +68,7 @@ class Registry {
 };
 
 // Calls a named method; false when the component has none by that name or
-// the argument does not fit.
+// the argument does not fit it.
 bool callMethod(Component& component, const std::string& method, const MethodArg& arg = {});
 
 namespace detail {
@@ -112,15 +113,19 @@ class TypeBuilder {
   }
 
   TypeBuilder& method(const std::string& name, void (T::*fn)()) {
-    t_.methods.push_back(MethodInfo{name, ArgKind::None,
-                                    [fn](Component& c, const MethodArg&) { (static_cast<T&>(c).*fn)(); }});
+    t_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](Component& c, const MethodArg&) {
+                                      (static_cast<T&>(c).*fn)();
+                                      return true;
+                                    }});
     return *this;
   }
   template <class A>
   TypeBuilder& method(const std::string& name, void (T::*fn)(A)) {
     t_.methods.push_back(MethodInfo{name, detail::argKindOf<A>(), [fn](Component& c, const MethodArg& arg) {
                                       std::decay_t<A> value{};
-                                      if (detail::convertArg<A>(arg, value)) (static_cast<T&>(c).*fn)(value);
+                                      if (!detail::convertArg<A>(arg, value)) return false;
+                                      (static_cast<T&>(c).*fn)(value);
+                                      return true;
                                     }});
     return *this;
   }
@@ -128,6 +133,7 @@ class TypeBuilder {
   TypeBuilder& method(const std::string& name, Routine (T::*fn)()) {
     t_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](Component& c, const MethodArg&) {
                                       c.startRoutine((static_cast<T&>(c).*fn)());
+                                      return true;
                                     }});
     return *this;
   }

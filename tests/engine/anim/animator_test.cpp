@@ -256,6 +256,17 @@ TEST_F(AnimatorTest, UnknownEventMethodIsReportedOnce) {
   EXPECT_EQ(a->currentState(), "Loop");
 }
 
+TEST_F(AnimatorTest, AnEventWhoseArgumentDoesNotFitItsMethodIsReported) {
+  std::string ctrl = controller(R"({"atlas": "$ATLAS", "states": {"Loop": {"clip": {"loop": true, "frames": ["f1"],
+      "events": [{"time": 0, "method": "Step", "arg": 7.5}]}}}})");
+  size_t before = Animator::reportedProblems().size();
+  make(ctrl);
+  run(0.5f);
+  EXPECT_TRUE(EventLog::log().empty());  // an int method takes no 7.5
+  ASSERT_EQ(Animator::reportedProblems().size(), before + 1);
+  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr("taking that argument"));
+}
+
 TEST_F(AnimatorTest, EventArgumentsAndPlayFromAnEvent) {
   std::string ctrl = controller(R"({"atlas": "$ATLAS", "default": "A", "states": {
       "A": {"clip": {"frames": ["f1", "f2"], "events": [{"frame": 1, "method": "Say", "arg": "hi"},
