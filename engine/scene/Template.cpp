@@ -39,8 +39,8 @@ struct PendingRef {
   std::string method;  // for method bindings: a component of the target must have it
 };
 
-bool specHasMethod(const ObjectSpec& spec, const std::string& method) {
-  for (const auto& c : spec.components)
+bool specHasMethod(const ObjectSpec& desc, const std::string& method) {
+  for (const auto& c : desc.components)
     if (c.type->method(method)) return true;
   return false;
 }
@@ -60,21 +60,21 @@ struct Parser {
     }
   }
 
-  void readTransformKeys(ObjectSpec& spec, const Json& node, const std::string& path) {
+  void readTransformKeys(ObjectSpec& desc, const Json& node, const std::string& path) {
     LoadContext dummy;
-    if (node.contains("name")) checked(path, "", "name", [&] { FieldCodec<std::string>::read(spec.name, node["name"], dummy); });
-    if (node.contains("tag")) checked(path, "", "tag", [&] { FieldCodec<std::string>::read(spec.tag, node["tag"], dummy); });
-    if (node.contains("active")) checked(path, "", "active", [&] { FieldCodec<bool>::read(spec.active, node["active"], dummy); });
-    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(spec.position, node["position"], dummy); });
-    if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(spec.scale, node["scale"], dummy); });
-    if (node.contains("rotation")) checked(path, "", "rotation", [&] { FieldCodec<float>::read(spec.rotation, node["rotation"], dummy); });
+    if (node.contains("name")) checked(path, "", "name", [&] { FieldCodec<std::string>::read(desc.name, node["name"], dummy); });
+    if (node.contains("tag")) checked(path, "", "tag", [&] { FieldCodec<std::string>::read(desc.tag, node["tag"], dummy); });
+    if (node.contains("active")) checked(path, "", "active", [&] { FieldCodec<bool>::read(desc.active, node["active"], dummy); });
+    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(desc.position, node["position"], dummy); });
+    if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(desc.scale, node["scale"], dummy); });
+    if (node.contains("rotation")) checked(path, "", "rotation", [&] { FieldCodec<float>::read(desc.rotation, node["rotation"], dummy); });
     if (node.contains("layer")) {
       checked(path, "", "layer", [&] {
         std::string name;
         FieldCodec<std::string>::read(name, node["layer"], dummy);
         int i = Layers::index(name);
         if (i < 0) throw FieldError("no layer named \"" + name + "\"");
-        spec.layer = i;
+        desc.layer = i;
       });
     }
   }
@@ -117,7 +117,7 @@ struct Parser {
     else add(value);
   }
 
-  void applyComponents(ObjectSpec& spec, const Json& list, const std::string& path, bool mergeIntoExisting,
+  void applyComponents(ObjectSpec& desc, const Json& list, const std::string& path, bool mergeIntoExisting,
                        bool sceneWide) {
     if (!list.is_array()) failAt(file, path, "", "components", "expected a list of components");
     for (const auto& entry : list) {
@@ -128,11 +128,11 @@ struct Parser {
       if (!type) failAt(file, path, typeName, "", "unknown component type \"" + typeName + "\"");
       ComponentSpec* target = nullptr;
       if (mergeIntoExisting)
-        for (auto& c : spec.components)
+        for (auto& c : desc.components)
           if (c.type == type) { target = &c; break; }
       if (!target) {
-        spec.components.push_back({type, true, {}});
-        target = &spec.components.back();
+        desc.components.push_back({type, true, {}});
+        target = &desc.components.back();
       }
       for (auto it = entry.begin(); it != entry.end(); ++it) {
         if (it.key() == "type") continue;
@@ -162,17 +162,17 @@ struct Parser {
     if (node.contains("template")) return parseInstance(node, parentPath);
     checkKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
               joinPath(parentPath, node.value("name", "?")));
-    ObjectSpec spec;
-    spec.file = file;
+    ObjectSpec desc;
+    desc.file = file;
     if (!node.contains("name")) failAt(file, joinPath(parentPath, "?"), "", "name", "every object needs a name");
     std::string path = joinPath(parentPath, node["name"].is_string() ? node["name"].get<std::string>() : "?");
-    readTransformKeys(spec, node, path);
-    if (node.contains("components")) applyComponents(spec, node["components"], path, false, sceneWide);
+    readTransformKeys(desc, node, path);
+    if (node.contains("components")) applyComponents(desc, node["components"], path, false, sceneWide);
     if (node.contains("children")) {
       if (!node["children"].is_array()) failAt(file, path, "", "children", "expected a list of objects");
-      for (const auto& child : node["children"]) spec.children.push_back(parse(child, path, sceneWide));
+      for (const auto& child : node["children"]) desc.children.push_back(parse(child, path, sceneWide));
     }
-    return spec;
+    return desc;
   }
 
   ObjectSpec parseInstance(const Json& node, const std::string& parentPath) {
@@ -188,16 +188,16 @@ struct Parser {
       failAt(file, joinPath(parentPath, tname), "", "template", e.what());
     }
     size_t firstRef = refs.size();
-    ObjectSpec spec = t->root;
-    spec.templateRoot = true;
-    spec.file = file;
-    readTransformKeys(spec, node, joinPath(parentPath, tname));
-    std::string path = joinPath(parentPath, spec.name);
-    if (node.contains("components")) applyComponents(spec, node["components"], path, true, false);
+    ObjectSpec desc = t->root;
+    desc.templateRoot = true;
+    desc.file = file;
+    readTransformKeys(desc, node, joinPath(parentPath, tname));
+    std::string path = joinPath(parentPath, desc.name);
+    if (node.contains("components")) applyComponents(desc, node["components"], path, true, false);
     if (node.contains("overrides")) {
       if (!node["overrides"].is_object()) failAt(file, path, "", "overrides", "expected a map from child path to values");
       for (auto it = node["overrides"].begin(); it != node["overrides"].end(); ++it) {
-        ObjectSpec* target = it.key().empty() ? &spec : spec.findChild(it.key());
+        ObjectSpec* target = it.key().empty() ? &desc : desc.findChild(it.key());
         if (!target) failAt(file, path, "", "overrides", "the template has no child \"" + it.key() + "\"");
         std::string childPath = joinPath(path, it.key());
         checkKeys(it.value(), {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"}, childPath);
@@ -207,10 +207,10 @@ struct Parser {
     }
     if (node.contains("children")) {
       if (!node["children"].is_array()) failAt(file, path, "", "children", "expected a list of objects");
-      for (const auto& child : node["children"]) spec.children.push_back(parse(child, path, false));
+      for (const auto& child : node["children"]) desc.children.push_back(parse(child, path, false));
     }
-    checkRelativeRefs(firstRef, spec);
-    return spec;
+    checkRelativeRefs(firstRef, desc);
+    return desc;
   }
 
   // References inside a template copy resolve against its root; checked and

@@ -70,36 +70,36 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
   return o;
 }
 
-GameObject* World::instantiate(const ObjectSpec& spec, GameObject* parent, const std::string& file, bool asClone) {
+GameObject* World::instantiate(const ObjectSpec& desc, GameObject* parent, const std::string& file, bool asClone) {
   BuildState state;
   state.file = file;
-  GameObject* root = build(spec, parent, nullptr, state, asClone ? spec.name + "(Clone)" : spec.name);
+  GameObject* root = build(desc, parent, nullptr, state, asClone ? desc.name + "(Clone)" : desc.name);
   for (auto& f : state.fixups) f();
   markActive(*root, parent ? parent->activeInHierarchy_ : true);
   activeChanged(*root);
   return root;
 }
 
-GameObject* World::build(const ObjectSpec& spec, GameObject* parent, GameObject* refRoot, BuildState& state,
+GameObject* World::build(const ObjectSpec& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                          const std::string& name) {
   auto owned = std::make_unique<GameObject>(*this, name);
   GameObject* o = owned.get();
-  o->setTag(spec.tag);
-  o->setLayer(spec.layer);
-  o->setLocalPosition(spec.position);
-  o->setLocalRotation(spec.rotation);
-  o->setLocalScale(spec.scale);
+  o->setTag(desc.tag);
+  o->setLayer(desc.layer);
+  o->setLocalPosition(desc.position);
+  o->setLocalRotation(desc.rotation);
+  o->setLocalScale(desc.scale);
   adopt(std::move(owned), parent);
   // Not active until the whole tree exists; World::activeChanged wakes it.
-  o->activeSelf_ = spec.active;
-  if (spec.templateRoot) refRoot = o;
+  o->activeSelf_ = desc.active;
+  if (desc.templateRoot) refRoot = o;
   LoadContext ctx;
-  ctx.file = spec.file.empty() ? state.file : spec.file;
+  ctx.file = desc.file.empty() ? state.file : desc.file;
   ctx.object = o->path();
   ctx.refRoot = refRoot;
   ctx.world = this;
   ctx.fixups = &state.fixups;
-  for (const auto& cs : spec.components) {
+  for (const auto& cs : desc.components) {
     if (!cs.type->create) continue;
     auto comp = cs.type->create();
     comp->enabled_ = cs.enabled;
@@ -114,7 +114,7 @@ GameObject* World::build(const ObjectSpec& spec, GameObject* parent, GameObject*
       }
     }
   }
-  for (const auto& child : spec.children) build(child, o, refRoot, state, child.name);
+  for (const auto& child : desc.children) build(child, o, refRoot, state, child.name);
   return o;
 }
 
@@ -575,9 +575,9 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     name = buildList_[index];
     file = sceneFolder_ / (name + ".json");
   }
-  SceneSpec spec = loadSceneSpec(file);  // may throw: the running scene stays intact
+  SceneSpec desc = loadSceneSpec(file);  // may throw: the running scene stays intact
   if (isPath) {
-    name = spec.name;
+    name = desc.name;
     index = buildIndexOf(name);
   }
   unloadAll();
@@ -585,7 +585,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
   BuildState state;
   state.file = file.string();
   std::vector<GameObject*> roots;
-  for (const auto& os : spec.objects)
+  for (const auto& os : desc.objects)
     roots.push_back(build(os, nullptr, nullptr, state, os.name));
   for (auto& f : state.fixups) f();
   for (GameObject* r : roots) markActive(*r, true);

@@ -125,7 +125,7 @@ class World {
   template <class S> S* system() const;
 
   // Instantiates an object tree from loaded data (templates, scenes).
-  GameObject* instantiate(const ObjectSpec& spec, GameObject* parent, const std::string& file, bool asClone);
+  GameObject* instantiate(const ObjectSpec& desc, GameObject* parent, const std::string& file, bool asClone);
 
   // Activation state changes (called by GameObject).
   void activeChanged(GameObject& object);
@@ -139,7 +139,7 @@ class World {
     std::string file;
   };
   GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
-  GameObject* build(const ObjectSpec& spec, GameObject* parent, GameObject* refRoot, BuildState& state,
+  GameObject* build(const ObjectSpec& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                     const std::string& name);
   void refreshActive(GameObject& object, bool parentActive);
   void markActive(GameObject& object, bool parentActive);

@@ -81,13 +81,13 @@ struct MapReader {
   ComponentSpec component(const std::string& type, const std::string& where, Json fields) const {
     const ComponentType* t = Registry::instance().find(type);
     if (!t) fail(where, "", "the engine has no component \"" + type + "\"");
-    ComponentSpec spec{t, true, {}};
+    ComponentSpec desc{t, true, {}};
     for (auto it = fields.begin(); it != fields.end(); ++it) {
       const FieldInfo* f = t->field(it.key());
       if (!f) fail(where, "", "component \"" + type + "\" has no field \"" + it.key() + "\"");
-      spec.fields.emplace_back(f, it.value());
+      desc.fields.emplace_back(f, it.value());
     }
-    return spec;
+    return desc;
   }
 
   void readTileLayer(const Json& layer) {
@@ -202,26 +202,26 @@ struct MapReader {
     return v;
   }
 
-  void applyProperty(ObjectSpec& spec, const Json& p, const std::string& where) {
+  void applyProperty(ObjectSpec& desc, const Json& p, const std::string& where) {
     std::string name = p.value("name", "");
     const Json& v = p["value"];
     try {
-      if (name == "tag") { spec.tag = v.get<std::string>(); return; }
-      if (name == "active") { spec.active = v.get<bool>(); return; }
+      if (name == "tag") { desc.tag = v.get<std::string>(); return; }
+      if (name == "active") { desc.active = v.get<bool>(); return; }
       if (name == "layer") {
         int i = Layers::index(v.get<std::string>());
         if (i < 0) fail(where, name, "no physics layer named \"" + v.get<std::string>() + "\"");
-        spec.layer = i;
+        desc.layer = i;
         return;
       }
     } catch (const nlohmann::json::exception&) {
       fail(where, name, "has the wrong type");
     }
     // "Component.field" on the object, or "child/path/Component.field" on a child.
-    ObjectSpec* target = &spec;
+    ObjectSpec* target = &desc;
     std::string rest = name;
     if (auto slash = name.rfind('/'); slash != std::string::npos) {
-      target = spec.findChild(name.substr(0, slash));
+      target = desc.findChild(name.substr(0, slash));
       if (!target) fail(where, name, "the template has no child \"" + name.substr(0, slash) + "\"");
       rest = name.substr(slash + 1);
     }
@@ -266,37 +266,37 @@ struct MapReader {
       else if (obj.value("point", false) || (w == 0 && h == 0)) pos = {worldX(x), worldY(y)};
       else pos = {worldX(x + w / 2), worldY(y + h / 2)};
 
-      ObjectSpec spec;
+      ObjectSpec desc;
       if (!cls.empty()) {
         try {
-          spec = Templates::get(cls).root;
+          desc = Templates::get(cls).root;
         } catch (const LoadError& e) {
           fail(where, "", e.what());
         }
-        spec.templateRoot = true;
-        spec.name = name.empty() ? cls : name;
+        desc.templateRoot = true;
+        desc.name = name.empty() ? cls : name;
       } else {
         if (name.empty()) fail(where, "", "an object without a class needs a name");
-        spec.name = name;
+        desc.name = name;
         if (auto collider = prop<std::string>(obj, "collider", where)) {
           int physicsLayer = Layers::index(*collider);
           if (physicsLayer < 0) fail(where, "collider", "no physics layer named \"" + *collider + "\"");
-          spec.layer = physicsLayer;
+          desc.layer = physicsLayer;
           bool trigger = prop<bool>(obj, "trigger", where).value_or(false);
-          spec.components.push_back(component("BoxCollider", where,
+          desc.components.push_back(component("BoxCollider", where,
                                               Json{{"size", {w / kPixelsPerUnit, h / kPixelsPerUnit}}, {"isTrigger", trigger}}));
         }
       }
-      spec.file = file.string();
-      spec.position = pos;
-      spec.rotation = -obj.value("rotation", 0.f);
+      desc.file = file.string();
+      desc.position = pos;
+      desc.rotation = -obj.value("rotation", 0.f);
       if (obj.contains("properties"))
         for (const auto& p : obj["properties"]) {
           std::string pname = p.value("name", "");
           if (cls.empty() && (pname == "collider" || pname == "trigger")) continue;
-          applyProperty(spec, p, where);
+          applyProperty(desc, p, where);
         }
-      scene.objects.push_back(std::move(spec));
+      scene.objects.push_back(std::move(desc));
     }
   }
 

@@ -46,32 +46,32 @@ std::string assemble(double value, int minInt, int minDec, int maxDec, bool grou
 
 }  // namespace
 
-std::string formatNumber(double value, bool integral, std::string_view spec) {
-  if (spec.empty()) {
+std::string formatNumber(double value, bool integral, std::string_view layout) {
+  if (layout.empty()) {
     if (integral) return std::to_string(static_cast<long long>(value));
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.7g", value);  // what a float shows by default
     return buf;
   }
   // Standard formats: a letter and an optional precision.
-  char letter = char(std::toupper(static_cast<unsigned char>(spec[0])));
-  bool standard = std::isalpha(static_cast<unsigned char>(spec[0])) &&
-                  spec.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+  char letter = char(std::toupper(static_cast<unsigned char>(layout[0])));
+  bool standard = std::isalpha(static_cast<unsigned char>(layout[0])) &&
+                  layout.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
   if (standard) {
-    int precision = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : -1;
+    int precision = layout.size() > 1 ? std::stoi(std::string(layout.substr(1))) : -1;
     switch (letter) {
       case 'D': return assemble(value, precision < 0 ? 1 : precision, 0, 0, false);
       case 'F': return assemble(value, 1, precision < 0 ? 2 : precision, precision < 0 ? 2 : precision, false);
       case 'N': return assemble(value, 1, precision < 0 ? 2 : precision, precision < 0 ? 2 : precision, true);
       case 'P': return assemble(value * 100, 1, precision < 0 ? 2 : precision, precision < 0 ? 2 : precision, true) + " %";
-      default: throw std::invalid_argument("unknown number format \"" + std::string(spec) + "\"");
+      default: throw std::invalid_argument("unknown number format \"" + std::string(layout) + "\"");
     }
   }
   // Custom: text around a run of 0 # , . placeholders.
-  size_t first = spec.find_first_of("0#"), last = spec.find_last_of("0#");
-  if (first == std::string_view::npos) return std::string(spec);
-  std::string prefix(spec.substr(0, first)), suffix(spec.substr(last + 1));
-  std::string_view body = spec.substr(first, last - first + 1);
+  size_t first = layout.find_first_of("0#"), last = layout.find_last_of("0#");
+  if (first == std::string_view::npos) return std::string(layout);
+  std::string prefix(layout.substr(0, first)), suffix(layout.substr(last + 1));
+  std::string_view body = layout.substr(first, last - first + 1);
   auto dot = body.find('.');
   std::string_view ip = body.substr(0, dot), fp = dot == std::string_view::npos ? "" : body.substr(dot + 1);
   int minInt = 0, minDec = 0, maxDec = 0;
@@ -102,9 +102,9 @@ std::string formatArgs(std::string_view pattern, const std::vector<FormatArg>& a
     size_t close = pattern.find('}', i);
     if (close == std::string_view::npos) throw broken("an unclosed '{'");
     std::string_view item = pattern.substr(i + 1, close - i - 1);
-    std::string_view spec;
+    std::string_view layout;
     if (auto colon = item.find(':'); colon != std::string_view::npos) {
-      spec = item.substr(colon + 1);
+      layout = item.substr(colon + 1);
       item = item.substr(0, colon);
     }
     int width = 0;
@@ -119,8 +119,8 @@ std::string formatArgs(std::string_view pattern, const std::vector<FormatArg>& a
     size_t index = std::stoul(std::string(item));
     if (index >= args.size()) throw broken("too few arguments");
     std::string text;
-    if (auto* i64 = std::get_if<long long>(&args[index])) text = formatNumber(double(*i64), true, spec);
-    else if (auto* d = std::get_if<double>(&args[index])) text = formatNumber(*d, false, spec);
+    if (auto* i64 = std::get_if<long long>(&args[index])) text = formatNumber(double(*i64), true, layout);
+    else if (auto* d = std::get_if<double>(&args[index])) text = formatNumber(*d, false, layout);
     else text = std::get<std::string>(args[index]);
     int pad = std::abs(width) - int(text.size());
     if (pad > 0) text = width > 0 ? std::string(size_t(pad), ' ') + text : text + std::string(size_t(pad), ' ');

@@ -15,7 +15,7 @@ using FormatArg = std::variant<long long, double, std::string>;
 // Throws std::invalid_argument for a broken pattern or a missing argument.
 std::string formatArgs(std::string_view pattern, const std::vector<FormatArg>& args);
 // One number by a format of the part after the colon ("00", "0.0", "F2").
-std::string formatNumber(double value, bool integral, std::string_view spec);
+std::string formatNumber(double value, bool integral, std::string_view layout);
 
 namespace detail {
 template <class T> FormatArg toFormatArg(const T& v) {

@@ -544,13 +544,13 @@ class Fighter:
                     f'stroke-width="3" stroke-linejoin="round"/>')
         svg.out('</g>')
 
-    def orb(self, svg, sk, spec):
+    def orb(self, svg, sk, sprite_def):
         """An energy ball held in or before the hands."""
-        hand = sk["arm" + spec.get("hand", "F")][4]
-        fa = sk["arm" + spec.get("hand", "F")][3]
+        hand = sk["arm" + sprite_def.get("hand", "F")][4]
+        fa = sk["arm" + sprite_def.get("hand", "F")][3]
         dx, dy = limb_dir(fa)
-        r = spec.get("r", 12)
-        at = (hand[0] + dx * (r + 4) + spec.get("dx", 0), hand[1] + dy * (r + 4) + spec.get("dy", 0))
+        r = sprite_def.get("r", 12)
+        at = (hand[0] + dx * (r + 4) + sprite_def.get("dx", 0), hand[1] + dy * (r + 4) + sprite_def.get("dy", 0))
         a = self.data.get("aura", {"inner": "#ffffff", "outer": "#8fd8ff"})
         gid = svg.uid("og")
         svg.defs.append(f'<radialGradient id="{gid}"><stop offset="0" stop-color="#ffffff"/>'
@@ -558,16 +558,16 @@ class Fighter:
         svg.out(f'<circle cx="{f(at[0])}" cy="{f(at[1])}" r="{f(r * 1.9)}" fill="url(#{gid})"/>'
                 f'<circle cx="{f(at[0])}" cy="{f(at[1])}" r="{f(r * 0.8)}" fill="#ffffff" stroke="{a["outer"]}" stroke-width="3"/>')
 
-    def swoosh(self, svg, sk, spec):
+    def swoosh(self, svg, sk, sprite_def):
         """A motion arc behind a striking fist or foot."""
-        limb = spec.get("limb", "armF")
+        limb = sprite_def.get("limb", "armF")
         if limb.startswith("arm"):
             centre, tip = sk[limb][0], sk[limb][4]
         else:
             centre, tip = sk[limb][0], sk[limb][4]
         r = math.hypot(tip[0] - centre[0], tip[1] - centre[1]) + 8
         a1 = math.degrees(math.atan2(tip[1] - centre[1], tip[0] - centre[0]))
-        a0 = a1 + spec.get("sweep", -80)
+        a0 = a1 + sprite_def.get("sweep", -80)
         pts_out, pts_in = [], []
         for i in range(9):
             t = i / 8
@@ -648,18 +648,18 @@ def expand_poses(poses_doc, path):
     if not isinstance(states, dict) or not states:
         raise ArtError(f"{path}: needs a \"states\" object")
 
-    def resolve(spec, where, depth=0):
+    def resolve(sprite_def, where, depth=0):
         if depth > 8:
             raise ArtError(f"{path}: {where}: pose bases nest too deep")
-        if isinstance(spec, str):
-            spec = {"base": spec}
+        if isinstance(sprite_def, str):
+            sprite_def = {"base": sprite_def}
         out = dict(DEFAULT_POSE)
-        base = spec.get("base")
+        base = sprite_def.get("base")
         if base is not None:
             if base not in library:
                 raise ArtError(f"{path}: {where}: unknown base pose '{base}'")
             out.update(resolve(library[base], f"pose '{base}'", depth + 1))
-        for k, v in spec.items():
+        for k, v in sprite_def.items():
             if k == "base":
                 continue
             if k not in DEFAULT_POSE and k not in ("orbs", "swoosh", "swooshBack", "tail"):

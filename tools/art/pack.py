@@ -133,15 +133,15 @@ def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0
     items = []
     for entry, img in zip(names, images):
         pw, ph = img.size
-        spec = sprites[entry]
-        px, py = resolve_pivot(spec.get("pivot"), pw, ph, name, entry)
-        cut = bool(spec.get("trim", trim))
+        sprite_def = sprites[entry]
+        px, py = resolve_pivot(sprite_def.get("pivot"), pw, ph, name, entry)
+        cut = bool(sprite_def.get("trim", trim))
         if cut:
             box = img.getchannel("A").getbbox() or (0, 0, 1, 1)
             img = img.crop(box)
             px -= box[0]
             py -= box[1]
-        grow = 0 if cut else int(spec.get("extrude", extrude))
+        grow = 0 if cut else int(sprite_def.get("extrude", extrude))
         items.append((entry, img, (px, py), grow))
 
     sizes = [(img.size[0] + 2 * grow + padding, img.size[1] + 2 * grow + padding)
@@ -181,10 +181,10 @@ def load_manifest(path, name):
         raise ArtError(f"atlas '{name}': manifest {path} is not valid JSON: {e}")
     base = os.path.dirname(os.path.abspath(path))
     sprites = {}
-    for entry, spec in data.get("sprites", {}).items():
-        if not isinstance(spec, dict) or "file" not in spec:
+    for entry, sprite_def in data.get("sprites", {}).items():
+        if not isinstance(sprite_def, dict) or "file" not in sprite_def:
             raise ArtError(f"atlas '{name}', sprite '{entry}' in {path}: needs a \"file\"")
-        sprites[entry] = dict(spec, file=os.path.join(base, spec["file"]))
+        sprites[entry] = dict(sprite_def, file=os.path.join(base, sprite_def["file"]))
     return data, sprites
 
 

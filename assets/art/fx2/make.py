@@ -25,10 +25,10 @@ def save(name, w, h, body, defs="", pivot="center", trim=None):
             f'<defs>{defs}</defs>\n{body}\n</svg>\n')
     with open(os.path.join(HERE, name + ".svg"), "w") as fh:
         fh.write(text)
-    spec = {"file": name + ".svg", "pivot": pivot}
+    sprite_def = {"file": name + ".svg", "pivot": pivot}
     if trim is not None:
-        spec["trim"] = trim
-    SPRITES[name] = spec
+        sprite_def["trim"] = trim
+    SPRITES[name] = sprite_def
 
 
 def glow_defs(gid, col, inner="#ffffff", op=1.0):

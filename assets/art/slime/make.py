@@ -144,10 +144,10 @@ STATES = {
 def main():
     sprites = {}
     for state, frames in STATES.items():
-        for i, spec in enumerate(frames, start=1):
+        for i, sprite_def in enumerate(frames, start=1):
             name = f"{state}_{i}"
             with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-                fh.write(frame(**spec))
+                fh.write(frame(**sprite_def))
             sprites[name] = {"file": name + ".svg", "pivot": [GX, GY]}
     with open(os.path.join(HERE, "atlas.json"), "w") as fh:
         json.dump({"trim": True, "padding": 2, "sprites": sprites}, fh, indent=1)
