@@ -1,0 +1,55 @@
+// Every fighter in both levels under a long run of random presses: the game
+// must neither crash nor trip the sanitizers, and the run ends in a sane state.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+std::string randomPresses(unsigned seed, int frames) {
+  const char* holdable[] = {"A", "D", "W", "S", "I"};
+  const char* tappable[] = {"Space", "J", "K", "L"};
+  std::mt19937 rng(seed);
+  std::string out;
+  bool held[5] = {};
+  for (int f = 0; f < frames; f += 1 + int(rng() % 12)) {
+    if (rng() % 2) {
+      int k = int(rng() % 5);
+      out += std::to_string(f) + (held[k] ? " up " : " down ") + holdable[k] + "\n";
+      held[k] = !held[k];
+    } else {
+      out += std::to_string(f) + " tap " + tappable[rng() % 4] + "\n";
+    }
+  }
+  return out;
+}
+
+TEST(Soak, EveryFighterSurvivesRandomPressesInBothLevels) {
+  TempDir dir;
+  for (int fighter = 0; fighter < 5; ++fighter)
+    for (const char* level : {"level1", "level13"}) {
+      auto input = dir.write("presses.input", randomPresses(unsigned(fighter * 7 + 1), 3000));
+      auto dump = dir.path() / "dump.json";
+      GameRun run = runGame(std::string("--headless --scene ") + level + " --frames 3000 --set Character=" +
+                            std::to_string(fighter) + " --input '" + input.string() + "' --dump '" + dump.string() +
+                            "'");
+      ASSERT_EQ(run.code, 0) << "fighter " << fighter << " in " << level << ":\n" << run.output;
+      std::ifstream in(dump);
+      auto j = nlohmann::json::parse(in);
+      bool playerOrLoseMenu = false;
+      for (const auto& o : j["objects"])
+        if ((o["name"] == "Player" && o["activeInHierarchy"] == true) ||
+            (o["path"] == "Information/Lose Menu" && o["active"] == true))
+          playerOrLoseMenu = true;
+      EXPECT_TRUE(playerOrLoseMenu) << "fighter " << fighter << " in " << level;
+    }
+}
+
+}  // namespace
+}  // namespace wf::test
