@@ -419,8 +419,15 @@ Routine Controller::Revival(float waitTime) {
   // to its end, as it ends only at its next wait.
   Library::RevivalPlayer(&gameObject());
   plusPW = false;
-  if (ps) ps->Play();
+  playRevivalGlow();
   if (ani) ani->play("Idlea");
+}
+
+// The shared "Life effect" glows where the player comes back.
+void Controller::playRevivalGlow() {
+  if (!ps) return;
+  ps->gameObject().setPosition(gameObject().position());
+  ps->Play();
 }
 
 void Controller::PlusRevival(bool HideButton) {
@@ -438,7 +445,7 @@ void Controller::PlusRevival(bool HideButton) {
     }
   if (hm) hm->PlusHealth(hm->totalHealth);
   plusPW = false;
-  if (ps) ps->Play();
+  playRevivalGlow();
   if (ani) ani->play("Idlea");
   LockX = false;
   if (rig) {

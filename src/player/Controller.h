@@ -97,6 +97,7 @@ class Controller : public Component {
   Routine Refill();
   Routine Revival(float wait);
   void showHearts(int hearts);
+  void playRevivalGlow();
   void startDeath();
   RoutineHandle waitAni_, dash_, refill_;
 };
