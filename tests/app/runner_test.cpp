@@ -59,6 +59,14 @@ TEST_F(Runner, StoredSettingsPersistInTheGivenStore) {
   EXPECT_EQ(readJson(dump)["prefs"]["level"], 7);
 }
 
+// The window loop on SDL's dummy video driver (CTest sets it): starts the
+// game's first scene, runs and closes cleanly.
+TEST_F(Runner, WindowModeRunsTheStartSceneAndCloses) {
+  auto prefs = dir.path() / "prefs.db";
+  GameRun r = runGame("--frames 30 --prefs '" + prefs.string() + "'");
+  EXPECT_EQ(r.code, 0) << r.output;
+}
+
 struct BadRun {
   const char* what;
   std::string args;
