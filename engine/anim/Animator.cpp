@@ -1,5 +1,7 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/scene/Template.h"
+
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -408,4 +410,34 @@ WF_COMPONENT(Animator) {
       .method("ResetTrigger", &Animator::ResetTrigger);
 }
 
+}  // namespace wf
+
+namespace wf {
+namespace {
+
+// An animator read from a file must find a handler for each of its clips'
+// events among its object's components, or the file does not load.
+const bool eventsCheckedOnLoad = [] {
+  registerObjectCheck([](const ObjectSpec& object, const std::string& path, const std::string& file) {
+    for (const auto& comp : object.components) {
+      if (comp.type->name != "Animator") continue;
+      for (const auto& [field, value] : comp.fields) {
+        if (field->name != "controller" || !value.is_string()) continue;
+        const AnimatorController& ctrl = AnimatorControllers::get(value.get<std::string>());
+        for (const Clip& clip : ctrl.clips())
+          for (const ClipEvent& e : clip.events) {
+            bool handled = false;
+            for (const auto& other : object.components) handled = handled || other.type->method(e.method);
+            if (!handled)
+              throw LoadError(file + ": object \"" + path + "\", component \"Animator\", field \"controller\": " +
+                              "controller \"" + ctrl.name() + "\", clip \"" + clip.name + "\" calls \"" + e.method +
+                              "\", which no component of the object has");
+          }
+      }
+    }
+  });
+  return true;
+}();
+
+}  // namespace
 }  // namespace wf

@@ -13,6 +13,11 @@ namespace wf {
 
 namespace {
 
+std::vector<ObjectCheck>& objectChecks() {
+  static std::vector<ObjectCheck> checks;
+  return checks;
+}
+
 std::map<std::string, SceneSectionReader>& sectionReaders() {
   static std::map<std::string, SceneSectionReader> readers;
   return readers;
@@ -172,6 +177,7 @@ struct Parser {
       if (!node["children"].is_array()) failAt(file, path, "", "children", "expected a list of objects");
       for (const auto& child : node["children"]) desc.children.push_back(parse(child, path, sceneWide));
     }
+    for (const auto& check : objectChecks()) check(desc, path, file);
     return desc;
   }
 
@@ -210,6 +216,7 @@ struct Parser {
       for (const auto& child : node["children"]) desc.children.push_back(parse(child, path, false));
     }
     checkRelativeRefs(firstRef, desc);
+    for (const auto& check : objectChecks()) check(desc, path, file);
     return desc;
   }
 
@@ -319,6 +326,8 @@ ObjectSpec parseObjectSpec(const Json& node, const std::string& file, const std:
   Parser parser{file, {}};
   return parser.parse(node, parentPath, true);
 }
+
+void registerObjectCheck(ObjectCheck check) { objectChecks().push_back(std::move(check)); }
 
 void registerSceneSection(const std::string& key, SceneSectionReader reader) {
   sectionReaders()[key] = std::move(reader);

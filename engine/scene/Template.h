@@ -65,6 +65,12 @@ Json readJsonFile(const std::filesystem::path& file);
 using SceneSectionReader = std::function<void(SceneSpec&, const Json& value, const std::filesystem::path& file)>;
 void registerSceneSection(const std::string& key, SceneSectionReader reader);
 
+// A module may check each object read from a file against what the module
+// knows (an animator's events against the object's components); it throws
+// LoadError naming the file, object, component and field.
+using ObjectCheck = std::function<void(const ObjectSpec&, const std::string& objectPath, const std::string& file)>;
+void registerObjectCheck(ObjectCheck check);
+
 // Templates by resource name, from assets/templates/<name>.json (and any
 // folders added, for tests). Loaded once and kept.
 class Templates {

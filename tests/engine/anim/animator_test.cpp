@@ -35,6 +35,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 constexpr float kFrame = 1.f / 60.f;
 
@@ -265,6 +266,23 @@ TEST_F(AnimatorTest, AnEventWhoseArgumentDoesNotFitItsMethodIsReported) {
   EXPECT_TRUE(EventLog::log().empty());  // an int method takes no 7.5
   ASSERT_EQ(Animator::reportedProblems().size(), before + 1);
   EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr("taking that argument"));
+}
+
+TEST_F(AnimatorTest, ATemplateWhoseEventsNoComponentHandlesDoesNotLoad) {
+  std::string ctrl = controller(R"({"atlas": "$ATLAS", "states": {"Loop": {"clip": {"loop": true, "frames": ["f1"],
+      "events": [{"time": 0, "method": "Landed"}, {"time": 0, "method": "Vanish"}]}}}})");
+  Templates::addFolder(dir.path() / "templates");
+  dir.write("templates/Walker.json", R"({"name": "Walker", "components": [
+      {"type": "SpriteRenderer"}, {"type": "EventLog"}, {"type": "Animator", "controller": ")" + ctrl + R"("}]})");
+  try {
+    Templates::get("Walker");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Walker.json"));
+    EXPECT_THAT(e.what(), HasSubstr("\"Animator\""));
+    EXPECT_THAT(e.what(), HasSubstr("\"Vanish\""));
+    EXPECT_THAT(e.what(), Not(HasSubstr("\"Landed\"")));  // EventLog has that one
+  }
 }
 
 TEST_F(AnimatorTest, EventArgumentsAndPlayFromAnEvent) {
