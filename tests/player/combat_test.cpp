@@ -127,6 +127,23 @@ TEST_F(Combat, FixAttack7KeepsTheBeamGoingAfterItsPause) {
   EXPECT_EQ(ani().getInt("Attacks"), 0);
 }
 
+TEST(CombatShadow, TheBeamsShadowHidesBridgesUntilTheAttackEnds) {
+  GameWorld game;
+  std::string scene = level(false);
+  scene.insert(scene.rfind("]}"), R"(, {"name": "plank", "tag": "Bridge", "position": [5, 2]})");
+  game.load(scene);
+  game.frames(10);
+  auto& ctl = *game.player().getComponent<Controller>();
+  ASSERT_TRUE(ctl.UseShadow);
+  ctl.handleAttack(7);
+  EXPECT_FALSE(game.world.findByPath("plank")->activeSelf());
+  EXPECT_NE(game.world.find(ctl.Shadow.name + "(Clone)"), nullptr);
+  ctl.EndAttack();
+  game.frames(1);
+  EXPECT_TRUE(game.world.findByPath("plank")->activeSelf());
+  EXPECT_EQ(game.world.find(ctl.Shadow.name + "(Clone)"), nullptr);
+}
+
 TEST_F(Combat, TheDashLocksRunningUntilItSlowsToAStop) {
   ctl().handleAttack(1);
   ctl().WalkAttack(0.1f);
