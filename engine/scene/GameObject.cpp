@@ -68,12 +68,6 @@ GameObject* GameObject::child(int index) const {
   return index >= 0 && index < int(children_.size()) ? children_[index] : nullptr;
 }
 
-int GameObject::siblingIndex() const {
-  const auto& list = parent_ ? parent_->children_ : world_->roots();
-  auto it = std::find(list.begin(), list.end(), this);
-  return it == list.end() ? -1 : int(it - list.begin());
-}
-
 bool GameObject::isChildOf(const GameObject* ancestor) const {
   for (const GameObject* p = parent_; p; p = p->parent_)
     if (p == ancestor) return true;

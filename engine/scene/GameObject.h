@@ -58,7 +58,6 @@ class GameObject : public Tracked {
   const std::vector<GameObject*>& children() const { return children_; }
   int childCount() const { return int(children_.size()); }
   GameObject* child(int index) const;
-  int siblingIndex() const;
   bool isChildOf(const GameObject* ancestor) const;
   // A child by name or path "a/b"; inactive children are found too.
   GameObject* findChild(const std::string& path) const;

@@ -18,7 +18,6 @@ struct Vec2 {
   float length() const { return std::sqrt(x * x + y * y); }
   Vec2 normalized() const { float l = length(); return l > 1e-6f ? Vec2{x / l, y / l} : Vec2{}; }
   static float distance(Vec2 a, Vec2 b) { return (a - b).length(); }
-  static Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
   static Vec2 scale(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 };
 

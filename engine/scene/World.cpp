@@ -547,7 +547,6 @@ void World::loadScene(int buildIndex) {
   if (buildIndex >= 0 && size_t(buildIndex) < buildList_.size()) pendingScene_ = buildList_[buildIndex];
 }
 
-void World::loadScenePath(const std::filesystem::path& file) { pendingScene_ = file.string(); }
 
 void World::applyPendingScene() {
   if (!pendingScene_) return;
@@ -611,10 +610,6 @@ void World::unloadAll() {
 
 void World::addSystem(System* system) {
   if (std::find(systems_.begin(), systems_.end(), system) == systems_.end()) systems_.push_back(system);
-}
-
-void World::removeSystem(System* system) {
-  systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
 }
 
 }  // namespace wf

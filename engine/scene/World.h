@@ -82,8 +82,6 @@ class World {
   GameObject* find(const std::string& nameOrPath) const;
   GameObject* findWithTag(const std::string& tag) const;
   std::vector<GameObject*> findAllWithTag(const std::string& tag) const;
-  template <class T> T* findObjectOfType() const;
-  template <class T> std::vector<T*> findObjectsOfType() const;
   // By path from the scene root, inactive objects too (used for references).
   GameObject* findByPath(const std::string& path) const;
 
@@ -111,16 +109,13 @@ class World {
   // Deferred to the end of the frame.
   void loadScene(const std::string& name);
   void loadScene(int buildIndex);
-  void loadScenePath(const std::filesystem::path& file);
   // At once (start-up and tests); throws LoadError.
   void loadSceneNow(const std::string& nameOrPath);
   const SceneInfo& activeScene() const { return scene_; }
-  bool sceneLoadPending() const { return pendingScene_.has_value(); }
   void unloadAll();
 
   // Systems.
   void addSystem(System* system);
-  void removeSystem(System* system);
   const std::vector<System*>& systems() const { return systems_; }
   template <class S> S* system() const;
 
@@ -179,23 +174,6 @@ class World {
   friend class GameObject;
   friend void detail::schedule(RoutineState&, RoutineState::Wake, double);
 };
-
-template <class T>
-T* World::findObjectOfType() const {
-  for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->removing())
-      if (T* t = o->getComponent<T>()) return t;
-  return nullptr;
-}
-
-template <class T>
-std::vector<T*> World::findObjectsOfType() const {
-  std::vector<T*> out;
-  for (const auto& o : objects_)
-    if (o->activeInHierarchy() && !o->removing())
-      for (T* t : o->getComponents<T>()) out.push_back(t);
-  return out;
-}
 
 template <class S>
 S* World::system() const {

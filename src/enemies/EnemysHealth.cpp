@@ -77,7 +77,7 @@ void EnemysHealth::PlusCoins() {
   }
   if (const Template* burst = coins.get()) {
     Vec2 p = gameObject().position();
-    world().spawn(*burst, {p.x, p.y + 1}, World::templateRotation(*burst));
+    world().spawn(*burst, {p.x, p.y + 1});
   }
 }
 

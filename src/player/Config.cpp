@@ -20,7 +20,7 @@ void Config::awake() {
   int index = Library::GetCharacter();
   if (index < 0 || index >= int(characters.size()) || !characters[index]) return;
   const Template& chosen = *characters[index];
-  GameObject* root = world().spawn(chosen, {0, 0}, World::templateRotation(chosen));
+  GameObject* root = world().spawn(chosen, {0, 0});
   GameObject* player = root->child(0);
   if (!player) return;
   if (GameObject* start = world().find("sp0")) {

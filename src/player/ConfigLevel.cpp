@@ -39,7 +39,7 @@ void ConfigLevel::IntStar(int star) {
   const Template* badge = Star.get();
   if (!badge) return;
   Vec2 p = gameObject().position();
-  GameObject* copy = world().spawn(*badge, {p.x, p.y + 1.2f}, World::templateRotation(*badge));
+  GameObject* copy = world().spawn(*badge, {p.x, p.y + 1.2f});
   if (auto* sprite = copy->getComponentInChildren<SpriteRenderer>())
     if (star >= 1 && star <= int(ImageStars.size())) sprite->sprite = ImageStars[star - 1];
   copy->setParent(&gameObject());

@@ -222,7 +222,7 @@ void Controller::intDustJump(bool IsParent) {
   if (!dust) return;
   float footY = Bottom ? Bottom->position().y : gameObject().position().y;
   Vec2 at{gameObject().position().x + facing() * FixDustPosition.x, footY + 0.3f + FixDustPosition.y};
-  GameObject* copy = world().spawn(*dust, at, World::templateRotation(*dust));
+  GameObject* copy = world().spawn(*dust, at);
   if (IsParent) copy->setParent(&gameObject());
   copy->setLocalScale({1, 1});
   dustJump = copy;
@@ -243,7 +243,7 @@ void Controller::handleAttack(int Skill) {
     if (sp) sp->PlaySound(Skill - 1, false, 0);
     if (Skill == 7 && UseShadow) {
       if (const Template* shadow = Shadow.get()) {
-        shadows = world().spawn(*shadow, {0, 0}, World::templateRotation(*shadow));
+        shadows = world().spawn(*shadow, {0, 0});
         SetBridges(false);
       }
     }
@@ -322,7 +322,7 @@ void Controller::InitEffectKillFX(int Index) {
   if (!effect) return;
   Vec2 fix = Index >= 0 && Index < int(fixPosEffect.size()) ? fixPosEffect[Index] : Vec2{};
   Vec2 p = gameObject().position();
-  GameObject* copy = world().spawn(*effect, {p.x + facing() * fix.x, p.y + fix.y}, World::templateRotation(*effect));
+  GameObject* copy = world().spawn(*effect, {p.x + facing() * fix.x, p.y + fix.y});
   copy->setLocalScale(gameObject().localScale());
 }
 

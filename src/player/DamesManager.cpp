@@ -40,7 +40,7 @@ void DamesManager::HandleDames() {
 
 void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, bool tall) {
   GameObject& self = gameObject();
-  float facing = self.localScale().x < 0 ? -1.f : 1.f;
+  float facing = ctl ? ctl->facing() : 1.f;
   Vec2 center;
   float height;
   if (tall) {
@@ -78,13 +78,13 @@ void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minu
   GameObject& target = other.gameObject();
   Vec2 point = hit ? hit->point : target.position();
   auto [percent, damage] = HandleNumberMinus(Minus);
-  float facing = gameObject().localScale().x < 0 ? -1.f : 1.f;
+  float facing = ctl ? ctl->facing() : 1.f;
   const char* barName;
   float offset;
   if (target.tag() == "Enemys") {
     if (auto* health = target.getComponent<EnemysHealth>()) health->ChangedHealth(-damage);
     if (hm)
-      if (const Template* spark = hm->minusHealth.get()) world().spawn(*spark, point, World::templateRotation(*spark));
+      if (const Template* spark = hm->minusHealth.get()) world().spawn(*spark, point);
     barName = "HealthBar";
     offset = 1;
   } else {
@@ -96,7 +96,7 @@ void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minu
   GameObject* bar = target.findChild(barName);
   const Template* text = HMText.get();
   if (!bar || !text) return;
-  GameObject* number = world().spawn(*text, bar->position(), World::templateRotation(*text));
+  GameObject* number = world().spawn(*text, bar->position());
   number->setParent(bar, false);
   number->setLocalPosition({0, offset});
   float enemyScale = bar->parent() ? bar->parent()->localScale().x : 1.f;
