@@ -1,6 +1,8 @@
 """Small SVG helpers shared by the scripts that draw hand-made atlases
 (assets/art/<atlas>/make.py)."""
+import json
 import math
+import os
 
 
 def f(v):
@@ -27,3 +29,18 @@ def heart_path(cx, cy, s):
             f"C{f(cx)},{f(cy - 24 * s)} {f(cx + 4 * s)},{f(cy - 28 * s)} {f(cx + 10 * s)},{f(cy - 28 * s)} "
             f"C{f(cx + 18 * s)},{f(cy - 28 * s)} {f(cx + 28 * s)},{f(cy - 22 * s)} {f(cx + 28 * s)},{f(cy - 10 * s)} "
             f"C{f(cx + 28 * s)},{f(cy + 4 * s)} {f(cx + 6 * s)},{f(cy + 18 * s)} {f(cx)},{f(cy + 24 * s)} Z")
+
+
+def write_frames_atlas(folder, states, pivot):
+    """Writes each state's frames as <State>_<n>.svg into `folder`, and the
+    atlas.json that lists them, all with one pivot (trimmed, 2 px apart)."""
+    sprites = {}
+    for state, frames in states.items():
+        for i, text in enumerate(frames, start=1):
+            name = f"{state}_{i}"
+            with open(os.path.join(folder, name + ".svg"), "w") as fh:
+                fh.write(text)
+            sprites[name] = {"file": name + ".svg", "pivot": list(pivot)}
+    with open(os.path.join(folder, "atlas.json"), "w") as fh:
+        json.dump({"trim": True, "padding": 2, "sprites": sprites}, fh, indent=1)
+        fh.write("\n")

@@ -4,13 +4,12 @@
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f  # noqa: E402
+from svgkit import f, write_frames_atlas  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 280, 260
@@ -145,16 +144,7 @@ FRAMES = {
 
 
 def main():
-    sprites = {}
-    for state, frames in FRAMES.items():
-        for i, text in enumerate(frames, start=1):
-            name = f"{state}_{i}"
-            with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-                fh.write(text)
-            sprites[name] = {"file": name + ".svg", "pivot": [CX, CY]}
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": True, "padding": 2, "sprites": sprites}, fh, indent=1)
-        fh.write("\n")
+    write_frames_atlas(HERE, FRAMES, (CX, CY))
 
 
 if __name__ == "__main__":

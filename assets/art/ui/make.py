@@ -6,7 +6,6 @@ The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
 import json
-import math
 import os
 import sys
 
