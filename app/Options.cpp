@@ -18,7 +18,7 @@ T parseNumber(const std::string& option, const std::string& text) {
 const char* usageText() {
   return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--seed S]\n"
          "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n"
-         "               [--ads ready-finished|ready-skipped|failed|not-ready]\n";
+         "               [--ads ready-finished|ready-skipped|failed|not-ready|house]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {

@@ -30,7 +30,10 @@ std::unique_ptr<Platform> Platform::desktop(AppSettings settings, HouseAds::Timi
 
 std::unique_ptr<Platform> Platform::headless(AppSettings settings, std::string_view adsScript,
                                              std::optional<std::string> notice) {
-  auto ads = ScriptedAds::byName(adsScript);
+  // "house": the desktop's own ads, to see them in headless screenshots.
+  std::unique_ptr<AdNetwork> ads;
+  if (adsScript == "house") ads = std::make_unique<HouseAds>(settings.appName, settings.houseAdText);
+  else ads = ScriptedAds::byName(adsScript);
   if (!ads) return nullptr;
   return std::make_unique<Platform>(std::move(settings), std::move(ads), std::make_unique<RecordingShare>(),
                                     std::make_unique<RecordingUrlOpener>(),

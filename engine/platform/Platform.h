@@ -25,7 +25,8 @@ class Platform {
   // The desktop set: house ads, clipboard share, the system's URL opener,
   // and the notice read from the settings' address.
   static std::unique_ptr<Platform> desktop(AppSettings settings, HouseAds::Timing adTiming = {});
-  // The headless set: scripted ads (see ScriptedAds::byName; null for an
+  // The headless set: scripted ads (see ScriptedAds::byName, or "house" for
+  // the desktop's own; null for an
   // unknown name), recorded shares and URLs, and the given notice text.
   static std::unique_ptr<Platform> headless(AppSettings settings, std::string_view adsScript = "ready-finished",
                                             std::optional<std::string> notice = std::nullopt);
