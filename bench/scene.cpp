@@ -43,7 +43,7 @@ void SpawnAndRemove(benchmark::State& state) {
   t.root.name = "Squad";
   t.root.components.push_back({wf::componentTypeOf<Spinner>(), true, {}});
   for (int i = 0; i < 9; ++i) {
-    wf::ObjectSpec child;
+    wf::ObjectDesc child;
     child.name = "member" + std::to_string(i);
     child.position = {float(i), 0};
     child.components.push_back({wf::componentTypeOf<Spinner>(), true,

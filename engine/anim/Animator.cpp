@@ -418,7 +418,7 @@ namespace {
 // An animator read from a file must find a handler for each of its clips'
 // events among its object's components, or the file does not load.
 const bool eventsCheckedOnLoad = [] {
-  registerObjectCheck([](const ObjectSpec& object, const std::string& path, const std::string& file) {
+  registerObjectCheck([](const ObjectDesc& object, const std::string& path, const std::string& file) {
     for (const auto& comp : object.components) {
       if (comp.type->name != "Animator") continue;
       for (const auto& [field, value] : comp.fields) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/CollisionMatrix.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Math.h"
 
@@ -40,5 +42,36 @@ inline std::uint64_t chainStamp(const GameObject* o, const GameObject* stop) {
   for (; o && o != stop; o = o->parent()) sum += o->transformStamp();
   return sum;
 }
+
+constexpr float kMinExtent = 0.001f;  // shapes never shrink to nothing
+
+template <class F>
+struct QueryFn : b2QueryCallback {
+  explicit QueryFn(F& f) : fn(f) {}
+  bool ReportFixture(b2Fixture* fixture) override { return fn(fixture); }
+  F& fn;
+};
+
+template <class F>
+void queryAABB(b2World& world, const b2AABB& box, F&& fn) {
+  QueryFn<F> cb(fn);
+  world.QueryAABB(&cb, box);
+}
+
+inline b2AABB shapeAABB(const b2Fixture* f) {
+  b2AABB box;
+  f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+  return box;
+}
+
+// Layers decide which shapes meet (Box2D's own 16-bit categories are too few).
+class ContactGate : public b2ContactFilter {
+ public:
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    Collider* ca = colliderOf(a);
+    Collider* cb = colliderOf(b);
+    return ca && cb && CollisionMatrix::collides(ca->gameObject().layer(), cb->gameObject().layer());
+  }
+};
 
 }  // namespace wf

@@ -13,11 +13,11 @@
 // An overlap that ends because a collider is disabled, its object deactivated
 // or removed reports its end at once.
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/World.h"
 
 class b2World;
@@ -29,19 +29,6 @@ namespace wf {
 
 class Body;
 class Collider;
-
-struct PhysicsSettings {
-  Vec2 gravity{0, -9.81f};
-  int velocityIterations = 8;
-  int positionIterations = 3;
-  bool queriesHitTriggers = true;
-  bool allowSleep = true;
-
-  // Throws LoadError naming the file and the key.
-  static PhysicsSettings fromJson(const nlohmann::json& j, const std::string& file);
-  // assets/physics.json, or the defaults when there is none.
-  static PhysicsSettings load();
-};
 
 class PhysicsSystem : public System {
  public:

@@ -18,25 +18,30 @@ void Component::setEnabled(bool on) {
   if (object_) world().componentEnabledChanged(*this);
 }
 
-RoutineHandle Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
+RoutineHandle Component::startRoutine(Routine routine) {
+  if (removed_ || !object_->activeInHierarchy()) return {};
+  return world().scheduler().startRoutine(*this, std::move(routine));
+}
 
 void Component::stopRoutine(RoutineHandle& handle) {
-  world().stopRoutine(handle);
+  world().scheduler().stopRoutine(handle);
   handle = {};
 }
 
-void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+void Component::stopAllRoutines() { world().scheduler().stopRoutinesOf(*this); }
 
-void Component::invoke(const std::string& method, float delay) { world().invoke(*this, method, delay); }
-
-void Component::invokeRepeating(const std::string& method, float delay, float rate) {
-  world().invoke(*this, method, delay, rate);
+void Component::invoke(const std::string& method, float delay) {
+  if (!removed_) world().scheduler().invoke(*this, method, delay);
 }
 
-void Component::cancelInvoke(const std::string& method) { world().cancelInvoke(*this, &method); }
+void Component::invokeRepeating(const std::string& method, float delay, float rate) {
+  if (!removed_) world().scheduler().invoke(*this, method, delay, rate);
+}
 
-void Component::cancelInvoke() { world().cancelInvoke(*this, nullptr); }
+void Component::cancelInvoke(const std::string& method) { world().scheduler().cancelInvoke(*this, &method); }
 
-bool Component::isInvoking(const std::string& method) const { return world().isInvoking(*this, method); }
+void Component::cancelInvoke() { world().scheduler().cancelInvoke(*this, nullptr); }
+
+bool Component::isInvoking(const std::string& method) const { return world().scheduler().isInvoking(*this, method); }
 
 }  // namespace wf

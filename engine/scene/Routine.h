@@ -1,5 +1,5 @@
 #pragma once
-// Timed routines: C++20 coroutines scheduled by the World. A routine method
+// Timed routines: C++20 coroutines run by the World's scheduler. A routine method
 // returns `Routine` and waits with `co_await wait(s)`, `co_await nextFrame()`
 // or `co_await waitRealtime(s)`; awaiting another Routine runs it inline.
 #include <coroutine>
@@ -9,7 +9,7 @@
 
 namespace wf {
 
-class World;
+class Scheduler;
 
 // One scheduled chain of routines; the innermost suspended frame is `leaf`.
 struct RoutineState {
@@ -20,7 +20,7 @@ struct RoutineState {
   Wake wake = Wake::Frame;
   double wakeAt = 0;            // seconds, of game or real time
   std::uint64_t wakeFrame = 0;  // frame number for Wake::Frame
-  World* world = nullptr;
+  Scheduler* scheduler = nullptr;
 };
 
 class Routine {

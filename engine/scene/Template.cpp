@@ -44,7 +44,7 @@ struct PendingRef {
   std::string method;  // for method bindings: a component of the target must have it
 };
 
-bool specHasMethod(const ObjectSpec& desc, const std::string& method) {
+bool descHasMethod(const ObjectDesc& desc, const std::string& method) {
   for (const auto& c : desc.components)
     if (c.type->method(method)) return true;
   return false;
@@ -65,7 +65,7 @@ struct Parser {
     }
   }
 
-  void readTransformKeys(ObjectSpec& desc, const Json& node, const std::string& path) {
+  void readTransformKeys(ObjectDesc& desc, const Json& node, const std::string& path) {
     LoadContext dummy;
     if (node.contains("name")) checked(path, "", "name", [&] { FieldCodec<std::string>::read(desc.name, node["name"], dummy); });
     if (node.contains("tag")) checked(path, "", "tag", [&] { FieldCodec<std::string>::read(desc.tag, node["tag"], dummy); });
@@ -122,7 +122,7 @@ struct Parser {
     else add(value);
   }
 
-  void applyComponents(ObjectSpec& desc, const Json& list, const std::string& path, bool mergeIntoExisting,
+  void applyComponents(ObjectDesc& desc, const Json& list, const std::string& path, bool mergeIntoExisting,
                        bool sceneWide) {
     if (!list.is_array()) failAt(file, path, "", "components", "expected a list of components");
     for (const auto& entry : list) {
@@ -131,7 +131,7 @@ struct Parser {
       std::string typeName = entry["type"].get<std::string>();
       const ComponentType* type = Registry::instance().find(typeName);
       if (!type) failAt(file, path, typeName, "", "unknown component type \"" + typeName + "\"");
-      ComponentSpec* target = nullptr;
+      ComponentDesc* target = nullptr;
       if (mergeIntoExisting)
         for (auto& c : desc.components)
           if (c.type == type) { target = &c; break; }
@@ -162,12 +162,12 @@ struct Parser {
       if (!allowed.count(it.key())) failAt(file, path, "", it.key(), "unknown key");
   }
 
-  ObjectSpec parse(const Json& node, const std::string& parentPath, bool sceneWide) {
+  ObjectDesc parse(const Json& node, const std::string& parentPath, bool sceneWide) {
     if (!node.is_object()) failAt(file, parentPath, "", "", "an object must be a JSON object");
     if (node.contains("template")) return parseInstance(node, parentPath);
     checkKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
               joinPath(parentPath, node.value("name", "?")));
-    ObjectSpec desc;
+    ObjectDesc desc;
     desc.file = file;
     if (!node.contains("name")) failAt(file, joinPath(parentPath, "?"), "", "name", "every object needs a name");
     std::string path = joinPath(parentPath, node["name"].is_string() ? node["name"].get<std::string>() : "?");
@@ -181,7 +181,7 @@ struct Parser {
     return desc;
   }
 
-  ObjectSpec parseInstance(const Json& node, const std::string& parentPath) {
+  ObjectDesc parseInstance(const Json& node, const std::string& parentPath) {
     checkKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
                      "overrides", "children"},
               joinPath(parentPath, node.value("name", node["template"].is_string() ? node["template"].get<std::string>() : "?")));
@@ -194,7 +194,7 @@ struct Parser {
       failAt(file, joinPath(parentPath, tname), "", "template", e.what());
     }
     size_t firstRef = refs.size();
-    ObjectSpec desc = t->root;
+    ObjectDesc desc = t->root;
     desc.templateRoot = true;
     desc.file = file;
     readTransformKeys(desc, node, joinPath(parentPath, tname));
@@ -203,7 +203,7 @@ struct Parser {
     if (node.contains("overrides")) {
       if (!node["overrides"].is_object()) failAt(file, path, "", "overrides", "expected a map from child path to values");
       for (auto it = node["overrides"].begin(); it != node["overrides"].end(); ++it) {
-        ObjectSpec* target = it.key().empty() ? &desc : desc.findChild(it.key());
+        ObjectDesc* target = it.key().empty() ? &desc : desc.findChild(it.key());
         if (!target) failAt(file, path, "", "overrides", "the template has no child \"" + it.key() + "\"");
         std::string childPath = joinPath(path, it.key());
         checkKeys(it.value(), {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"}, childPath);
@@ -222,14 +222,14 @@ struct Parser {
 
   // References inside a template copy resolve against its root; checked and
   // dropped here, leaving the scene-wide ones.
-  void checkRelativeRefs(size_t from, const ObjectSpec& root) {
+  void checkRelativeRefs(size_t from, const ObjectDesc& root) {
     std::vector<PendingRef> kept(refs.begin(), refs.begin() + from);
     for (size_t i = from; i < refs.size(); ++i) {
       const auto& r = refs[i];
       if (r.sceneWide || (!r.path.empty() && r.path[0] == '/')) { kept.push_back(r); continue; }
-      const ObjectSpec* target = (r.path.empty() || r.path == ".") ? &root : root.findChild(r.path);
+      const ObjectDesc* target = (r.path.empty() || r.path == ".") ? &root : root.findChild(r.path);
       if (!target) failAt(file, r.object, r.component, r.field, "no object at \"" + r.path + "\" in the template");
-      if (!r.method.empty() && !specHasMethod(*target, r.method))
+      if (!r.method.empty() && !descHasMethod(*target, r.method))
         failAt(file, r.object, r.component, r.field,
                "no component of \"" + r.path + "\" has a method \"" + r.method + "\"");
     }
@@ -237,7 +237,7 @@ struct Parser {
   }
 
   // Relative paths must name an object inside the template; scene-wide ones a scene object.
-  void checkSceneRefs(const std::vector<ObjectSpec>* sceneRoots) {
+  void checkSceneRefs(const std::vector<ObjectDesc>* sceneRoots) {
     for (const auto& r : refs) {
       std::string p = r.path;
       bool absolute = !p.empty() && p[0] == '/';
@@ -248,8 +248,8 @@ struct Parser {
         std::string head = p.substr(0, slash);
         for (const auto& root : *sceneRoots) {
           if (root.name != head) continue;
-          const ObjectSpec* target = slash == std::string::npos ? &root : root.findChild(p.substr(slash + 1));
-          if (target && !r.method.empty() && !specHasMethod(*target, r.method))
+          const ObjectDesc* target = slash == std::string::npos ? &root : root.findChild(p.substr(slash + 1));
+          if (target && !r.method.empty() && !descHasMethod(*target, r.method))
             failAt(file, r.object, r.component, r.field,
                    "no component of \"" + r.path + "\" has a method \"" + r.method + "\"");
           if (target) found = true;
@@ -291,11 +291,11 @@ std::filesystem::path templateFile(const std::string& name) {
 
 }  // namespace
 
-const ObjectSpec* ObjectSpec::findChild(const std::string& path) const {
-  return const_cast<ObjectSpec*>(this)->findChild(path);
+const ObjectDesc* ObjectDesc::findChild(const std::string& path) const {
+  return const_cast<ObjectDesc*>(this)->findChild(path);
 }
 
-ObjectSpec* ObjectSpec::findChild(const std::string& path) {
+ObjectDesc* ObjectDesc::findChild(const std::string& path) {
   auto slash = path.find('/');
   std::string head = path.substr(0, slash);
   for (auto& c : children)
@@ -322,7 +322,7 @@ Json readJsonFile(const std::filesystem::path& file) {
   }
 }
 
-ObjectSpec parseObjectSpec(const Json& node, const std::string& file, const std::string& parentPath) {
+ObjectDesc parseObjectDesc(const Json& node, const std::string& file, const std::string& parentPath) {
   Parser parser{file, {}};
   return parser.parse(node, parentPath, true);
 }
@@ -333,9 +333,9 @@ void registerSceneSection(const std::string& key, SceneSectionReader reader) {
   sectionReaders()[key] = std::move(reader);
 }
 
-SceneSpec loadSceneSpec(const std::filesystem::path& file) {
+SceneDesc loadSceneDesc(const std::filesystem::path& file) {
   Json j = readJsonFile(file);
-  SceneSpec scene;
+  SceneDesc scene;
   scene.file = file;
   scene.name = file.stem().string();
   if (!j.is_object()) throw LoadError(file.string() + ": a scene must be a JSON object");

@@ -17,13 +17,13 @@ namespace wf {
 struct ComponentType;
 struct FieldInfo;
 
-struct ComponentSpec {
+struct ComponentDesc {
   const ComponentType* type = nullptr;
   bool enabled = true;
   std::vector<std::pair<const FieldInfo*, Json>> fields;
 };
 
-struct ObjectSpec {
+struct ObjectDesc {
   std::string name;
   std::string tag = "Untagged";
   int layer = 0;
@@ -31,44 +31,44 @@ struct ObjectSpec {
   Vec2 position;
   float rotation = 0;
   Vec2 scale{1, 1};
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
+  std::vector<ComponentDesc> components;
+  std::vector<ObjectDesc> children;
   // References without a leading "/" resolve inside this subtree.
   bool templateRoot = false;
   std::string file;
 
-  const ObjectSpec* findChild(const std::string& path) const;
-  ObjectSpec* findChild(const std::string& path);
+  const ObjectDesc* findChild(const std::string& path) const;
+  ObjectDesc* findChild(const std::string& path);
 };
 
 struct Template {
   std::string name;
   std::filesystem::path file;
-  ObjectSpec root;
+  ObjectDesc root;
 };
 
-struct SceneSpec {
+struct SceneDesc {
   std::string name;
   std::filesystem::path file;
-  std::vector<ObjectSpec> objects;
+  std::vector<ObjectDesc> objects;
 };
 
 // Parses one object node (a plain object or a template instance).
-ObjectSpec parseObjectSpec(const Json& node, const std::string& file, const std::string& parentPath);
+ObjectDesc parseObjectDesc(const Json& node, const std::string& file, const std::string& parentPath);
 // Reads and checks a scene file; throws LoadError.
-SceneSpec loadSceneSpec(const std::filesystem::path& file);
+SceneDesc loadSceneDesc(const std::filesystem::path& file);
 // Reads a JSON file; a parse error names the file, line and column.
 Json readJsonFile(const std::filesystem::path& file);
 
 // A scene file may carry extra sections ("map": a Tiled level); a module
 // registers a reader that adds objects to the scene.
-using SceneSectionReader = std::function<void(SceneSpec&, const Json& value, const std::filesystem::path& file)>;
+using SceneSectionReader = std::function<void(SceneDesc&, const Json& value, const std::filesystem::path& file)>;
 void registerSceneSection(const std::string& key, SceneSectionReader reader);
 
 // A module may check each object read from a file against what the module
 // knows (an animator's events against the object's components); it throws
 // LoadError naming the file, object, component and field.
-using ObjectCheck = std::function<void(const ObjectSpec&, const std::string& objectPath, const std::string& file)>;
+using ObjectCheck = std::function<void(const ObjectDesc&, const std::string& objectPath, const std::string& file)>;
 void registerObjectCheck(ObjectCheck check);
 
 // Templates by resource name, from assets/templates/<name>.json (and any

@@ -10,7 +10,6 @@ namespace wf {
 
 namespace {
 World* currentWorld = nullptr;
-constexpr double kClockSlack = 1e-7;  // frames of 1/60 s summed in double are not exact
 constexpr int kMaxPhysicsStepsPerFrame = 8;
 
 std::string lower(std::string s) {
@@ -18,27 +17,6 @@ std::string lower(std::string s) {
   return s;
 }
 }  // namespace
-
-struct World::RoutineEntry {
-  RoutineState state;
-  Component* owner = nullptr;
-  bool running = false;
-  bool dead = false;
-  void destroyFrame() {
-    if (state.root) state.root.destroy();
-    state.root = {};
-    state.leaf = {};
-  }
-};
-
-struct World::Delayed {
-  Component* owner;
-  Ref<Component> target;
-  std::string method;
-  double due;
-  float repeat;
-  bool cancelled = false;
-};
 
 World::World() { currentWorld = this; }
 
@@ -70,7 +48,7 @@ GameObject* World::createObject(const std::string& name, GameObject* parent) {
   return o;
 }
 
-GameObject* World::instantiate(const ObjectSpec& desc, GameObject* parent, const std::string& file, bool asClone) {
+GameObject* World::instantiate(const ObjectDesc& desc, GameObject* parent, const std::string& file, bool asClone) {
   BuildState state;
   state.file = file;
   GameObject* root = build(desc, parent, nullptr, state, asClone ? desc.name + "(Clone)" : desc.name);
@@ -80,7 +58,7 @@ GameObject* World::instantiate(const ObjectSpec& desc, GameObject* parent, const
   return root;
 }
 
-GameObject* World::build(const ObjectSpec& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
+GameObject* World::build(const ObjectDesc& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                          const std::string& name) {
   auto owned = std::make_unique<GameObject>(*this, name);
   GameObject* o = owned.get();
@@ -119,7 +97,7 @@ GameObject* World::build(const ObjectSpec& desc, GameObject* parent, GameObject*
 }
 
 GameObject* World::spawn(const Template& tmpl, Vec2 position, float rotation, GameObject* parent) {
-  ObjectSpec root = tmpl.root;
+  ObjectDesc root = tmpl.root;
   root.name = tmpl.name;
   root.rotation = rotation;
   root.position = parent ? parent->inverseTransformPoint(position) : position;
@@ -134,7 +112,7 @@ float World::templateRotation(const Template& tmpl) { return tmpl.root.rotation;
 
 void World::destroy(GameObject* object, float delay) {
   if (!object || object->removing_) return;
-  removals_.emplace_back(Ref<GameObject>(object), gameClock_ + std::max(0.f, delay));
+  removals_.emplace_back(Ref<GameObject>(object), clocks_.game + std::max(0.f, delay));
 }
 
 void World::destroy(Component* component) {
@@ -149,8 +127,8 @@ void World::removeComponentNow(Component& c) {
   }
   if (c.awoken_) c.onDestroy();
   c.removed_ = true;
-  stopRoutinesOf(c);
-  cancelInvoke(c, nullptr);
+  scheduler_.stopRoutinesOf(c);
+  scheduler_.cancelInvoke(c, nullptr);
   c.expire();
   listsDirty_ = true;
 }
@@ -231,7 +209,7 @@ void World::refreshActive(GameObject& o, bool parentActive) {
       if (o.activeInHierarchy_ != now) break;  // a callback switched the object again
     }
     if (!o.activeInHierarchy_)
-      for (const auto& c : o.components_) stopRoutinesOf(*c);
+      for (const auto& c : o.components_) scheduler_.stopRoutinesOf(*c);
   }
   // Children may be added or removed by the callbacks above.
   for (size_t i = 0; i < o.children_.size(); ++i) refreshActive(*o.children_[i], o.activeInHierarchy_);
@@ -290,14 +268,14 @@ void World::eachLive(std::vector<Component*>& list, F&& f) {
 
 void World::tick(float dt) {
   makeCurrent();
-  ++time_.frameCount;
+  clocks_.frame = ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
   time_.unscaledTime += dt;
-  realClock_ += dt;
+  clocks_.real += dt;
   float scaled = dt * time_.timeScale;
   time_.deltaTime = scaled;
   time_.time += scaled;
-  gameClock_ += scaled;
+  clocks_.game += scaled;
 
   for (System* s : systems_) s->beginFrame(*this);
   runStarts();
@@ -315,8 +293,8 @@ void World::tick(float dt) {
 
   runStarts();
   eachLive(updaters_, [](Component& c) { c.update(); });
-  runRoutines();
-  runDelayed();
+  scheduler_.runRoutines();
+  scheduler_.runDelayed();
   for (System* s : systems_) s->animate(*this, scaled);
   eachLive(lateUpdaters_, [](Component& c) { c.lateUpdate(); });
   runRemovals();
@@ -345,7 +323,7 @@ void World::runRemovals() {
   for (size_t i = 0; i < removals_.size();) {
     if (!removals_[i].first) {
       removals_.erase(removals_.begin() + long(i));
-    } else if (removals_[i].second <= gameClock_ + kClockSlack) {
+    } else if (removals_[i].second <= clocks_.game + kClockSlack) {
       GameObject* o = removals_[i].first.get();
       removals_.erase(removals_.begin() + long(i));
       removeNow(*o);
@@ -379,8 +357,8 @@ void World::removeNow(GameObject& o) {
     for (const auto& c : g->components_) {
       if (c->awoken_ && !c->removed_) c->onDestroy();
       c->removed_ = true;
-      stopRoutinesOf(*c);
-      cancelInvoke(*c, nullptr);
+      scheduler_.stopRoutinesOf(*c);
+      scheduler_.cancelInvoke(*c, nullptr);
       c->expire();
     }
     for (System* s : systems_) s->objectRemoved(*g);
@@ -404,128 +382,6 @@ void World::compactLists() {
                                 [](const std::unique_ptr<GameObject>& o) { return o->removing_; }),
                  objects_.end());
   listsDirty_ = false;
-}
-
-// ---------------------------------------------------------------- routines
-
-namespace detail {
-void schedule(RoutineState& s, RoutineState::Wake kind, double amount) {
-  World& w = *s.world;
-  s.wake = kind;
-  switch (kind) {
-    case RoutineState::Wake::Frame: s.wakeFrame = w.time_.frameCount + std::uint64_t(amount); break;
-    case RoutineState::Wake::GameTime: s.wakeAt = w.gameClock_ + amount; break;
-    case RoutineState::Wake::RealTime: s.wakeAt = w.realClock_ + amount; break;
-  }
-}
-}  // namespace detail
-
-RoutineHandle World::startRoutine(Component& owner, Routine routine) {
-  if (!routine || owner.removed_ || !owner.gameObject().activeInHierarchy()) return {};
-  auto entry = std::make_unique<RoutineEntry>();
-  entry->owner = &owner;
-  entry->state.id = nextRoutineId_++;
-  entry->state.world = this;
-  auto handle = routine.release();
-  handle.promise().state = &entry->state;
-  entry->state.root = handle;
-  entry->state.leaf = handle;
-  RoutineEntry* e = entry.get();
-  routines_.push_back(std::move(entry));
-  RoutineHandle result{e->state.id};
-  // Runs at once up to its first wait.
-  e->running = true;
-  e->state.leaf.resume();
-  e->running = false;
-  std::exception_ptr error = handle.promise().error;
-  if (e->dead || handle.done()) {
-    e->dead = true;
-    e->destroyFrame();
-  }
-  if (error) std::rethrow_exception(error);
-  return result;
-}
-
-void World::stopRoutine(RoutineHandle handle) {
-  if (!handle) return;
-  for (auto& e : routines_)
-    if (e->state.id == handle.id && !e->dead) {
-      e->dead = true;
-      if (!e->running) e->destroyFrame();
-    }
-}
-
-bool World::routineRunning(RoutineHandle handle) const {
-  if (!handle) return false;
-  for (const auto& e : routines_)
-    if (e->state.id == handle.id) return !e->dead;
-  return false;
-}
-
-void World::stopRoutinesOf(const Component& owner) {
-  for (auto& e : routines_)
-    if (e->owner == &owner && !e->dead) {
-      e->dead = true;
-      if (!e->running) e->destroyFrame();
-    }
-}
-
-void World::runRoutines() {
-  for (auto it = routines_.begin(); it != routines_.end(); ++it) {
-    RoutineEntry& e = **it;
-    if (e.dead) continue;
-    bool due = false;
-    switch (e.state.wake) {
-      case RoutineState::Wake::Frame: due = time_.frameCount >= e.state.wakeFrame; break;
-      case RoutineState::Wake::GameTime: due = gameClock_ + kClockSlack >= e.state.wakeAt; break;
-      case RoutineState::Wake::RealTime: due = realClock_ + kClockSlack >= e.state.wakeAt; break;
-    }
-    if (!due) continue;
-    e.running = true;
-    e.state.leaf.resume();
-    e.running = false;
-    auto root = Routine::Handle::from_address(e.state.root.address());
-    std::exception_ptr error = root.promise().error;
-    if (e.dead || root.done()) {
-      e.dead = true;
-      e.destroyFrame();
-    }
-    if (error) std::rethrow_exception(error);
-  }
-  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
-}
-
-// ---------------------------------------------------------------- delayed calls
-
-void World::invoke(Component& owner, const std::string& method, float delay, float repeat) {
-  if (owner.removed_) return;
-  delayed_.push_back(std::make_unique<Delayed>(
-      Delayed{&owner, Ref<Component>(&owner), method, gameClock_ + std::max(0.f, delay), repeat}));
-}
-
-void World::cancelInvoke(const Component& owner, const std::string* method) {
-  for (auto& d : delayed_)
-    if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
-}
-
-bool World::isInvoking(const Component& owner, const std::string& method) const {
-  for (const auto& d : delayed_)
-    if (d->owner == &owner && !d->cancelled && d->method == method) return true;
-  return false;
-}
-
-void World::runDelayed() {
-  // Calls made by a call are appended and looked at in this same pass when due.
-  for (auto it = delayed_.begin(); it != delayed_.end(); ++it) {
-    Delayed& d = **it;
-    if (d.cancelled || d.due > gameClock_ + kClockSlack) continue;
-    Component* target = d.target.get();
-    if (!target) { d.cancelled = true; continue; }
-    if (d.repeat >= 0) d.due += std::max(d.repeat, 1e-3f);
-    else d.cancelled = true;
-    callMethod(*target, d.method);
-  }
-  delayed_.remove_if([](const std::unique_ptr<Delayed>& d) { return d->cancelled; });
 }
 
 // ---------------------------------------------------------------- scenes
@@ -574,7 +430,7 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     name = buildList_[index];
     file = sceneFolder_ / (name + ".json");
   }
-  SceneSpec desc = loadSceneSpec(file);  // may throw: the running scene stays intact
+  SceneDesc desc = loadSceneDesc(file);  // may throw: the running scene stays intact
   if (isPath) {
     name = desc.name;
     index = buildIndexOf(name);
@@ -595,12 +451,7 @@ void World::unloadAll() {
   std::vector<GameObject*> roots = roots_;
   for (GameObject* r : roots) removeNow(*r);
   removals_.clear();
-  for (auto& e : routines_) {
-    e->dead = true;
-    if (!e->running) e->destroyFrame();
-  }
-  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return !e->running; });
-  delayed_.clear();
+  scheduler_.clear();
   compactLists();
   startQueue_.clear();
   for (System* s : systems_) s->sceneUnloaded(*this);

@@ -1,11 +1,10 @@
 #pragma once
 // The running game: the objects of the active scene, the life cycle, time,
-// routines, delayed calls, scene loads and the per-frame order.
+// scene loads and the per-frame order.
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,11 +13,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scheduler.h"
 
 namespace wf {
 
 struct Template;
-struct ObjectSpec;
+struct ObjectDesc;
 
 struct Time {
   float time = 0;               // game time, seconds
@@ -93,14 +93,9 @@ class World {
   // One frame of `dt` real seconds, in the engine's order.
   void tick(float dt);
 
-  // Routines and delayed calls (components call these through their own methods).
-  RoutineHandle startRoutine(Component& owner, Routine routine);
-  void stopRoutine(RoutineHandle handle);
-  bool routineRunning(RoutineHandle handle) const;
-  void stopRoutinesOf(const Component& owner);
-  void invoke(Component& owner, const std::string& method, float delay, float repeat = -1);
-  void cancelInvoke(const Component& owner, const std::string* method);
-  bool isInvoking(const Component& owner, const std::string& method) const;
+  // Routines and delayed calls (components reach them through their own methods).
+  Scheduler& scheduler() { return scheduler_; }
+  const Scheduler& scheduler() const { return scheduler_; }
 
   // Scenes: the build list maps names (any case) and indices to files.
   void setBuildList(std::vector<std::string> names, std::filesystem::path folder);
@@ -120,21 +115,19 @@ class World {
   template <class S> S* system() const;
 
   // Instantiates an object tree from loaded data (templates, scenes).
-  GameObject* instantiate(const ObjectSpec& desc, GameObject* parent, const std::string& file, bool asClone);
+  GameObject* instantiate(const ObjectDesc& desc, GameObject* parent, const std::string& file, bool asClone);
 
   // Activation state changes (called by GameObject).
   void activeChanged(GameObject& object);
   void componentEnabledChanged(Component& component);
 
  private:
-  struct Delayed;
-  struct RoutineEntry;
   struct BuildState {
     std::vector<std::function<void()>> fixups;
     std::string file;
   };
   GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
-  GameObject* build(const ObjectSpec& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
+  GameObject* build(const ObjectDesc& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                     const std::string& name);
   void refreshActive(GameObject& object, bool parentActive);
   void markActive(GameObject& object, bool parentActive);
@@ -142,8 +135,6 @@ class World {
   void removeComponentNow(Component& c);
   void runStarts();
   void runPhysicsStep(float dt);
-  void runRoutines();
-  void runDelayed();
   void runRemovals();
   void removeNow(GameObject& object);
   void finalizeRemoval(GameObject& object);
@@ -152,7 +143,8 @@ class World {
   template <class F> void eachLive(std::vector<Component*>& list, F&& f);
 
   Time time_;
-  double gameClock_ = 0, realClock_ = 0;
+  Clocks clocks_;
+  Scheduler scheduler_{clocks_};
   float physicsDebt_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
@@ -161,9 +153,6 @@ class World {
   bool listsDirty_ = false;
   std::vector<std::pair<Ref<GameObject>, double>> removals_;  // object, due game time
   std::vector<Ref<Component>> componentRemovals_;
-  std::list<std::unique_ptr<RoutineEntry>> routines_;
-  std::uint64_t nextRoutineId_ = 1;
-  std::list<std::unique_ptr<Delayed>> delayed_;
   std::vector<System*> systems_;
   std::vector<std::string> buildList_;
   std::filesystem::path sceneFolder_;
@@ -172,7 +161,6 @@ class World {
   bool inRemovals_ = false;
 
   friend class GameObject;
-  friend void detail::schedule(RoutineState&, RoutineState::Wake, double);
 };
 
 template <class S>

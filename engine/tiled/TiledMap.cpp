@@ -17,7 +17,7 @@ constexpr std::uint32_t kGidMask = ~(kFlipX | kFlipY | kFlipDiagonal);
 
 struct MapReader {
   std::filesystem::path file;
-  SceneSpec& scene;
+  SceneDesc& scene;
   Vec2 offset;
   int width = 0, height = 0;
   float tileW = 1, tileH = 1;  // world units
@@ -78,10 +78,10 @@ struct MapReader {
     }
   }
 
-  ComponentSpec component(const std::string& type, const std::string& where, Json fields) const {
+  ComponentDesc component(const std::string& type, const std::string& where, Json fields) const {
     const ComponentType* t = Registry::instance().find(type);
     if (!t) fail(where, "", "the engine has no component \"" + type + "\"");
-    ComponentSpec desc{t, true, {}};
+    ComponentDesc desc{t, true, {}};
     for (auto it = fields.begin(); it != fields.end(); ++it) {
       const FieldInfo* f = t->field(it.key());
       if (!f) fail(where, "", "component \"" + type + "\" has no field \"" + it.key() + "\"");
@@ -100,7 +100,7 @@ struct MapReader {
     if (int(data.size()) != w * h) fail(where, "", "the layer's data does not match its size");
     auto gidAt = [&](int x, int y) { return data[size_t(y * w + x)].get<std::uint32_t>(); };
 
-    ObjectSpec root;
+    ObjectDesc root;
     root.name = name;
     root.file = file.string();
     bool art = prop<bool>(layer, "art", where).value_or(true) && layer.value("visible", true);
@@ -119,7 +119,7 @@ struct MapReader {
           if (sprite == sprites.end())
             fail(where, "", "tile " + std::to_string(gid & kGidMask) + " at (" + std::to_string(x) + ", " +
                                 std::to_string(y) + ") is in no tileset");
-          ObjectSpec tile;
+          ObjectDesc tile;
           tile.name = name + " " + std::to_string(x) + "," + std::to_string(y);
           float rowY = standing[gid & kGidMask] ? y + 1.f : y + 0.5f;
           tile.position = {worldX((x + run / 2.f) * tileW * kPixelsPerUnit), worldY(rowY * tileH * kPixelsPerUnit)};
@@ -158,7 +158,7 @@ struct MapReader {
           }
           for (int j = 0; j < rh; ++j)
             for (int i = 0; i < rw; ++i) used[size_t((y + j) * w + x + i)] = 1;
-          ObjectSpec box;
+          ObjectDesc box;
           box.name = name + " ground " + std::to_string(count++);
           box.tag = tag;
           box.layer = physicsLayer;
@@ -202,7 +202,7 @@ struct MapReader {
     return v;
   }
 
-  void applyProperty(ObjectSpec& desc, const Json& p, const std::string& where) {
+  void applyProperty(ObjectDesc& desc, const Json& p, const std::string& where) {
     std::string name = p.value("name", "");
     const Json& v = p["value"];
     try {
@@ -218,7 +218,7 @@ struct MapReader {
       fail(where, name, "has the wrong type");
     }
     // "Component.field" on the object, or "child/path/Component.field" on a child.
-    ObjectSpec* target = &desc;
+    ObjectDesc* target = &desc;
     std::string rest = name;
     if (auto slash = name.rfind('/'); slash != std::string::npos) {
       target = desc.findChild(name.substr(0, slash));
@@ -228,7 +228,7 @@ struct MapReader {
     auto dot = rest.find('.');
     if (dot == std::string::npos) fail(where, name, "name it \"Component.field\"");
     std::string type = rest.substr(0, dot), fieldName = rest.substr(dot + 1);
-    ComponentSpec* comp = nullptr;
+    ComponentDesc* comp = nullptr;
     for (auto& c : target->components)
       if (c.type->name == type) comp = &c;
     if (!comp) fail(where, name, "the object has no component \"" + type + "\"");
@@ -266,7 +266,7 @@ struct MapReader {
       else if (obj.value("point", false) || (w == 0 && h == 0)) pos = {worldX(x), worldY(y)};
       else pos = {worldX(x + w / 2), worldY(y + h / 2)};
 
-      ObjectSpec desc;
+      ObjectDesc desc;
       if (!cls.empty()) {
         try {
           desc = Templates::get(cls).root;
@@ -327,13 +327,13 @@ struct MapReader {
 
 }  // namespace
 
-void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile, Vec2 offset) {
+void readTiledMap(SceneDesc& scene, const std::filesystem::path& mapFile, Vec2 offset) {
   MapReader reader{mapFile, scene, offset};
   reader.read();
 }
 
 void registerTiledMaps() {
-  registerSceneSection("map", [](SceneSpec& scene, const Json& value, const std::filesystem::path& sceneFile) {
+  registerSceneSection("map", [](SceneDesc& scene, const Json& value, const std::filesystem::path& sceneFile) {
     Json fileName = value.is_object() ? value.value("file", Json()) : value;
     if (!fileName.is_string())
       throw LoadError(sceneFile.string() + ": \"map\" must name a map file in levels/, or be {\"file\": ..., \"offset\": [x, y]}");

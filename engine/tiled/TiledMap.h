@@ -29,7 +29,7 @@ namespace wf {
 
 // Adds the map's objects to the scene; throws LoadError naming the map file,
 // the layer or object, and the property.
-void readTiledMap(SceneSpec& scene, const std::filesystem::path& mapFile, Vec2 offset = {});
+void readTiledMap(SceneDesc& scene, const std::filesystem::path& mapFile, Vec2 offset = {});
 
 // Registers the "map" key of scene files (done once at start-up).
 void registerTiledMaps();

@@ -28,22 +28,22 @@ namespace {
 constexpr float kFrame = 1.f / 60.f;
 
 template <class T>
-ComponentSpec component(std::vector<std::pair<std::string, Json>> fields = {}) {
+ComponentDesc component(std::vector<std::pair<std::string, Json>> fields = {}) {
   const ComponentType* type = componentTypeOf<T>();
-  ComponentSpec c{type, true, {}};
+  ComponentDesc c{type, true, {}};
   for (auto& [name, value] : fields) c.fields.push_back({type->field(name), value});
   return c;
 }
 
-ObjectSpec node(std::string name, std::vector<ComponentSpec> components = {}, Vec2 position = {}) {
-  ObjectSpec o;
+ObjectDesc node(std::string name, std::vector<ComponentDesc> components = {}, Vec2 position = {}) {
+  ObjectDesc o;
   o.name = std::move(name);
   o.position = position;
   o.components = std::move(components);
   return o;
 }
 
-const Template& addTemplate(ObjectSpec root) {
+const Template& addTemplate(ObjectDesc root) {
   Template t;
   t.name = root.name;
   root.templateRoot = true;
@@ -52,7 +52,7 @@ const Template& addTemplate(ObjectSpec root) {
 }
 
 // A floating body: effects slide without gravity pulling them down.
-ComponentSpec floating() { return component<Body>({{"gravityScale", 0}}); }
+ComponentDesc floating() { return component<Body>({{"gravityScale", 0}}); }
 
 class EffectsTest : public ::testing::Test {
  protected:
@@ -191,11 +191,11 @@ class MultiEffectTest : public EffectsTest {
  protected:
   // A container with one projectile; `aim` places a "Direction" child.
   const Template& burst(const std::string& name, bool usedDirection, Vec2 aim = {}) {
-    ObjectSpec shot = node("Shot", {floating(), component<CircleCollider>({{"radius", 0.3}, {"isTrigger", true}}),
+    ObjectDesc shot = node("Shot", {floating(), component<CircleCollider>({{"radius", 0.3}, {"isTrigger", true}}),
                                     component<MultiEffect>({{"UsedDirection", usedDirection}, {"Speed", 1}})},
                            {0.5f, 0});
     if (usedDirection) shot.children.push_back(node("Direction", {}, aim));
-    ObjectSpec root = node(name, {component<MultiEffect>({{"Parent", true}, {"Speed", 4}, {"TimeDestroy", 1.5}})});
+    ObjectDesc root = node(name, {component<MultiEffect>({{"Parent", true}, {"Speed", 4}, {"TimeDestroy", 1.5}})});
     root.children.push_back(shot);
     return addTemplate(root);
   }

@@ -48,7 +48,7 @@ TEST_F(LifeCycle, SpawnedCopyWakesInsideTheCallAndStartsBeforeTheNextFrame) {
   t.name = "Enemy";
   t.root.name = "Enemy";
   t.root.components.push_back({componentTypeOf<Probe>(), true, {}});
-  t.root.children.push_back(ObjectSpec{.name = "Hand"});
+  t.root.children.push_back(ObjectDesc{.name = "Hand"});
   const Template& tmpl = Templates::add(t);
 
   GameObject* copy = world.spawn(tmpl, {3, 4}, 0);
@@ -226,13 +226,13 @@ TEST_F(Routines, WaitsInGameTimeAndFramesAndRunsInnerRoutines) {
   EXPECT_THAT(w->steps, ElementsAre("begin", "after wait", "next frame", "inner"));
   world.tick(kFrame);
   EXPECT_THAT(w->steps, ElementsAre("begin", "after wait", "next frame", "inner", "inner done", "end"));
-  EXPECT_FALSE(world.routineRunning(w->handle));
+  EXPECT_FALSE(world.scheduler().routineRunning(w->handle));
 }
 
 TEST_F(Routines, StopEndsARoutineAndDeactivationEndsAll) {
   Walker* w = walker();
   w->handle = w->startRoutine(w->walk());
-  EXPECT_TRUE(world.routineRunning(w->handle));
+  EXPECT_TRUE(world.scheduler().routineRunning(w->handle));
   w->stopRoutine(w->handle);
   EXPECT_FALSE(w->handle);
   for (int i = 0; i < 40; ++i) world.tick(kFrame);
@@ -240,7 +240,7 @@ TEST_F(Routines, StopEndsARoutineAndDeactivationEndsAll) {
 
   RoutineHandle again = w->startRoutine(w->walk());
   w->gameObject().setActive(false);
-  EXPECT_FALSE(world.routineRunning(again));
+  EXPECT_FALSE(world.scheduler().routineRunning(again));
   w->gameObject().setActive(true);
   for (int i = 0; i < 40; ++i) world.tick(kFrame);
   EXPECT_THAT(w->steps, ElementsAre("begin", "begin"));
@@ -254,7 +254,7 @@ TEST_F(Routines, RemovalEndsRoutines) {
   RoutineHandle h = w->startRoutine(w->walk());
   world.destroy(&w->gameObject());
   world.tick(kFrame);
-  EXPECT_FALSE(world.routineRunning(h));
+  EXPECT_FALSE(world.scheduler().routineRunning(h));
   for (int i = 0; i < 40; ++i) world.tick(kFrame);  // no resumption into a freed component
 }
 

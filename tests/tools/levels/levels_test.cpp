@@ -39,7 +39,7 @@ struct Box {
 struct Level {
   std::string name;
   int width = 0, height = 0;
-  SceneSpec scene;
+  SceneDesc scene;
   std::vector<Cell> cells;
   std::vector<Box> deadZones;
   std::vector<Box> edgeWalls;  // solid boxes outside the tile grid
@@ -72,7 +72,7 @@ struct Level {
   }
 };
 
-const Json* fieldOf(const ObjectSpec& o, const std::string& type, const std::string& field) {
+const Json* fieldOf(const ObjectDesc& o, const std::string& type, const std::string& field) {
   for (const auto& c : o.components)
     if (c.type->name == type)
       for (const auto& [f, v] : c.fields)
@@ -80,7 +80,7 @@ const Json* fieldOf(const ObjectSpec& o, const std::string& type, const std::str
   return nullptr;
 }
 
-bool hasComponent(const ObjectSpec& o, const std::string& type) {
+bool hasComponent(const ObjectDesc& o, const std::string& type) {
   for (const auto& c : o.components)
     if (c.type->name == type) return true;
   return false;
@@ -96,7 +96,7 @@ Level loadLevel(const std::string& name) {
   readTiledMap(level.scene, file);
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
-  auto boxOf = [&](const ObjectSpec& o) -> std::optional<Box> {
+  auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
     const Json* size = fieldOf(o, "BoxCollider", "size");
     if (!size) return std::nullopt;
     float w = (*size)[0].get<float>(), h = (*size)[1].get<float>();
