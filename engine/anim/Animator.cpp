@@ -10,6 +10,7 @@
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Graphic.h"
 
 namespace wf {
 
@@ -392,11 +393,31 @@ void Animator::advance(float dt) {
 
 void Animator::showFrame() {
   if (!ctrl_ || state_ < 0) return;
+  const Clip& clip = ctrl_->clips()[size_t(ctrl_->states()[size_t(state_)].clip)];
+  applyCurves(clip);
+  if (clip.frames.empty()) return;
   if (!renderer_) renderer_.reset(getComponent<SpriteRenderer>());
   if (!renderer_) return;
-  const Clip& clip = ctrl_->clips()[size_t(ctrl_->states()[size_t(state_)].clip)];
   int f = clip.frameAt(time_);
   if (f >= 0 && renderer_->sprite != clip.frames[size_t(f)].sprite) renderer_->sprite = clip.frames[size_t(f)].sprite;
+}
+
+void Animator::applyCurves(const Clip& clip) {
+  for (const Curve& c : clip.curves) {
+    GameObject* target = c.path.empty() ? &gameObject() : gameObject().findChild(c.path);
+    if (!target) {
+      report(who() + "/curve/" + c.path, who() + ": clip \"" + clip.name + "\" keys \"" + c.path + "\", which is no child");
+      continue;
+    }
+    float v = c.valueAt(time_);
+    if (c.property == CurveProperty::Scale) {
+      target->setLocalScale({v, v});
+    } else if (auto* g = target->getComponent<Graphic>()) {
+      g->color.a = v;
+    } else if (auto* r = target->getComponent<SpriteRenderer>()) {
+      r->color.a = v;
+    }
+  }
 }
 
 WF_COMPONENT(Animator) {
@@ -416,7 +437,8 @@ namespace wf {
 namespace {
 
 // An animator read from a file must find a handler for each of its clips'
-// events among its object's components, or the file does not load.
+// events among its object's components, and each child its curves key, or the
+// file does not load.
 const bool eventsCheckedOnLoad = [] {
   registerObjectCheck([](const ObjectDesc& object, const std::string& path, const std::string& file) {
     for (const auto& comp : object.components) {
@@ -424,6 +446,12 @@ const bool eventsCheckedOnLoad = [] {
       for (const auto& [field, value] : comp.fields) {
         if (field->name != "controller" || !value.is_string()) continue;
         const AnimatorController& ctrl = AnimatorControllers::get(value.get<std::string>());
+        for (const Clip& clip : ctrl.clips())
+          for (const Curve& c : clip.curves)
+            if (!c.path.empty() && !object.findChild(c.path))
+              throw LoadError(file + ": object \"" + path + "\", component \"Animator\", field \"controller\": " +
+                              "controller \"" + ctrl.name() + "\", clip \"" + clip.name + "\" keys the child \"" +
+                              c.path + "\", which the object has not");
         for (const Clip& clip : ctrl.clips())
           for (const ClipEvent& e : clip.events) {
             bool handled = false;

@@ -1,6 +1,6 @@
 #pragma once
 // Plays an AnimatorController on its object and drives the object's
-// SpriteRenderer. Advances in the frame's animate phase (AnimationSystem) by
+// SpriteRenderer, and the scale and alpha its clips' curves key. Advances in the frame's animate phase (AnimationSystem) by
 // game time, or by real time with updateMode UnscaledTime (menus in pause).
 //
 // - Parameters: setFloat/setInt/setBool/setTrigger by name; a trigger stays
@@ -111,6 +111,7 @@ class Animator : public Component {
   bool conditionHolds(const Condition& c) const;
   void fireEvents(const Clip& clip, float from, float to, bool includeEnd);
   void showFrame();
+  void applyCurves(const Clip& clip);
   float stateRate() const;
   AnimatorParameters::Value* param(const std::string& name, ParamType type, const char* what);
   const AnimatorParameters::Value* param(const std::string& name, ParamType type, const char* what) const;

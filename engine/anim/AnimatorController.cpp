@@ -30,6 +30,16 @@ int Clip::frameAt(float time) const {
   return int(it - frames.begin()) - 1;
 }
 
+float Curve::valueAt(float time) const {
+  if (time <= keys.front().time) return keys.front().value;
+  for (size_t i = 1; i < keys.size(); ++i)
+    if (time < keys[i].time) {
+      const CurveKey &a = keys[i - 1], &b = keys[i];
+      return a.value + (b.value - a.value) * (time - a.time) / (b.time - a.time);
+    }
+  return keys.back().value;
+}
+
 int AnimatorController::stateIndex(const std::string& name) const {
   for (size_t i = 0; i < states_.size(); ++i)
     if (states_[i].name == name) return int(i);
@@ -189,7 +199,7 @@ struct ControllerParser {
 
   Clip clip(const std::string& name, const Json& j, const std::string& entry) {
     if (!j.is_object()) fail(entry, "must be an object with \"frames\"");
-    checkKeys(j, {"frames", "loop", "fps", "frameDuration", "events", "atlas"}, entry);
+    checkKeys(j, {"frames", "curves", "loop", "fps", "frameDuration", "events", "atlas"}, entry);
     Clip clip;
     clip.name = name;
     if (j.contains("loop")) {
@@ -208,16 +218,20 @@ struct ControllerParser {
       if (!j["atlas"].is_string()) fail(entry, "\"atlas\" must be a name");
       atlasName = j["atlas"].get<std::string>();
     }
-    if (!j.contains("frames") || !j["frames"].is_array() || j["frames"].empty())
-      fail(entry, "needs a list of \"frames\"");
-    for (size_t i = 0; i < j["frames"].size(); ++i)
-      addFrames(clip, j["frames"][i], duration, atlasName, entry + " frame " + std::to_string(i));
+    bool hasFrames = j.contains("frames"), hasCurves = j.contains("curves");
+    if (hasFrames ? !j["frames"].is_array() || j["frames"].empty() : !hasCurves)
+      fail(entry, "needs a list of \"frames\" or of \"curves\"");
+    if (hasFrames)
+      for (size_t i = 0; i < j["frames"].size(); ++i)
+        addFrames(clip, j["frames"][i], duration, atlasName, entry + " frame " + std::to_string(i));
     float t = 0;
     for (size_t i = 0; i < clip.frames.size(); ++i) {
       if (clip.frames[i].duration <= 0) fail(entry + " frame " + std::to_string(i), "the duration must be above 0");
       clip.frames[i].start = t;
       t += clip.frames[i].duration;
     }
+    if (hasCurves) curves(clip, j["curves"], entry);
+    for (const Curve& c : clip.curves) t = std::max(t, c.keys.back().time);
     clip.length = t;
     if (j.contains("events")) {
       if (!j["events"].is_array()) fail(entry, "\"events\" must be a list");
@@ -260,6 +274,36 @@ struct ControllerParser {
                        [](const ClipEvent& a, const ClipEvent& b) { return a.time < b.time; });
     }
     return clip;
+  }
+
+  void curves(Clip& clip, const Json& j, const std::string& entry) {
+    if (!j.is_array() || j.empty()) fail(entry, "\"curves\" must be a list of {\"path\", \"property\", \"keys\"}");
+    for (size_t i = 0; i < j.size(); ++i) {
+      const Json& cj = j[i];
+      const std::string where = entry + " curve " + std::to_string(i);
+      if (!cj.is_object()) fail(where, "a curve is {\"path\", \"property\", \"keys\"}");
+      checkKeys(cj, {"path", "property", "keys"}, where);
+      Curve curve;
+      if (cj.contains("path")) {
+        if (!cj["path"].is_string()) fail(where, "\"path\" must be a child's name or path");
+        curve.path = cj["path"].get<std::string>();
+      }
+      std::string property = cj.value("property", "");
+      if (property == "scale") curve.property = CurveProperty::Scale;
+      else if (property == "alpha") curve.property = CurveProperty::Alpha;
+      else fail(where, "\"property\" must be \"scale\" or \"alpha\"");
+      if (!cj.contains("keys") || !cj["keys"].is_array() || cj["keys"].empty())
+        fail(where, "needs a list of \"keys\" [time, value]");
+      for (const Json& k : cj["keys"]) {
+        if (!k.is_array() || k.size() != 2) fail(where, "a key is [time, value]");
+        CurveKey key{number(k[0], where, "time"), number(k[1], where, "value")};
+        if (key.time < 0) fail(where, "a key's time must not be below 0");
+        if (!curve.keys.empty() && key.time <= curve.keys.back().time)
+          fail(where, "the keys' times must rise");
+        curve.keys.push_back(key);
+      }
+      clip.curves.push_back(std::move(curve));
+    }
   }
 
   void clips(const Json& j) {

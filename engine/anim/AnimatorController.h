@@ -11,7 +11,9 @@
 //   "clips": {
 //     "Walk": {"loop": true, "fps": 12, "frames": ["Walk_1..8"],
 //              "events": [{"frame": 2, "method": "Footstep"}, {"time": 0.5, "method": "Step", "arg": 1}]},
-//     "Hit":  {"frames": [{"sprite": "Hit_1", "duration": 0.05}, "Hit_2"], "frameDuration": 0.1}
+//     "Hit":  {"frames": [{"sprite": "Hit_1", "duration": 0.05}, "Hit_2"], "frameDuration": 0.1},
+//     "Pop":  {"curves": [{"property": "scale", "keys": [[0, 1], [0.1, 1.3], [0.25, 1]]},
+//                         {"path": "Glow", "property": "alpha", "keys": [[0, 0], [0.25, 1]]}]}
 //   },
 //   "states": {"Idle": {"clip": "Idle"}, "Walk": {"clip": "Walk", "speed": 1.5, "speedParameter": "Speed"},
 //              "Hit": {}},    a state without "clip" plays the clip of its own name;
@@ -30,6 +32,11 @@
 // default 1/10 s) unless it says. Events fire at `time` seconds into the clip,
 // or at the start of `frame` (0-based), with an optional int, float or string
 // `arg`, once per pass of the clip.
+// Curves key a property of the animator's object, or of a child by `path`,
+// over the clip's time: "scale" (uniform local scale) or "alpha" (of its UI
+// graphic or sprite colour), linear between keys [time, value] and held
+// before the first and after the last. A clip needs frames, curves or both;
+// it lasts as long as the longer.
 // Conditions: [param, op, value] with op Greater/Less/Equals/NotEqual for
 // int and float; [param, true|false] for bool; [param] for a trigger (the
 // transition consumes it). Object form: {"param": .., "op": .., "value": ..}.
@@ -74,9 +81,24 @@ struct ClipEvent {
   MethodArg arg;
 };
 
+enum class CurveProperty { Scale, Alpha };
+
+struct CurveKey {
+  float time = 0;
+  float value = 0;
+};
+
+struct Curve {
+  std::string path;  // empty: the animator's own object
+  CurveProperty property = CurveProperty::Scale;
+  std::vector<CurveKey> keys;  // by time
+  float valueAt(float time) const;
+};
+
 struct Clip {
   std::string name;
   std::vector<ClipFrame> frames;
+  std::vector<Curve> curves;
   std::vector<ClipEvent> events;  // by time
   bool loop = false;
   float length = 0;

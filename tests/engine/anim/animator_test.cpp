@@ -6,6 +6,7 @@
 #include "engine/render/TestAtlas.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/UIImage.h"
 
 namespace wf::test {
 
@@ -324,6 +325,11 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
        "event 0", "frame 3 is not in the clip"},
       {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"]}}, "B": {"clip": {"frames": ["f1"]}}}})",
        "default", "missing"},
+      {R"({"states": {"A": {"clip": {"loop": true}}}})", "state \"A\" clip", "\"frames\" or of \"curves\""},
+      {R"({"states": {"A": {"clip": {"curves": [{"property": "colour", "keys": [[0, 1]]}]}}}})", "curve 0",
+       "\"scale\" or \"alpha\""},
+      {R"({"states": {"A": {"clip": {"curves": [{"property": "scale", "keys": [[0.5, 1], [0.5, 2]]}]}}}})", "curve 0",
+       "must rise"},
   };
   for (const auto& c : cases) {
     std::string name = controller(c.text);
@@ -335,6 +341,52 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
       EXPECT_THAT(e.what(), HasSubstr(c.entry)) << e.what();
       EXPECT_THAT(e.what(), HasSubstr(c.problem)) << e.what();
     }
+  }
+}
+
+// A pop on its own object and a fade on a child, read between the keys, held
+// after the last, on real time while the game is paused.
+TEST_F(AnimatorTest, CurvesKeyScaleAndAlphaOfTheObjectAndItsChildren) {
+  std::string ctrl = controller(R"({"default": "Pop", "states": {
+      "Pop": {"clip": {"curves": [{"property": "scale", "keys": [[0, 1], [0.2, 1.4], [0.4, 1]]},
+                                  {"path": "Glow", "property": "alpha", "keys": [[0.1, 0], [0.3, 1]]}]}},
+      "Still": {"clip": {"curves": [{"property": "scale", "keys": [[0, 0.5]]}]}}}})");
+  GameObject* o = world.createObject("icon");
+  GameObject* glow = world.createObject("Glow", o);
+  auto* img = glow->addComponent<UIImage>();
+  auto* a = o->addComponent<Animator>();
+  a->updateMode = AnimatorUpdateMode::UnscaledTime;
+  a->setController(&AnimatorControllers::get(ctrl));
+  world.setTimeScale(0);
+  EXPECT_FLOAT_EQ(o->localScale().x, 1);
+  EXPECT_FLOAT_EQ(img->color.a, 0);  // before its first key
+  run(0.1f);
+  EXPECT_NEAR(o->localScale().x, 1.2f, 1e-3f);
+  EXPECT_NEAR(o->localScale().y, 1.2f, 1e-3f);
+  EXPECT_NEAR(img->color.a, 0, 1e-3f);
+  run(0.1f);
+  EXPECT_NEAR(o->localScale().x, 1.4f, 1e-3f);
+  EXPECT_NEAR(img->color.a, 0.5f, 1e-3f);
+  run(1.0f);
+  EXPECT_FLOAT_EQ(o->localScale().x, 1);
+  EXPECT_FLOAT_EQ(img->color.a, 1);
+  EXPECT_NEAR(a->normalizedTime(), 1, 1e-4f);  // lasts as long as its longest curve
+  a->play("Still");
+  EXPECT_FLOAT_EQ(o->localScale().x, 0.5f);
+}
+
+TEST_F(AnimatorTest, ATemplateWhoseCurvesKeyAMissingChildDoesNotLoad) {
+  std::string ctrl = controller(R"({"states": {"A": {"clip": {"curves": [
+      {"path": "Halo", "property": "alpha", "keys": [[0, 1]]}]}}}})");
+  Templates::addFolder(dir.path() / "templates");
+  dir.write("templates/Badge.json", R"({"name": "Badge", "children": [{"name": "Glow"}],
+      "components": [{"type": "Animator", "controller": ")" + ctrl + R"("}]})");
+  try {
+    Templates::get("Badge");
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Badge.json"));
+    EXPECT_THAT(e.what(), HasSubstr("\"Halo\""));
   }
 }
 
