@@ -1,10 +1,11 @@
-// The stand-in enemies (Slime, Grunt, Bat, Brute): their templates in a small
-// arena — standing, hit reactions, deaths and loot — and the shipped levels
-// with their enemies in place.
+// The enemy templates (Slime, Grunt, Bat, Brute) in a small arena — standing
+// or walking, hit reactions, deaths and loot — and the shipped levels with
+// their enemies in place.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
 #include "src/core/Library.h"
-#include "src/enemies/EnemysHealth.h"
+#include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity4.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "support/GameWorld.h"
 
@@ -33,18 +35,20 @@ const char* kArena = R"({"name": "arena", "objects": [
 struct EnemyCase {
   const char* name;
   const char* atlas;
-  const char* idle;  // the state it rests in
+  const char* idle;      // the state it rests or patrols in
+  const char* afterHit;  // the state it is in once the flinch is over
   bool flies;
+  bool walks;  // patrols between the markers of its template
   int minCoins, maxCoins;
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
 
 const EnemyCase kEnemies[] = {
-    {"Slime", "slime", "Idle", false, 3, 8},
-    {"Grunt", "grunt", "Idle", false, 5, 12},
-    {"Bat", "bat", "Fly", true, 2, 6},
-    {"Brute", "brute", "Idle", false, 20, 40},
+    {"Slime", "slime", "Idle", "Idle", false, false, 3, 8},
+    {"Grunt", "grunt", "Walk", "Run", false, true, 5, 12},
+    {"Bat", "bat", "Fly", "Fly", true, false, 2, 6},
+    {"Brute", "brute", "Walk", "Walk", false, true, 20, 40},
 };
 
 class Arena : public ::testing::Test {
@@ -66,9 +70,9 @@ class Arena : public ::testing::Test {
 
 class EachEnemy : public Arena, public ::testing::WithParamInterface<EnemyCase> {};
 
-TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdles) {
+TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
   const EnemyCase& c = GetParam();
-  Vec2 start{2, c.flies ? 3.f : 1.f};
+  Vec2 start{2, c.flies ? 3.f : c.walks ? 0.02f : 1.f};
   GameObject* enemy = spawn(c.name, start);
   game.seconds(1.5f);
   ASSERT_TRUE(enemy);
@@ -78,9 +82,11 @@ TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdles) {
     EXPECT_NEAR(enemy->position().y, 0, 0.03) << "the feet are the object's origin";
     EXPECT_NEAR(enemy->getComponent<Body>()->velocity().y, 0, 0.05);
   }
-  EXPECT_NEAR(enemy->position().x, start.x, 1e-3);
+  if (c.walks) EXPECT_NEAR(enemy->position().x, start.x, 4) << "between its turn markers";
+  else EXPECT_NEAR(enemy->position().x, start.x, 1e-3);
   auto* ani = enemy->getComponent<Animator>();
-  EXPECT_EQ(ani->currentState(), c.idle);
+  if (c.walks) EXPECT_THAT(ani->currentState(), ::testing::AnyOf(c.idle, "Idle")) << "walking or at a turn";
+  else EXPECT_EQ(ani->currentState(), c.idle);
   EXPECT_EQ(enemy->getComponent<SpriteRenderer>()->sprite->atlas->name(), c.atlas);
   // The solid box covers the figure: struck at chest height, it is found.
   auto* box = enemy->getComponent<BoxCollider>();
@@ -95,8 +101,8 @@ TEST_P(EachEnemy, PaysFromMinCoinsToOneBelowMaxCoins) {
     GameObject* enemy = spawn(c.name, {-30.f + 3.f * float(i), c.flies ? 3.f : 0.02f});
     game.frames(1);
     int before = Library::GetCoins();
-    if (auto* e = enemy->getComponent<EnmitysHealth>()) e->MinusHealth(e->TotalHealth, {0, 0}, false);
-    else enemy->getComponent<EnemysHealth>()->ChangedHealth(-enemy->getComponent<EnemysHealth>()->TotalHealth);
+    auto* e = enemy->getComponent<EnmitysHealth>();
+    e->MinusHealth(e->TotalHealth, {0, 0}, false);
     rewards.insert(Library::GetCoins() - before);
   }
   EXPECT_GE(*rewards.begin(), c.minCoins);
@@ -136,7 +142,7 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  EXPECT_EQ(ani->currentState(), GetParam().idle);
+  EXPECT_EQ(ani->currentState(), GetParam().afterHit);
   EXPECT_TRUE(enemy);
 }
 
@@ -179,7 +185,7 @@ TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   EXPECT_FALSE(enemy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, SimpleEnemy, ::testing::Values(kEnemies[0], kEnemies[1], kEnemies[2]),
+INSTANTIATE_TEST_SUITE_P(Templates, SimpleEnemy, ::testing::ValuesIn(kEnemies),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Arena, TheCoinBurstPopsUpAndFallsBack) {
@@ -197,33 +203,20 @@ TEST_F(Arena, TheCoinBurstPopsUpAndFallsBack) {
   EXPECT_GE(burst->getComponentsInChildren<Animator>().size(), 3u);
 }
 
-TEST_F(Arena, TheBruteBarShrinksAndAFallenBruteLiesThereWithItsCollidersOff) {
+TEST_F(Arena, AFallenBruteKeepsItsGroundAndIsGoneOnceItsDeathHasPlayed) {
+  // It used to fall through the floor for ever: nothing removed it, so no
+  // kill counter could count it.
   Ref<GameObject> brute = spawn("Brute", {2, 0.02f});
   game.frames(10);
-  auto* health = brute->getComponent<EnemysHealth>();
-  GameObject* bar = brute->findChild("HealthBar/Bar");
-  ASSERT_EQ(health->HealthBar.get(), bar);
-  health->ChangedHealth(-300);
-  EXPECT_NEAR(bar->localScale().x, 0.7f, 1e-5);
-  EXPECT_FALSE(health->IsDead);
-
-  int before = Library::GetCoins();
-  health->ChangedHealth(-900);
-  EXPECT_TRUE(health->IsDead);
-  EXPECT_NEAR(bar->localScale().x, 0, 1e-6);
-  EXPECT_FALSE(brute->getComponent<BoxCollider>()->enabled());
-  int paid = Library::GetCoins() - before;
-  EXPECT_GE(paid, 20);
-  EXPECT_LT(paid, 40);
-  EXPECT_EQ(count("CoinBurst(Clone)"), 1);
-  game.frames(1);
-  EXPECT_TRUE(played("enemy_death"));
-  auto* ani = brute->getComponent<Animator>();
-  EXPECT_EQ(ani->currentState(), "Dead");
-  game.seconds(3);
-  ASSERT_TRUE(brute) << "nothing removes a fallen brute yet";
-  EXPECT_EQ(ani->currentState(), "Dead");
-  EXPECT_EQ(brute->getComponent<SpriteRenderer>()->sprite.name(), "brute/Dead_5") << "holds the last frame";
+  auto* health = brute->getComponent<EnmitysHealth>();
+  health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  game.seconds(0.6f);
+  ASSERT_TRUE(brute);
+  EXPECT_EQ(brute->getComponent<Animator>()->currentState(), "Dead");
+  EXPECT_NEAR(brute->position().y, 0, 0.05) << "lies on the ground while it falls";
+  EXPECT_NEAR(brute->getComponent<Body>()->velocity().x, 0, 1e-3) << "a dead brawler walks no more";
+  game.seconds(0.6f);
+  EXPECT_FALSE(brute);
 }
 
 // A shipped level scene, with its Tiled map, as the game loads it.
@@ -250,10 +243,7 @@ TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
   game.frames(30);
   Ref<GameObject> enemy = game.world.spawn(Templates::get(GetParam().name), {1.3f, 0.02f});
   game.frames(5);
-  auto current = [&] {
-    if (auto* e = enemy->getComponent<EnmitysHealth>()) return e->CurrentHealth;
-    return enemy->getComponent<EnemysHealth>()->CurrentHealth;
-  };
+  auto current = [&] { return enemy->getComponent<EnmitysHealth>()->CurrentHealth; };
   int full = current();
   std::set<std::string> states;
   for (int i = 0; i < 3; ++i) {  // punch, kick, and the dashing uppercut
@@ -265,11 +255,9 @@ TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
   }
   ASSERT_TRUE(enemy);
   EXPECT_LT(current(), full) << "the strike box passes the figure";
-  if (enemy->getComponent<EnmitysHealth>()) {
-    EXPECT_TRUE(states.count("Hit"));
-  }
-  EXPECT_NEAR(enemy->position().x, 1.3f, 1e-3) << "a stand-in keeps its place under the dash";
-  EXPECT_LT(game.player().position().x, 1.3f);
+  EXPECT_TRUE(states.count("Hit"));
+  if (!GetParam().walks) EXPECT_NEAR(enemy->position().x, 1.3f, 1e-3) << "it keeps its place under the dash";
+  EXPECT_LT(game.player().position().x, enemy->position().x) << "the dash does not carry her through it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StruckByNova, ::testing::Values(kEnemies[0], kEnemies[1], kEnemies[3]),
@@ -305,7 +293,10 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   for (const Placed& e : enemies) {
     ASSERT_TRUE(e.obj) << e.name << " is gone";
     GameObject& o = *e.obj;
-    EXPECT_NEAR(o.position().x, e.at.x, 0.02) << e.name << " was pushed sideways";
+    if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())
+      EXPECT_NEAR(o.position().x, e.at.x, 4) << e.name << " left its patrol";
+    else
+      EXPECT_NEAR(o.position().x, e.at.x, 0.02) << e.name << " was pushed sideways";
     EXPECT_NEAR(o.position().y, e.at.y, 0.03) << e.name << " moved up or down";
     auto* box = o.getComponent<BoxCollider>();
     ASSERT_TRUE(box) << e.name;
@@ -323,20 +314,28 @@ INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
                          ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-TEST(Level1Enemies, AMixOfSlimesAndGruntsWithTwoBrutesNearTheEnd) {
+TEST(Level1Enemies, SlimesAndGruntsWithTwoBrawlersNearTheEndAndEachOneBehaves) {
   GameWorld game;
   loadLevel(game, "level1");
-  std::vector<GameObject*> brutes = game.world.findAllWithTag("Enemys");
-  ASSERT_EQ(brutes.size(), 2u);
-  std::vector<GameObject*> simple = game.world.findAllWithTag("Enmitys");
-  std::set<std::string> kinds;
-  float lastSimple = -1e9f;
-  for (GameObject* o : simple) {
-    kinds.insert(o->getComponent<SpriteRenderer>()->sprite->atlas->name());
-    lastSimple = std::max(lastSimple, o->position().x);
+  std::vector<GameObject*> enemies = game.world.findAllWithTag("Enmitys");
+  std::map<std::string, int> kinds;
+  float lastSmall = -1e9f, firstBrute = 1e9f;
+  for (GameObject* o : enemies) {
+    std::string kind = o->getComponent<SpriteRenderer>()->sprite->atlas->name();
+    ++kinds[kind];
+    if (kind == "brute") {
+      EXPECT_TRUE(o->getComponent<Enmity4>()) << o->name();
+      firstBrute = std::min(firstBrute, o->position().x);
+    } else {
+      lastSmall = std::max(lastSmall, o->position().x);
+    }
+    if (kind == "grunt") EXPECT_TRUE(o->getComponent<Enmity1>()) << o->name();
   }
-  EXPECT_THAT(kinds, ::testing::UnorderedElementsAre("slime", "grunt"));
-  for (GameObject* b : brutes) EXPECT_GT(b->position().x, lastSimple) << "the brutes guard the way to the exit";
+  EXPECT_EQ(kinds["brute"], 2);
+  EXPECT_GT(kinds["grunt"], 0);
+  EXPECT_GT(kinds["slime"], 0);
+  EXPECT_GT(firstBrute, lastSmall) << "the brawlers guard the way to the exit";
+  EXPECT_TRUE(game.world.findAllWithTag("Enemys").empty()) << "no ground enemy stands there without a behaviour";
 }
 
 }  // namespace

@@ -1,0 +1,202 @@
+#include "src/enemies/Enmity4.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+#include "src/enemies/EnmitysHealth.h"
+#include "src/player/Controller.h"
+#include "src/player/HealthManager.h"
+
+namespace wf {
+
+void Enmity4::start() {
+  rig = getComponent<Body>();
+  ani = getComponent<Animator>();
+  player = world().find("Player");
+  if (player) {
+    hm = player->getComponent<HealthManager>();
+    ctl = player->getComponent<Controller>();
+  }
+  eh = getComponent<EnmitysHealth>();
+  Audio = getComponent<AudioSource>();
+  DefSpeed = RDSpeed = Random::range(MinSpeed, MaxSpeed);
+}
+
+bool Enmity4::probe(const Ref<GameObject>& point, LayerMask mask) const {
+  return point && Physics::overlapCircle(point->position(), 0.1f, mask) != nullptr;
+}
+
+float Enmity4::scaleX() const { return gameObject().localScale().x; }
+
+bool Enmity4::IsPos() const { return probe(Bottom, mask_pos); }
+bool Enmity4::IsPlayer() const { return probe(Right, mask_player); }
+bool Enmity4::IsEnd() const { return probe(Bottom, mask_endpos); }
+
+bool Enmity4::CalculaterPos() const {
+  if (!player || !ground) return false;
+  auto* box = ground->getComponent<BoxCollider>();
+  if (!box) return false;
+  float left = ground->position().x, x = player->position().x;
+  return left <= x && x < left + box->size().x;
+}
+
+void Enmity4::update() {
+  if (!ani) return;
+  if (eh && eh->Isdead) {  // a fallen brawler lies still until its death has played
+    if (rig) rig->setVelocity({0, rig->velocity().y});
+    return;
+  }
+  chase = CalculaterPos();
+  const bool p = IsPlayer(), e = IsEnd();
+  const bool onFoot = ctl && ctl->IsJumpWalk;
+
+  if (e) {
+    if (chase) {
+      jobAttack3 = false;
+      DefSpeed = RDSpeed;
+      ani->setInt("Attacks", 0);
+      chase = false;
+      stopRoutine(crt);
+    }
+    jobAttack3 = false;
+  } else if (chase) {
+    float dx = gameObject().position().x - player->position().x;
+    if (std::abs(dx) > 0.1f && onFoot) gameObject().setLocalScale(dx < 0 ? Vec2{1, 1} : Vec2{-1, 1});
+    // A player in the air and not running is waited for.
+    Speed = onFoot ? DefSpeed * scaleX() : 0;
+  } else {
+    jobAttack3 = false;
+  }
+
+  // Turn at once on a marker; still on it a frame later, stand and blast.
+  if (IsPos() && !chase) {
+    if (!DelayDirection) {
+      DelayDirection = cIE = true;
+      gameObject().setLocalScale({-scaleX(), 1});
+      Speed = DefSpeed * scaleX();
+    } else if (cIE) {
+      startRoutine(turnDirection());
+      cIE = false;
+      Speed = 0;
+      ani->setInt("Attacks", 1);
+    }
+  }
+
+  if (p && hm && hm->currentHealth > 0 && useSpeed && !jobAttack3) {
+    stopRoutine(crt);
+    Speed = 0;
+    checkCl = false;
+    if (!(eh && eh->hit)) ani->setInt("Attacks", 2);
+  } else if (chase) {
+    if (!useSpeed) {
+      Speed = 0;
+    } else if (!jobAttack3) {
+      if (!checkCl) {
+        stopRoutine(crt);
+        crt = startRoutine(userAttack3());
+      }
+      ani->setInt("Attacks", 0);
+    }
+  }
+
+  if (!useSpeed) Speed = 0;
+  if (rig) rig->setVelocity({Speed, rig->velocity().y});
+  if (!jobAttack3) ani->setFloat("Speed", std::abs(Speed));
+}
+
+Routine Enmity4::turnDirection() {
+  co_await wait(1.5f);
+  if (ani) ani->setInt("Attacks", 0);
+  DelayDirection = false;
+}
+
+Routine Enmity4::userAttack3() {
+  checkCl = true;
+  co_await wait(1.5f);
+  useSpeed = false;
+  checkCl = false;
+  ani->setInt("Attacks", 1);
+  co_await wait(1.f);
+  useSpeed = true;
+  if (jobAttack3 && chase) {
+    ani->setInt("Attacks", 3);
+    DefSpeed = 25;
+    co_await wait(0.6f);
+    DefSpeed = RDSpeed;
+    jobAttack3 = false;
+  } else {
+    jobAttack3 = false;
+    DefSpeed = RDSpeed;
+    ani->setInt("Attacks", 0);
+    Speed = RDSpeed * scaleX();
+  }
+}
+
+void Enmity4::rdSpeed() { DefSpeed = RDSpeed = Random::range(MinSpeed, MaxSpeed); }
+
+void Enmity4::HandleAttack1() {
+  const float s = scaleX();
+  if (const Template* blast = Effect_1.get(); blast && Right) {
+    Vec2 at = Right->position();
+    GameObject* copy = world().spawn(*blast, {at.x + 0.8f * s, at.y + 0.23f}, Right->rotation());
+    copy->setLocalScale(copy->localScale() * s);
+    if (GameObject* bolt = copy->child(2))
+      if (auto* body = bolt->getComponent<Body>()) body->setVelocity({50 * s, 0});
+  }
+  hitPlayer(17, 30, {0, 0.1f});
+}
+
+void Enmity4::hitPlayer(float reach, int damage, Vec2 offset) {
+  const float s = scaleX();
+  // Our figures stand on their feet: the line runs at the height of the body's middle.
+  Vec2 from = gameObject().position();
+  if (auto* box = getComponent<BoxCollider>()) from.y += box->offset().y;
+  for (const RaycastHit& hit : Physics::raycastAll(from, {s, 0}, reach)) {
+    if (!hit.collider->gameObject().compareTag("Player")) continue;
+    if (auto* health = hit.collider->gameObject().getComponent<HealthManager>())
+      health->MinusHealth(damage, s, offset, 5, nullptr, true);
+    if (!useSpeed) jobAttack3 = true;
+  }
+}
+
+void Enmity4::playPunch() {
+  if (Audio && !Punchs.empty()) Audio->play(Punchs[Random::range(0, int(Punchs.size()))]);
+}
+
+void Enmity4::HandleAttack2() {
+  playPunch();
+  hitPlayer(1.5f, 5, {0, 0.1f});
+}
+
+void Enmity4::HandleAttack3() {
+  if (!IsPlayer()) return;
+  if (Audio && !Audio->isPlaying()) playPunch();
+  jobAttack3 = false;
+  DefSpeed = RDSpeed;
+  if (ani) ani->setInt("Attacks", 0);
+  if (hm) hm->MinusHealth(40, scaleX(), {0, 0}, 15, nullptr, true);
+}
+
+}  // namespace wf
+
+using wf::Enmity4;
+
+WF_COMPONENT(Enmity4) {
+  t.field("Right", &Enmity4::Right).field("Bottom", &Enmity4::Bottom);
+  t.field("mask_pos", &Enmity4::mask_pos).field("mask_player", &Enmity4::mask_player);
+  t.field("mask_endpos", &Enmity4::mask_endpos).field("Effect_1", &Enmity4::Effect_1);
+  t.field("Speed", &Enmity4::Speed).field("DefSpeed", &Enmity4::DefSpeed).field("RDSpeed", &Enmity4::RDSpeed);
+  t.field("MinSpeed", &Enmity4::MinSpeed).field("MaxSpeed", &Enmity4::MaxSpeed);
+  t.field("ground", &Enmity4::ground).field("DelayDirection", &Enmity4::DelayDirection);
+  t.field("cIE", &Enmity4::cIE).field("chase", &Enmity4::chase).field("checkCl", &Enmity4::checkCl);
+  t.field("useSpeed", &Enmity4::useSpeed).field("jobAttack3", &Enmity4::jobAttack3);
+  t.field("Punchs", &Enmity4::Punchs);
+  t.method("rdSpeed", &Enmity4::rdSpeed).method("HandleAttack1", &Enmity4::HandleAttack1);
+  t.method("HandleAttack2", &Enmity4::HandleAttack2).method("HandleAttack3", &Enmity4::HandleAttack3);
+}

@@ -1,0 +1,240 @@
+// The ground brawlers from their templates: the grunt's patrol, punch and
+// chase, and the zone brawler's patrol, pursuit, blast, charge and punch.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/Template.h"
+#include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity4.h"
+#include "src/enemies/EnmitysHealth.h"
+#include "src/player/HealthManager.h"
+#include "support/GameWorld.h"
+
+namespace wf::test {
+namespace {
+
+// Flat ground from x -40 to 40 with its top at y 0, a ledge at x 6 whose top
+// is at y 3.6, above a brawler's head, and Nova at the start point `x`.
+std::string arena(float x) {
+  return R"({"name": "level1", "objects": [
+    {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
+    {"name": "sp0", "position": [)" + std::to_string(x) + R"(, 0.05]},
+    {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
+     "components": [{"type": "BoxCollider", "size": [80, 2]}]},
+    {"name": "ledge", "tag": "Ground", "layer": "Ground", "position": [6, 3.35],
+     "components": [{"type": "BoxCollider", "size": [2, 0.5]}]},
+    {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
+}
+
+class Brawlers : public ::testing::Test {
+ protected:
+  void start(float playerX) {
+    game.load(arena(playerX));
+    game.frames(2);
+  }
+  GameObject* spawn(const std::string& name, float x) {
+    GameObject* o = game.world.spawn(Templates::get(name), {x, 0.02f});
+    enemy = o;
+    body = o->getComponent<Body>();
+    ani = o->getComponent<Animator>();
+    health = o->getComponent<EnmitysHealth>();
+    return o;
+  }
+  float vx() const { return body->velocity().x; }
+  int playerHealth() { return game.player().getComponent<HealthManager>()->currentHealth; }
+  void putPlayer(Vec2 at) {
+    game.player().setPosition(at);
+    game.player().getComponent<Body>()->setVelocity({0, 0});
+  }
+  bool played(const std::string& prefix) {
+    const auto& log = game.audio.log();
+    return std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) { return s.clip.rfind(prefix, 0) == 0; });
+  }
+  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
+  template <class F>
+  float until(F done, float limit) {
+    for (int f = 0; f < int(limit * 60); ++f) {
+      if (done()) return float(f) / 60.f;
+      game.frames(1);
+    }
+    return -1;
+  }
+
+  GameWorld game;
+  Ref<GameObject> enemy;
+  Body* body = nullptr;
+  Animator* ani = nullptr;
+  EnmitysHealth* health = nullptr;
+};
+
+TEST_F(Brawlers, TheGruntWalksStandsASecondAtEachTurnMarkerAndTurns) {
+  start(-30);
+  spawn("Grunt", 0);
+  game.frames(10);
+  EXPECT_NEAR(vx(), -5, 1e-3) << "a grunt at scale 1 faces and walks left";
+  EXPECT_EQ(ani->currentState(), "Walk");
+
+  ASSERT_GT(until([&] { return vx() == 0; }, 2), 0) << "it stops at the left marker";
+  EXPECT_NEAR(enemy->position().x, -3.5f, 0.35f);
+  EXPECT_TRUE(ani->getBool("idlea"));
+  game.frames(2);
+  EXPECT_EQ(ani->currentState(), "Idle");
+  game.seconds(0.9f);
+  EXPECT_EQ(vx(), 0) << "still standing";
+  EXPECT_EQ(enemy->localScale().x, 1);
+  game.seconds(0.2f);
+  EXPECT_EQ(enemy->localScale().x, -1) << "turned after a second";
+  EXPECT_NEAR(vx(), 5, 1e-3);
+  EXPECT_EQ(ani->currentState(), "Walk");
+
+  // It leaves the marker it turned at, and the other marker turns it back.
+  float x = enemy->position().x;
+  ASSERT_GT(until([&] { return vx() == 0; }, 3), 0.5f);
+  EXPECT_NEAR(enemy->position().x, 3.5f, 0.35f);
+  EXPECT_GT(enemy->position().x - x, 5.5f);
+  game.seconds(1.1f);
+  EXPECT_EQ(enemy->localScale().x, 1);
+  EXPECT_NEAR(vx(), -5, 1e-3);
+}
+
+TEST_F(Brawlers, TheGruntStandsAndPunchesAPlayerInFrontOfIt) {
+  start(-2.4f);
+  spawn("Grunt", 0);
+  ASSERT_GT(until([&] { return ani->getInt("Attacks") == 1; }, 1), 0);
+  EXPECT_EQ(vx(), 0) << "it stands to punch";
+  ASSERT_GT(until([&] { return playerHealth() < 1000; }, 1), 0);
+  EXPECT_EQ(playerHealth(), 995) << "a punch costs 5";
+  EXPECT_TRUE(played("grunt_punch"));
+  EXPECT_LT(game.player().getComponent<Body>()->velocity().x, 0) << "pushed back, away from the fist";
+}
+
+struct ChaseCase {
+  bool useChase;
+  float minSpeed, maxSpeed;
+  bool passesTurnMarkers;
+};
+
+class GruntChase : public Brawlers, public ::testing::WithParamInterface<ChaseCase> {};
+
+TEST_P(GruntChase, AHitTurnsItTowardThePlayerAndItFollows) {
+  const ChaseCase& c = GetParam();
+  start(9);
+  spawn("Grunt", 0);
+  enemy->getComponent<Enmity1>()->UseChase = c.useChase;
+  game.frames(5);
+  health->MinusHealth(10, {0, 0}, false);
+  game.frames(5);
+  EXPECT_EQ(vx(), 0) << "it stands while it flinches";
+  ASSERT_GT(until([&] { return !health->hit; }, 1), 0);
+  game.frames(3);
+  EXPECT_EQ(enemy->localScale().x, -1) << "faces the player behind it";
+  EXPECT_GE(vx(), c.minSpeed - 1e-3);
+  EXPECT_LE(vx(), c.maxSpeed + 1e-3);
+  EXPECT_TRUE(ani->getBool("Runing"));
+  EXPECT_EQ(ani->currentState(), "Run");
+
+  // The turn marker at 3.5 ends a pursuit without UseChase; a chaser runs on.
+  game.seconds(1.2f);
+  if (c.passesTurnMarkers) {
+    EXPECT_GT(enemy->position().x, 4.5f);
+    EXPECT_TRUE(health->Trase);
+  } else {
+    EXPECT_LT(enemy->position().x, 4.f);
+    EXPECT_FALSE(health->Trase);
+    EXPECT_FALSE(ani->getBool("Runing"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grunt, GruntChase,
+                         ::testing::Values(ChaseCase{false, 5, 5, false}, ChaseCase{true, 7, 7.5f, true}),
+                         [](const auto& info) { return info.param.useChase ? "WithUseChase" : "WithoutUseChase"; });
+
+TEST_F(Brawlers, TheBrawlerPatrolsOutsideItsZoneAndFollowsThePlayerInsideIt) {
+  start(-20);
+  spawn("Brute", 0);
+  auto* b = enemy->getComponent<Enmity4>();
+  game.frames(10);
+  EXPECT_FALSE(b->chase);
+  EXPECT_NEAR(vx(), b->Speed, 1e-3) << "faces right at scale 1 and sets off at its editor speed";
+  ASSERT_GT(until([&] { return vx() < 0; }, 2), 0) << "the turn marker turns it at once";
+  EXPECT_NEAR(enemy->position().x, 3.5f, 0.35f);
+  EXPECT_EQ(enemy->localScale().x, -1);
+  EXPECT_NEAR(vx(), -b->RDSpeed, 1e-3) << "then walks at its own pace";
+
+  // In the zone (x -8 to 8), on the far side: it turns to the player and walks to it.
+  putPlayer({6.5f, 0.05f});
+  game.frames(3);
+  EXPECT_TRUE(b->chase);
+  EXPECT_EQ(enemy->localScale().x, 1);
+  EXPECT_NEAR(vx(), b->RDSpeed, 1e-3);
+
+  // A player in the air, not running, is waited for where it faces.
+  putPlayer({-5, 6});
+  game.frames(3);
+  EXPECT_TRUE(b->chase);
+  EXPECT_EQ(vx(), 0);
+  EXPECT_EQ(enemy->localScale().x, 1) << "it does not turn to a player in the air";
+
+  // Out of the zone again: no more pursuit.
+  putPlayer({-20, 0.05f});
+  game.frames(5);
+  EXPECT_FALSE(b->chase);
+}
+
+TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
+  for (bool onTheLedge : {false, true}) {
+    SCOPED_TRACE(onTheLedge ? "the player above the blast's line" : "the player on the ground");
+    start(onTheLedge ? 6 : 7);
+    if (onTheLedge) putPlayer({6, 3.65f});
+    spawn("Brute", 0);
+    auto* b = enemy->getComponent<Enmity4>();
+    b->MinSpeed = b->MaxSpeed = 0;  // it stands where it is, so only the cycle moves it
+    game.frames(3);
+    ASSERT_TRUE(b->chase);
+    ASSERT_GT(until([&] { return !b->useSpeed; }, 2), 1.3f) << "the cycle waits 1.5 s, then stands to blast";
+    EXPECT_EQ(ani->getInt("Attacks"), 1);
+    game.frames(30);
+    EXPECT_EQ(ani->currentState(), "Blast");
+    EXPECT_TRUE(game.world.find("BruteBlast(Clone)"));
+    EXPECT_TRUE(played("brute_blast"));
+    if (!onTheLedge) {
+      // Each of the player's colliders on the line takes the blast: Nova has two.
+      EXPECT_EQ(playerHealth(), 1000 - 2 * 30);
+      EXPECT_TRUE(b->jobAttack3);
+      ASSERT_GT(until([&] { return b->useSpeed; }, 1.2f), 0);
+      game.frames(1);
+      EXPECT_NEAR(vx(), 25, 1e-3) << "the charge";
+      EXPECT_EQ(ani->currentState(), "Charge");
+      game.seconds(0.7f);
+      EXPECT_EQ(b->DefSpeed, b->RDSpeed) << "the charge lasts 0.6 s";
+      EXPECT_LE(playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
+    } else {
+      EXPECT_EQ(playerHealth(), 1000);
+      EXPECT_FALSE(b->jobAttack3);
+      ASSERT_GT(until([&] { return b->useSpeed; }, 1.2f), 0);
+      for (int f = 0; f < 40; ++f, game.frames(1)) EXPECT_LT(std::abs(vx()), 0.1f) << "no charge";
+    }
+  }
+}
+
+TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
+  start(1.4f);
+  spawn("Brute", 0);
+  ASSERT_GT(until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
+  EXPECT_EQ(vx(), 0);
+  ASSERT_GT(until([&] { return playerHealth() < 1000; }, 1), 0);
+  EXPECT_EQ(playerHealth(), 1000 - 2 * 5) << "a punch costs 5 on each of Nova's two colliders";
+
+  game.player().getComponent<HealthManager>()->currentHealth = 0;
+  ani->setInt("Attacks", 0);
+  game.frames(2);
+  EXPECT_NE(ani->getInt("Attacks"), 2) << "no punch at a player with no health left";
+}
+
+}  // namespace
+}  // namespace wf::test
