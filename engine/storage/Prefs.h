@@ -9,7 +9,7 @@ class Prefs {
  public:
   virtual ~Prefs() = default;
   virtual int getInt(const std::string& key, int defaultValue = 0) const = 0;
-  // Every write is saved at once.
+  // Every write is kept; a file store puts it in the file moments later.
   virtual void setInt(const std::string& key, int value) = 0;
   virtual bool hasKey(const std::string& key) const = 0;
   virtual std::map<std::string, int> all() const = 0;

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -144,9 +146,57 @@ std::optional<Failure> loadValues(sqlite3* db, std::map<std::string, int>& value
   return std::nullopt;
 }
 
+// A "file:" name for SQLite, which reads '%', '?' and '#' in it as its own.
+std::string fileUri(const std::filesystem::path& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path.string()) {
+    if (std::isalnum(c) || std::strchr("/._-~", c)) {
+      uri += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      uri += hex;
+    }
+  }
+  return uri;
+}
+
+// Checks and reads an open file; `empty` when it holds no tables at all.
+std::optional<Failure> readOpened(sqlite3* db, std::map<std::string, int>& values, bool& empty) {
+  std::string check;
+  long long objects = 0, appId = 0;
+  if (auto f = queryText(db, "PRAGMA quick_check", check)) return f;
+  if (check != "ok") return Failure{SQLITE_CORRUPT, "damaged: " + check};
+  if (auto f = queryInt(db, "SELECT count(*) FROM sqlite_schema", objects)) return f;
+  if (auto f = queryInt(db, "PRAGMA application_id", appId)) return f;
+  // What a start killed while making the store leaves: nothing in it to lose.
+  if (objects == 0 && (appId == 0 || appId == kApplicationId)) {
+    empty = true;
+    return std::nullopt;
+  }
+  if (auto f = checkSchema(db)) return f;
+  return loadValues(db, values);
+}
+
+std::optional<Failure> readWith(const std::string& name, int flags, std::map<std::string, int>& values, bool& empty) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+  std::optional<Failure> failure;
+  if (rc != SQLITE_OK) {
+    failure = Failure{rc & 0xff, sqlite3_errstr(rc)};
+  } else {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 2000);
+    failure = readOpened(db, values, empty);
+  }
+  sqlite3_close(db);
+  return failure;
+}
+
 // Reads an existing file without writing to it or to its log, so that a
 // file that turns out not to be ours is left exactly as it was found.
-std::optional<Failure> readExisting(const std::filesystem::path& path, std::map<std::string, int>& values) {
+std::optional<Failure> readExisting(const std::filesystem::path& path, std::map<std::string, int>& values,
+                                    bool& empty) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return foreign("there is a folder in its place");
   {
@@ -158,23 +208,17 @@ std::optional<Failure> readExisting(const std::filesystem::path& path, std::map<
     if (in.gcount() != sizeof header || std::memcmp(header, kMagic, sizeof header) != 0)
       return foreign("the file is not a database");
   }
-  sqlite3* db = nullptr;
-  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-  std::optional<Failure> failure;
-  std::string check;
-  if (rc != SQLITE_OK) {
-    failure = Failure{rc & 0xff, sqlite3_errstr(rc)};
-  } else {
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, 2000);
-    if ((failure = queryText(db, "PRAGMA quick_check", check))) {
-    } else if (check != "ok") {
-      failure = Failure{SQLITE_CORRUPT, "damaged: " + check};
-    } else if (!(failure = checkSchema(db))) {
-      failure = loadValues(db, values);
-    }
+  auto failure = readWith(path.string(), SQLITE_OPEN_READONLY, values, empty);
+  // A store in WAL mode needs its "-shm" file even to be read, and a reader
+  // may not make one (nor can anyone in a read-only folder). With no log
+  // beside it the file holds everything: read it as it stands.
+  std::filesystem::path shm = path.string() + "-shm", wal = path.string() + "-wal";
+  if (failure && (failure->code == SQLITE_CANTOPEN || failure->code == SQLITE_READONLY) &&
+      !std::filesystem::exists(shm, ec) &&
+      !std::filesystem::exists(wal, ec)) {
+    values.clear();
+    failure = readWith(fileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, values, empty);
   }
-  sqlite3_close(db);
   return failure;
 }
 
@@ -192,6 +236,14 @@ std::string timestamp() {
 SqlitePrefs::SqlitePrefs(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefs::~SqlitePrefs() {
+  if (writer_.joinable()) {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+  }
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
 }
@@ -201,12 +253,15 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   // An empty file is what SQLite makes of a new store; nothing in it to lose.
-  const bool existing = std::filesystem::exists(path, ec) &&
-                        (std::filesystem::is_directory(path, ec) || std::filesystem::file_size(path, ec) > 0);
+  bool existing = std::filesystem::exists(path, ec) &&
+                  (std::filesystem::is_directory(path, ec) || std::filesystem::file_size(path, ec) > 0);
 
   std::map<std::string, int> values;
   std::optional<Failure> failure;
-  if (existing) failure = readExisting(path, values);
+  bool empty = false;
+  if (existing) failure = readExisting(path, values, empty);
+  if (!failure && empty) existing = false;
+  const bool wasRead = existing && !failure;
 
   std::unique_ptr<SqlitePrefs> prefs;
   if (!failure) {
@@ -216,9 +271,13 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
     std::string mode;
     if (rc != SQLITE_OK) {
       failure = Failure{rc & 0xff, sqlite3_errstr(rc)};
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
+      // SQLite opens a file it may not write without a word; every save would fail.
+      failure = Failure{SQLITE_READONLY, "the file is read-only"};
     } else {
       sqlite3_extended_result_codes(db, 1);
-      sqlite3_busy_timeout(db, 2000);
+      // Only the writer waits for a store held elsewhere, and it retries.
+      sqlite3_busy_timeout(db, existing ? 250 : 2000);
       if ((failure = queryText(db, "PRAGMA journal_mode = WAL", mode))) {
       } else if ((failure = exec(db, "PRAGMA synchronous = FULL"))) {
       } else if (!existing && (failure = createSchema(db))) {
@@ -229,12 +288,14 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
                                      -1, SQLITE_PREPARE_PERSISTENT, &prefs->upsert_, nullptr);
         if (prc != SQLITE_OK) failure = sqliteFailure(db, prc);
       }
+      sqlite3_busy_timeout(db, 250);
     }
     if (failure) prefs.reset();
   }
 
   if (!failure) {
     prefs->values_ = std::move(values);
+    prefs->startWriter();
     result.prefs = std::move(prefs);
     return result;
   }
@@ -251,9 +312,18 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
     case SQLITE_ERROR:
       result.error = existing ? OpenError::Invalid : OpenError::Failed;
       break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+      if (wasRead) {
+        result.error = OpenError::ReadOnly;
+        result.readable = std::move(values);
+        break;
+      }
+      [[fallthrough]];
     default:
-      // No permission, a read-only file, disk errors: the contents may be
-      // fine, so the file stays where it is and what could be read is kept.
+      // Disk errors: the contents may be fine, so the file stays where it is
+      // and what could be read is kept.
       result.error = OpenError::Failed;
       result.readable = std::move(values);
       break;
@@ -270,15 +340,94 @@ bool SqlitePrefs::hasKey(const std::string& key) const { return values_.count(ke
 
 void SqlitePrefs::setInt(const std::string& key, int value) {
   values_[key] = value;
-  sqlite3_reset(upsert_);
-  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  sqlite3_bind_int(upsert_, 2, value);
-  int rc = sqlite3_step(upsert_);
-  sqlite3_reset(upsert_);
-  sqlite3_clear_bindings(upsert_);
-  // The value stays in memory for this run even when the file refuses it.
-  if (rc != SQLITE_DONE)
-    platformLog("could not save \"" + key + "\" to " + path_.string() + ": " + sqlite3_errmsg(db_));
+  {
+    std::lock_guard lock(mutex_);
+    queued_[key] = value;
+  }
+  wake_.notify_one();
+}
+
+bool SqlitePrefs::flush(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  return landed_.wait_for(lock, timeout, [&] { return queued_.empty() && inFlight_ == 0; });
+}
+
+std::size_t SqlitePrefs::unsaved() const {
+  std::lock_guard lock(mutex_);
+  return queued_.size() + inFlight_;
+}
+
+void SqlitePrefs::startWriter() { writer_ = std::thread([this] { writeLoop(); }); }
+
+int SqlitePrefs::land(const std::map<std::string, int>& batch) {
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  for (const auto& [key, value] : batch) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int(upsert_, 2, value);
+    rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    if (rc != SQLITE_DONE) break;
+    rc = SQLITE_OK;
+  }
+  if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  return rc;
+}
+
+void SqlitePrefs::writeLoop() {
+  using namespace std::chrono_literals;
+  // Held by another copy of the game for a moment is normal; the player hears
+  // of it once it lasts, or at once for a store that refuses writes outright.
+  constexpr std::chrono::milliseconds kFirstRetry = 50ms, kLongestRetry = 2s, kReportAfter = 3s, kGraceAtExit = 5s;
+  std::unique_lock lock(mutex_);
+  std::chrono::milliseconds delay = kFirstRetry;
+  std::optional<std::chrono::steady_clock::time_point> failingSince, stopDeadline;
+  bool reported = false;
+  for (;;) {
+    wake_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
+    if (queued_.empty()) break;  // stopping, with everything landed
+    std::map<std::string, int> batch;
+    batch.swap(queued_);
+    inFlight_ = batch.size();
+    lock.unlock();
+    int rc = land(batch);
+    lock.lock();
+    inFlight_ = 0;
+    if (rc == SQLITE_OK) {
+      if (failingSince) platformLog("the saved settings " + path_.string() + " take writes again");
+      failingSince.reset();
+      reported = false;
+      delay = kFirstRetry;
+      landed_.notify_all();
+      continue;
+    }
+    // Newer values written meanwhile win over the ones that failed.
+    for (auto& [key, value] : batch) queued_.try_emplace(key, value);
+    const auto now = std::chrono::steady_clock::now();
+    if (!failingSince) failingSince = now;
+    const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    if (!reported && (!busy || now - *failingSince >= kReportAfter)) {
+      reported = true;
+      platformLog("could not save to " + path_.string() + ": " + sqlite3_errstr(rc) + "; retrying");
+      ScreenMessages::post(busy ? "Progress can't be saved: another program holds the save file. Still trying."
+                                : "Progress can't be saved right now. Still trying.");
+    }
+    if (stopping_) {
+      if (!stopDeadline) stopDeadline = now + kGraceAtExit;
+      if (now >= *stopDeadline) {
+        std::string keys;
+        for (auto& entry : queued_) keys += (keys.empty() ? "" : ", ") + entry.first;
+        platformLog("gave up saving to " + path_.string() + " at exit; not saved: " + keys);
+        queued_.clear();
+        landed_.notify_all();
+        break;
+      }
+    }
+    wake_.wait_for(lock, delay, [&] { return stopping_ && !stopDeadline; });
+    delay = std::min<std::chrono::milliseconds>(delay * 2, kLongestRetry);
+  }
 }
 
 std::filesystem::path defaultPrefsPath() { return userDataDir() / "prefs.db"; }
@@ -331,6 +480,13 @@ std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path) {
       StartupNotices::report("The saved settings could not be read (" + opened.reason + ") and were moved to " +
                              aside.string() + "; the game starts with fresh settings.");
       return std::move(fresh.prefs);
+    }
+    case SqlitePrefs::OpenError::ReadOnly: {
+      StartupNotices::report("The saved progress at " + where + " can be read but not written (" + opened.reason +
+                             "): progress made now can't be saved.");
+      auto memory = std::make_unique<MemoryPrefs>();
+      for (auto& [key, value] : opened.readable) memory->setInt(key, value);
+      return memory;
     }
     case SqlitePrefs::OpenError::Failed:
     case SqlitePrefs::OpenError::None:

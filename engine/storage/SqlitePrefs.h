@@ -1,11 +1,16 @@
 #pragma once
 // The stored settings on SQLite: one table of integer values by key, in WAL
-// mode with full syncs, so a write that returned survives the process being
-// killed (and the machine losing power) right after it.
+// mode with full syncs. Writes land in the file from a thread of their own, so
+// a store held by another process never stalls a frame: they wait in a queue,
+// are retried until they land, and the player is told once when they can't.
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/storage/Prefs.h"
 
@@ -20,13 +25,14 @@ class SqlitePrefs : public Prefs {
     None,
     Invalid,  // not a store of ours, or damaged: the file may be moved aside
     InUse,    // held by another process: leave it alone
+    ReadOnly, // the file or its folder can't be written; what it holds was read
     Failed,   // no file could be made there (folder missing, no permission)
   };
   struct Opened {
     std::unique_ptr<SqlitePrefs> prefs;
     OpenError error = OpenError::None;
     std::string reason;  // what went wrong, for the player and the log
-    std::map<std::string, int> readable;  // Failed: the values that could still be read
+    std::map<std::string, int> readable;  // ReadOnly, Failed: the values that could still be read
   };
 
   // Opens the store at `path`, creating it (and its folder) when missing.
@@ -44,14 +50,30 @@ class SqlitePrefs : public Prefs {
 
   const std::filesystem::path& path() const { return path_; }
 
+  // Waits until every value written so far is in the file (true), or the time is up.
+  bool flush(std::chrono::milliseconds timeout);
+  // How many written values are not in the file yet.
+  std::size_t unsaved() const;
+
  private:
   SqlitePrefs(sqlite3* db, std::filesystem::path path);
+  void startWriter();
+  void writeLoop();
+  // Puts a batch in the file in one transaction; the SQLite result code.
+  int land(const std::map<std::string, int>& batch);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
-  // Reads are served from memory; every write goes through to the file.
+  // Reads are served from memory; writes wait in `queued_` for the writer.
   std::map<std::string, int> values_;
+
+  mutable std::mutex mutex_;
+  std::condition_variable wake_, landed_;
+  std::map<std::string, int> queued_;
+  std::size_t inFlight_ = 0;  // values of the batch being written
+  bool stopping_ = false;
+  std::thread writer_;
 };
 
 // The store file in the user's data folder.

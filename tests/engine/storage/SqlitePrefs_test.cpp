@@ -1,17 +1,23 @@
 #include "engine/storage/SqlitePrefs.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <thread>
 
 #include "engine/platform/Notices.h"
 
@@ -98,7 +104,7 @@ TEST_F(SqlitePrefsTest, ValuesSurviveReopen) {
   EXPECT_TRUE(StartupNotices::pending().empty());
 }
 
-// A child process writes and reports each write that returned; it is killed
+// A child process writes and reports each write that landed; it is killed
 // without warning and every reported write must be in the file.
 TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveSigkill) {
   int pipeFd[2];
@@ -112,6 +118,7 @@ TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveSigkill) {
     for (int i = 0;; ++i) {
       opened.prefs->setInt("k" + std::to_string(i % 50), i);
       opened.prefs->setInt("Coins", i);
+      if (!opened.prefs->flush(std::chrono::seconds(10))) _exit(4);
       if (write(pipeFd[1], &i, sizeof i) != sizeof i) _exit(3);
     }
   }
@@ -225,6 +232,7 @@ TEST_F(SqlitePrefsTest, LeftoverLogMovesAsideWithItsStore) {
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(readFile(aside[0].string() + "-wal"), "old log");
   prefs->setInt("Coins", 1);
+  prefs.reset();
   EXPECT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), 1);
 }
 
@@ -247,6 +255,146 @@ TEST_F(SqlitePrefsTest, UnusableLocationFallsBackToMemoryAndSaysSo) {
   auto notices = StartupNotices::pending();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_NE(notices[0].find("will not be kept"), std::string::npos) << notices[0];
+}
+
+// A start killed while it makes the store must leave nothing the next start
+// takes for someone else's file. The kills are spread over the time one
+// creation takes.
+TEST_F(SqlitePrefsTest, KillsWhileCreatingTheStoreLeaveNoForeignFile) {
+  auto started = std::chrono::steady_clock::now();
+  SqlitePrefs::open(dir_ / "timing.db");
+  auto window = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  constexpr int kKills = 100;
+  int killedMidway = 0;
+  for (int i = 0; i < kKills; ++i) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store().string() + suffix);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      SqlitePrefs::open(store());
+      _exit(0);
+    }
+    std::this_thread::sleep_for(window * 2 * i / kKills);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status) && fs::exists(store())) ++killedMidway;
+
+    auto prefs = openPrefs(store());
+    ASSERT_TRUE(movedAside().empty()) << "after kill " << i;
+    ASSERT_TRUE(StartupNotices::pending().empty()) << "after kill " << i << ": " << StartupNotices::pending()[0];
+    prefs->setInt("Coins", i);
+    prefs.reset();
+    ASSERT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), i) << "after kill " << i;
+  }
+  std::printf("%d of %d kills hit a store being made\n", killedMidway, kKills);
+}
+
+// What such a kill leaves: a header in WAL mode and no tables.
+TEST_F(SqlitePrefsTest, StoreWithoutTablesIsTakenAsNew) {
+  runSql(store(), "PRAGMA journal_mode = WAL");
+  ASSERT_GT(fs::file_size(store()), 0u);
+  auto prefs = openPrefs(store());
+  EXPECT_TRUE(movedAside().empty());
+  EXPECT_TRUE(StartupNotices::pending().empty());
+  prefs->setInt("Coins", 4);
+  prefs.reset();
+  EXPECT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), 4);
+}
+
+// Runs `body` in a child process that may not write what the test made
+// read-only (root may write anything, so a root child becomes "nobody");
+// returns what the child printed.
+std::string asOtherUser(const std::function<std::string()>& body) {
+  int pipeFd[2];
+  if (pipe(pipeFd) != 0) return "no pipe";
+  pid_t child = fork();
+  if (child == 0) {
+    close(pipeFd[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+    std::string out = body();
+    if (write(pipeFd[1], out.data(), out.size()) != ssize_t(out.size())) _exit(3);
+    _exit(0);
+  }
+  close(pipeFd[1]);
+  std::string out;
+  char buf[512];
+  for (ssize_t n; (n = read(pipeFd[0], buf, sizeof buf)) > 0;) out.append(buf, size_t(n));
+  close(pipeFd[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) out += " (child failed, status " + std::to_string(status) + ")";
+  return out;
+}
+
+// The store is read, the player told once that progress can't be saved, and
+// the game goes on with what was read.
+std::string openReadOnly(const fs::path& path) {
+  auto prefs = openPrefs(path);
+  prefs->setInt("Level", 2);
+  prefs->setInt("Level", 3);
+  std::string out = "Coins=" + std::to_string(prefs->getInt("Coins")) + " Level=" + std::to_string(prefs->getInt("Level"));
+  for (auto& n : StartupNotices::pending()) out += "\n" + n;
+  return out;
+}
+
+TEST_F(SqlitePrefsTest, StoreInReadOnlyFolderIsReadAndThePlayerToldOnce) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 7); }
+  fs::remove(store().string() + "-shm");
+  ASSERT_FALSE(fs::exists(store().string() + "-wal"));
+  fs::permissions(store(), fs::perms(0444));
+  fs::permissions(dir_, fs::perms(0555));
+  std::string out = asOtherUser([&] { return openReadOnly(store()); });
+  fs::permissions(dir_, fs::perms(0755));
+  EXPECT_THAT(out, ::testing::StartsWith("Coins=7 Level=3\n"));
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_THAT(out, ::testing::HasSubstr("can't be saved"));
+  EXPECT_TRUE(movedAside().empty());
+}
+
+TEST_F(SqlitePrefsTest, ReadOnlyStoreFileIsReadAndThePlayerToldOnce) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 7); }
+  fs::permissions(store(), fs::perms(0444));
+  fs::permissions(dir_, fs::perms(0777));
+  std::string out = asOtherUser([&] { return openReadOnly(store()); });
+  EXPECT_THAT(out, ::testing::StartsWith("Coins=7 Level=3\n"));
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+  EXPECT_THAT(out, ::testing::HasSubstr("can't be saved"));
+  EXPECT_TRUE(movedAside().empty());
+}
+
+// Another process holding the store must not hold up the game: a frame's
+// writes return at once (this thread holds the lock, so a write that waited
+// for it would wait out its whole time-out every frame), wait in the queue,
+// the player hears of it once, and all of them land when the store is free.
+TEST_F(SqlitePrefsTest, LockedStoreTakesEveryFramesWritesAndLandsThemLater) {
+  ScreenMessages::clear();
+  auto opened = SqlitePrefs::open(store());
+  ASSERT_TRUE(opened.prefs) << opened.reason;
+  SqlitePrefs& prefs = *opened.prefs;
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  for (int frame = 0; frame < 1200; ++frame) {
+    prefs.setInt("Coins", frame);
+    prefs.setInt("k" + std::to_string(frame % 7), frame);
+  }
+  EXPECT_EQ(prefs.getInt("Coins"), 1199);
+  EXPECT_GT(prefs.unsaved(), 0u);
+  for (int i = 0; i < 200 && ScreenMessages::pending().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ScreenMessages::pending().size(), 1u);
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(prefs.flush(std::chrono::seconds(20)));
+  EXPECT_EQ(prefs.unsaved(), 0u);
+  EXPECT_EQ(ScreenMessages::pending().size(), 1u);
+  ScreenMessages::clear();
+  opened.prefs.reset();
+  auto reopened = SqlitePrefs::open(store());
+  EXPECT_EQ(reopened.prefs->getInt("Coins"), 1199);
+  EXPECT_EQ(reopened.prefs->getInt("k3"), 1193);
 }
 
 }  // namespace
