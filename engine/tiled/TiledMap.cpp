@@ -1,7 +1,13 @@
 #include "engine/tiled/TiledMap.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <map>
 #include <optional>
+#include <set>
+#include <sstream>
+#include <type_traits>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Layers.h"
@@ -14,6 +20,10 @@ namespace {
 constexpr float kPixelsPerUnit = 100.f;
 constexpr std::uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipDiagonal = 0x20000000u;
 constexpr std::uint32_t kGidMask = ~(kFlipX | kFlipY | kFlipDiagonal);
+// Bounds that keep every place and size in the world's floats and every
+// count of tiles in an int.
+constexpr long long kMaxTiles = 100000, kMaxTilePixels = 10000;
+constexpr double kMaxPixels = 1e8, kMaxDegrees = 1e6;
 
 struct MapReader {
   std::filesystem::path file;
@@ -24,6 +34,7 @@ struct MapReader {
   std::map<std::uint32_t, std::string> sprites;  // gid → "<atlas>/<sprite>"
   std::map<std::uint32_t, bool> standing;         // gid → drawn standing on its cell's bottom
   std::map<int, std::string> objectPaths;        // Tiled object id → scene path
+  std::set<std::uint32_t> drawable;              // gids whose sprite was found
 
   [[noreturn]] void fail(const std::string& where, const std::string& property, const std::string& problem) const {
     std::string msg = file.string();
@@ -32,49 +43,143 @@ struct MapReader {
     throw LoadError(msg + ": " + problem);
   }
 
-  static const Json* property(const Json& node, const std::string& name) {
-    if (!node.contains("properties")) return nullptr;
-    for (const auto& p : node["properties"])
-      if (p.value("name", "") == name) return &p;
+  [[noreturn]] void failField(const std::string& where, const std::string& field, const std::string& problem) const {
+    std::string msg = file.string();
+    if (!where.empty()) msg += ": " + where;
+    throw LoadError(msg + ", field \"" + field + "\": " + problem);
+  }
+
+  // The members of a map node, checked for type and range; a missing member
+  // is `fallback`.
+  const Json* member(const Json& node, const char* key, const std::string& where) const {
+    if (!node.is_object()) fail(where, "", "expected a JSON object");
+    auto it = node.find(key);
+    return it == node.end() ? nullptr : &*it;
+  }
+  std::string text(const Json& node, const char* key, const std::string& fallback, const std::string& where) const {
+    const Json* v = member(node, key, where);
+    if (!v) return fallback;
+    if (!v->is_string()) failField(where, key, "expected a string");
+    return v->get<std::string>();
+  }
+  bool flag(const Json& node, const char* key, bool fallback, const std::string& where) const {
+    const Json* v = member(node, key, where);
+    if (!v) return fallback;
+    if (!v->is_boolean()) failField(where, key, "expected true or false");
+    return v->get<bool>();
+  }
+  long long whole(const Json& node, const char* key, long long fallback, long long lo, long long hi,
+                  const std::string& where) const {
+    const Json* v = member(node, key, where);
+    if (!v) return fallback;
+    if (!v->is_number_integer()) failField(where, key, "expected a whole number");
+    bool tooBig = v->is_number_unsigned() ? v->get<std::uint64_t>() > std::uint64_t(hi) : v->get<long long>() > hi;
+    if (tooBig || v->get<long long>() < lo)
+      failField(where, key, "must be from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v->get<long long>();
+  }
+  // Pixels: finite and within reach of the world's floats.
+  float pixels(const Json& node, const char* key, double lo, double hi, const std::string& where) const {
+    const Json* v = member(node, key, where);
+    if (!v) return 0;
+    if (!v->is_number()) failField(where, key, "expected a number");
+    double d = v->get<double>();
+    if (!(d >= lo && d <= hi)) failField(where, key, "must be from " + number(lo) + " to " + number(hi));
+    return float(d);
+  }
+  static std::string number(double d) {
+    std::ostringstream out;
+    out << d;
+    return out.str();
+  }
+  const Json& list(const Json& node, const char* key, const std::string& where) const {
+    static const Json none = Json::array();
+    const Json* v = member(node, key, where);
+    if (!v) return none;
+    if (!v->is_array()) failField(where, key, "expected a list");
+    return *v;
+  }
+
+  const Json* property(const Json& node, const std::string& name, const std::string& where) const {
+    for (const auto& p : list(node, "properties", where))
+      if (text(p, "name", "", where) == name) return &p;
     return nullptr;
+  }
+  const Json& propertyValue(const Json& p, const std::string& where) const {
+    const Json* v = member(p, "value", where);
+    if (!v) fail(where, text(p, "name", "", where), "has no \"value\"");
+    return *v;
   }
 
   template <class T>
   std::optional<T> prop(const Json& node, const std::string& name, const std::string& where) const {
-    const Json* p = property(node, name);
+    const Json* p = property(node, name, where);
     if (!p) return std::nullopt;
-    try {
-      return (*p)["value"].get<T>();
-    } catch (const nlohmann::json::exception&) {
-      fail(where, name, "has the wrong type");
-    }
+    const Json& v = propertyValue(*p, where);
+    bool fits;
+    if constexpr (std::is_same_v<T, bool>) fits = v.is_boolean();
+    else if constexpr (std::is_same_v<T, int>) fits = v.is_number_integer() && v.get<long long>() >= INT_MIN && v.get<long long>() <= INT_MAX;
+    else fits = v.is_string();
+    if (!fits) fail(where, name, "has the wrong type");
+    return v.get<T>();
   }
 
   float worldX(float px) const { return offset.x + px / kPixelsPerUnit; }
   float worldY(float py) const { return offset.y + (float(height) * tileH * kPixelsPerUnit - py) / kPixelsPerUnit; }
 
+  // A tileset kept in a file of its own; only files in the map's folder are read.
+  Json externalTileset(const std::string& source) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path folder = fs::weakly_canonical(file.parent_path(), ec);
+    fs::path target = fs::weakly_canonical(file.parent_path() / source, ec);
+    auto [end, at] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (ec || fs::path(source).is_absolute() || end != folder.end())
+      failField("tileset", "source", "must name a file in the map's folder, not \"" + source + "\"");
+    return readJsonFile(target);
+  }
+
   void readTilesets(const Json& map) {
-    if (!map.contains("tilesets")) return;
-    for (const auto& entry : map["tilesets"]) {
-      std::uint32_t first = entry.value("firstgid", 1u);
-      Json ts = entry;
-      if (entry.contains("source")) {
-        auto src = file.parent_path() / entry["source"].get<std::string>();
-        ts = readJsonFile(src);
-      }
-      std::string atlas = ts.value("name", "");
+    for (const auto& entry : list(map, "tilesets", "")) {
+      auto first = std::uint32_t(whole(entry, "firstgid", 1, 1, kGidMask, "tileset"));
+      std::string source = text(entry, "source", "", "tileset");
+      Json ts = source.empty() ? entry : externalTileset(source);
+      std::string atlas = text(ts, "name", "", "tileset");
       if (atlas.empty()) fail("tileset", "name", "every tileset needs a name: the atlas it draws from");
-      if (!ts.contains("tiles"))
-        fail("tileset \"" + atlas + "\"", "", "use an image-collection tileset (one image per tile)");
-      for (const auto& tile : ts["tiles"]) {
-        std::string image = tile.value("image", "");
-        if (image.empty()) fail("tileset \"" + atlas + "\"", "", "a tile has no image");
-        std::uint32_t gid = first + tile.value("id", 0u);
-        sprites[gid] = atlas + "/" + std::filesystem::path(image).stem().string();
+      std::string where = "tileset \"" + atlas + "\"";
+      if (!ts.contains("tiles")) fail(where, "", "use an image-collection tileset (one image per tile)");
+      for (const auto& tile : list(ts, "tiles", where)) {
+        std::string image = text(tile, "image", "", where);
+        if (image.empty()) fail(where, "", "a tile has no image");
+        auto gid = std::uint64_t(first) + std::uint64_t(whole(tile, "id", 0, 0, kGidMask, where));
+        if (gid > kGidMask) failField(where, "id", "tile ids run past the largest Tiled allows");
+        sprites[std::uint32_t(gid)] = atlas + "/" + std::filesystem::path(image).stem().string();
         // Props have their pivot at their feet: Tiled stands them on the cell's bottom.
-        auto pivot = prop<std::string>(tile, "pivot", "tileset \"" + atlas + "\"");
-        standing[gid] = pivot && *pivot == "bottom";
+        auto pivot = prop<std::string>(tile, "pivot", where);
+        standing[std::uint32_t(gid)] = pivot && *pivot == "bottom";
       }
+    }
+  }
+
+  // Reads a value into a scratch component, so a bad one is blamed on the map.
+  void checkField(const std::string& type, const std::string& fieldName, const Json& value, const std::string& where,
+                  const std::string& property) const {
+    const ComponentType* t = Registry::instance().find(type);
+    const FieldInfo* field = t ? t->field(fieldName) : nullptr;
+    if (!field || !t->create) return;
+    LoadContext ctx;
+    ctx.file = file.string();
+    ctx.object = where;
+    ctx.component = type;
+    ctx.field = fieldName;
+    try {
+      auto scratch = t->create();
+      field->read(*scratch, value, ctx);
+    } catch (const FieldError& e) {
+      if (property.empty()) fail(where, "", type + "." + fieldName + ": " + e.what());
+      fail(where, property, e.what());
+    } catch (const LoadError& e) {
+      fail(where, property, e.what());
     }
   }
 
@@ -91,19 +196,25 @@ struct MapReader {
   }
 
   void readTileLayer(const Json& layer) {
-    std::string name = layer.value("name", "tiles");
+    std::string name = text(layer, "name", "tiles", "tile layer");
     std::string where = "tile layer \"" + name + "\"";
-    if (layer.value("encoding", "csv") != "csv" || !layer.contains("data") || !layer["data"].is_array())
+    if (text(layer, "encoding", "csv", where) != "csv" || !layer.contains("data") || !layer["data"].is_array())
       fail(where, "", "save the map with the tile layer format CSV (uncompressed)");
-    int w = layer.value("width", width), h = layer.value("height", height);
+    int w = int(whole(layer, "width", width, 1, kMaxTiles, where)), h = int(whole(layer, "height", height, 1, kMaxTiles, where));
     const Json& data = layer["data"];
-    if (int(data.size()) != w * h) fail(where, "", "the layer's data does not match its size");
-    auto gidAt = [&](int x, int y) { return data[size_t(y * w + x)].get<std::uint32_t>(); };
+    if (data.size() != std::size_t(w) * std::size_t(h)) fail(where, "", "the layer's data does not match its size");
+    std::vector<std::uint32_t> gids(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      if (!data[i].is_number_unsigned() || data[i].get<std::uint64_t>() > 0xFFFFFFFFu)
+        failField(where, "data", "cell " + std::to_string(i) + " is not a tile id");
+      gids[i] = data[i].get<std::uint32_t>();
+    }
+    auto gidAt = [&](int x, int y) { return gids[size_t(y) * size_t(w) + size_t(x)]; };
 
     ObjectDesc root;
     root.name = name;
     root.file = file.string();
-    bool art = prop<bool>(layer, "art", where).value_or(true) && layer.value("visible", true);
+    bool art = prop<bool>(layer, "art", where).value_or(true) && flag(layer, "visible", true, where);
     std::string sorting = prop<std::string>(layer, "sortingLayer", where).value_or("Default");
     int order = prop<int>(layer, "order", where).value_or(0);
 
@@ -116,9 +227,11 @@ struct MapReader {
           int run = 1;
           while (x + run < w && gidAt(x + run, y) == gid) ++run;
           auto sprite = sprites.find(gid & kGidMask);
-          if (sprite == sprites.end())
-            fail(where, "", "tile " + std::to_string(gid & kGidMask) + " at (" + std::to_string(x) + ", " +
-                                std::to_string(y) + ") is in no tileset");
+          std::string cell = "tile " + std::to_string(gid & kGidMask) + " at (" + std::to_string(x) + ", " +
+                             std::to_string(y) + ")";
+          if (sprite == sprites.end()) fail(where, "", cell + " is in no tileset");
+          if (drawable.insert(gid & kGidMask).second)
+            checkField("SpriteRenderer", "sprite", sprite->second, where + ", " + cell, "");
           ObjectDesc tile;
           tile.name = name + " " + std::to_string(x) + "," + std::to_string(y);
           float rowY = standing[gid & kGidMask] ? y + 1.f : y + 0.5f;
@@ -143,8 +256,8 @@ struct MapReader {
       bool trigger = prop<bool>(layer, "trigger", where).value_or(false);
       // Greedy rectangles: the widest run from each free solid cell, grown downwards
       // while the rows below hold the same run.
-      std::vector<char> used(size_t(w * h), 0);
-      auto solid = [&](int x, int y) { return (gidAt(x, y) & kGidMask) != 0 && !used[size_t(y * w + x)]; };
+      std::vector<char> used(gids.size(), 0);
+      auto solid = [&](int x, int y) { return (gidAt(x, y) & kGidMask) != 0 && !used[size_t(y) * size_t(w) + size_t(x)]; };
       int count = 0;
       for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -157,7 +270,7 @@ struct MapReader {
             if (grow) ++rh;
           }
           for (int j = 0; j < rh; ++j)
-            for (int i = 0; i < rw; ++i) used[size_t((y + j) * w + x + i)] = 1;
+            for (int i = 0; i < rw; ++i) used[size_t(y + j) * size_t(w) + size_t(x + i)] = 1;
           ObjectDesc box;
           box.name = name + " ground " + std::to_string(count++);
           box.tag = tag;
@@ -178,17 +291,22 @@ struct MapReader {
     return s;
   }
 
-  Json propertyValue(const Json& p, const FieldInfo& field, const std::string& where) {
-    std::string type = p.value("type", "string");
-    const Json& v = p["value"];
+  Json fieldValue(const Json& p, const FieldInfo& field, const std::string& where) {
+    std::string type = text(p, "type", "string", where);
+    const Json& v = propertyValue(p, where);
     if (type == "object") {
+      if (!v.is_number_integer() || v.get<long long>() < 0 || v.get<long long>() > INT_MAX)
+        fail(where, text(p, "name", "", where), "expected an object id");
       int id = v.get<int>();
       if (id == 0) return nullptr;
       auto it = objectPaths.find(id);
-      if (it == objectPaths.end()) fail(where, p.value("name", ""), "refers to object " + std::to_string(id) + ", which the map does not have");
+      if (it == objectPaths.end()) fail(where, text(p, "name", "", where), "refers to object " + std::to_string(id) + ", which the map does not have");
       return it->second;
     }
-    if (type == "color") return colorValue(v.get<std::string>());
+    if (type == "color") {
+      if (!v.is_string()) fail(where, text(p, "name", "", where), "expected a colour \"#AARRGGBB\"");
+      return colorValue(v.get<std::string>());
+    }
     // Lists and other structured values are written as JSON text in a string property.
     if (v.is_string() && field.typeName != "string" && field.typeName != "clip" && field.typeName != "template" &&
         field.typeName != "object" && field.typeName != "component" && field.typeName != "sprite" &&
@@ -196,26 +314,30 @@ struct MapReader {
       try {
         return Json::parse(v.get<std::string>());
       } catch (const nlohmann::json::exception&) {
-        fail(where, p.value("name", ""), "is not valid JSON for a field of type " + field.typeName);
+        fail(where, text(p, "name", "", where), "is not valid JSON for a field of type " + field.typeName);
       }
     }
     return v;
   }
 
   void applyProperty(ObjectDesc& desc, const Json& p, const std::string& where) {
-    std::string name = p.value("name", "");
-    const Json& v = p["value"];
-    try {
-      if (name == "tag") { desc.tag = v.get<std::string>(); return; }
-      if (name == "active") { desc.active = v.get<bool>(); return; }
-      if (name == "layer") {
-        int i = Layers::index(v.get<std::string>());
-        if (i < 0) fail(where, name, "no physics layer named \"" + v.get<std::string>() + "\"");
-        desc.layer = i;
+    std::string name = text(p, "name", "", where);
+    const Json& v = propertyValue(p, where);
+    if (name == "tag" || name == "layer") {
+      if (!v.is_string()) fail(where, name, "has the wrong type");
+      if (name == "tag") {
+        desc.tag = v.get<std::string>();
         return;
       }
-    } catch (const nlohmann::json::exception&) {
-      fail(where, name, "has the wrong type");
+      int i = Layers::index(v.get<std::string>());
+      if (i < 0) fail(where, name, "no physics layer named \"" + v.get<std::string>() + "\"");
+      desc.layer = i;
+      return;
+    }
+    if (name == "active") {
+      if (!v.is_boolean()) fail(where, name, "has the wrong type");
+      desc.active = v.get<bool>();
+      return;
     }
     // "Component.field" on the object, or "child/path/Component.field" on a child.
     ObjectDesc* target = &desc;
@@ -234,36 +356,27 @@ struct MapReader {
     if (!comp) fail(where, name, "the object has no component \"" + type + "\"");
     const FieldInfo* field = comp->type->field(fieldName);
     if (!field) fail(where, name, "component \"" + type + "\" has no field \"" + fieldName + "\"");
-    Json value = propertyValue(p, *field, where);
-    if (comp->type->create) {
-      LoadContext ctx;
-      ctx.file = file.string();
-      ctx.object = where;
-      ctx.component = type;
-      ctx.field = fieldName;
-      try {
-        auto scratch = comp->type->create();
-        field->read(*scratch, value, ctx);
-      } catch (const FieldError& e) {
-        fail(where, name, e.what());
-      }
-    }
+    Json value = fieldValue(p, *field, where);
+    checkField(type, fieldName, value, where, name);
     for (auto& [f, existing] : comp->fields)
       if (f == field) { existing = value; return; }
     comp->fields.emplace_back(field, value);
   }
 
   void readObjectLayer(const Json& layer) {
-    std::string layerName = layer.value("name", "objects");
-    for (const auto& obj : layer["objects"]) {
-      std::string cls = obj.value("class", obj.value("type", ""));
-      std::string name = obj.value("name", "");
-      std::string where = "object " + std::to_string(obj.value("id", 0)) + " \"" + (name.empty() ? cls : name) +
-                          "\" of layer \"" + layerName + "\"";
-      float x = obj.value("x", 0.f), y = obj.value("y", 0.f), w = obj.value("width", 0.f), h = obj.value("height", 0.f);
+    std::string layerName = text(layer, "name", "objects", "object layer");
+    std::string layerWhere = "object layer \"" + layerName + "\"";
+    if (!layer.contains("objects")) failField(layerWhere, "objects", "an object layer needs its list of objects");
+    for (const auto& obj : list(layer, "objects", layerWhere)) {
+      std::string cls = objectClass(obj, layerWhere);
+      std::string name = text(obj, "name", "", layerWhere);
+      std::string where = "object " + std::to_string(whole(obj, "id", 0, 0, INT_MAX, layerWhere)) + " \"" +
+                          (name.empty() ? cls : name) + "\" of layer \"" + layerName + "\"";
+      float x = pixels(obj, "x", -kMaxPixels, kMaxPixels, where), y = pixels(obj, "y", -kMaxPixels, kMaxPixels, where);
+      float w = pixels(obj, "width", 0, kMaxPixels, where), h = pixels(obj, "height", 0, kMaxPixels, where);
       Vec2 pos;
       if (obj.contains("gid")) pos = {worldX(x + w / 2), worldY(y)};  // tile objects sit on their bottom edge
-      else if (obj.value("point", false) || (w == 0 && h == 0)) pos = {worldX(x), worldY(y)};
+      else if (flag(obj, "point", false, where) || (w == 0 && h == 0)) pos = {worldX(x), worldY(y)};
       else pos = {worldX(x + w / 2), worldY(y + h / 2)};
 
       ObjectDesc desc;
@@ -289,38 +402,44 @@ struct MapReader {
       }
       desc.file = file.string();
       desc.position = pos;
-      desc.rotation = -obj.value("rotation", 0.f);
-      if (obj.contains("properties"))
-        for (const auto& p : obj["properties"]) {
-          std::string pname = p.value("name", "");
+      desc.rotation = -pixels(obj, "rotation", -kMaxDegrees, kMaxDegrees, where);
+      for (const auto& p : list(obj, "properties", where)) {
+          std::string pname = text(p, "name", "", where);
           if (cls.empty() && (pname == "collider" || pname == "trigger")) continue;
           applyProperty(desc, p, where);
-        }
+      }
       scene.objects.push_back(std::move(desc));
     }
   }
 
+  std::string objectClass(const Json& obj, const std::string& where) const {
+    return text(obj, "class", text(obj, "type", "", where), where);
+  }
+
   void read() {
     Json map = readJsonFile(file);
-    if (map.value("infinite", false)) fail("", "", "infinite maps are not supported: give the map a fixed size");
-    width = map.value("width", 0);
-    height = map.value("height", 0);
-    tileW = map.value("tilewidth", 100) / kPixelsPerUnit;
-    tileH = map.value("tileheight", 100) / kPixelsPerUnit;
+    if (!map.is_object()) fail("", "", "a map must be a JSON object");
+    if (flag(map, "infinite", false, "")) fail("", "", "infinite maps are not supported: give the map a fixed size");
+    if (!map.contains("width") || !map.contains("height")) fail("map", "", "needs its width and height in tiles");
+    width = int(whole(map, "width", 0, 1, kMaxTiles, "map"));
+    height = int(whole(map, "height", 0, 1, kMaxTiles, "map"));
+    tileW = float(whole(map, "tilewidth", 100, 1, kMaxTilePixels, "map")) / kPixelsPerUnit;
+    tileH = float(whole(map, "tileheight", 100, 1, kMaxTilePixels, "map")) / kPixelsPerUnit;
     readTilesets(map);
+    const Json& layers = list(map, "layers", "map");
     // Object ids first, so references can point at objects of later layers.
-    for (const auto& layer : map.value("layers", Json::array()))
-      if (layer.value("type", "") == "objectgroup")
-        for (const auto& obj : layer["objects"]) {
-          std::string n = obj.value("name", "");
-          if (n.empty()) n = obj.value("class", obj.value("type", ""));
-          objectPaths[obj.value("id", 0)] = "/" + n;
+    for (const auto& layer : layers)
+      if (text(layer, "type", "", "layer") == "objectgroup")
+        for (const auto& obj : list(layer, "objects", "object layer")) {
+          std::string n = text(obj, "name", "", "object layer");
+          if (n.empty()) n = objectClass(obj, "object layer");
+          objectPaths[int(whole(obj, "id", 0, 0, INT_MAX, "object layer"))] = "/" + n;
         }
-    for (const auto& layer : map.value("layers", Json::array())) {
-      std::string type = layer.value("type", "");
+    for (const auto& layer : layers) {
+      std::string type = text(layer, "type", "", "layer");
       if (type == "tilelayer") readTileLayer(layer);
       else if (type == "objectgroup") readObjectLayer(layer);
-      else if (type == "group") fail("layer \"" + layer.value("name", "") + "\"", "", "group layers are not supported");
+      else if (type == "group") fail("layer \"" + text(layer, "name", "", "layer") + "\"", "", "group layers are not supported");
     }
   }
 };
@@ -328,8 +447,13 @@ struct MapReader {
 }  // namespace
 
 void readTiledMap(SceneDesc& scene, const std::filesystem::path& mapFile, Vec2 offset) {
-  MapReader reader{mapFile, scene, offset};
-  reader.read();
+  MapReader reader{mapFile, scene, offset, {}, {}, {}, {}, {}, {}, {}, {}};
+  try {
+    reader.read();
+  } catch (const nlohmann::json::exception& e) {
+    // A shape the checks above did not foresee is still the map's fault.
+    throw LoadError(mapFile.string() + ": " + e.what());
+  }
 }
 
 void registerTiledMaps() {
@@ -340,8 +464,10 @@ void registerTiledMaps() {
     Vec2 offset;
     if (value.is_object() && value.contains("offset")) {
       const Json& o = value["offset"];
-      if (!o.is_array() || o.size() != 2 || !o[0].is_number() || !o[1].is_number())
-        throw LoadError(sceneFile.string() + ": \"map\": \"offset\" must be [x, y]");
+      auto inReach = [](const Json& v) { return v.is_number() && std::abs(v.get<double>()) <= kMaxPixels / kPixelsPerUnit; };
+      if (!o.is_array() || o.size() != 2 || !inReach(o[0]) || !inReach(o[1]))
+        throw LoadError(sceneFile.string() + ": \"map\": \"offset\" must be [x, y], each within " +
+                        std::to_string(int(kMaxPixels / kPixelsPerUnit)) + " of the origin");
       offset = {o[0].get<float>(), o[1].get<float>()};
     }
     std::string name = fileName.get<std::string>();

@@ -1,0 +1,78 @@
+// Maps the loader must refuse, each the smallest file that once crashed the
+// game, hung it, or loaded a level without ground; every refusal names the
+// map file and the field.
+#include "engine/tiled/TiledMap.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace wf {
+namespace {
+
+const std::filesystem::path kMaps = std::filesystem::path(WF_TEST_DATA) / "maps";
+
+std::string loadError(const std::string& map) {
+  SceneDesc scene;
+  try {
+    readTiledMap(scene, kMaps / map);
+  } catch (const LoadError& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
+TEST(TiledMap, TheGoodMapLoadsItsGroundAndMarker) {
+  SceneDesc scene;
+  readTiledMap(scene, kMaps / "good.tmj");
+  ASSERT_EQ(scene.objects.size(), 2u);
+  EXPECT_EQ(scene.objects[0].name, "ground");
+  EXPECT_EQ(scene.objects[1].name, "map start");
+}
+
+struct BadMap {
+  const char* file;
+  const char* says;
+};
+void PrintTo(const BadMap& b, std::ostream* os) { *os << b.file; }
+
+class BadMapTest : public ::testing::TestWithParam<BadMap> {};
+
+TEST_P(BadMapTest, IsRefusedNamingTheFileAndField) {
+  std::string error = loadError(GetParam().file);
+  EXPECT_THAT(error, ::testing::HasSubstr((kMaps / GetParam().file).string()));
+  EXPECT_THAT(error, ::testing::HasSubstr(GetParam().says));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, BadMapTest,
+    ::testing::Values(
+        BadMap{"property_without_value.tmj", "tile layer \"ground\", property \"collider\": has no \"value\""},
+        BadMap{"object_layer_without_objects.tmj", "object layer \"markers\", field \"objects\""},
+        BadMap{"layer_width_negative.tmj", "tile layer \"ground\", field \"width\": must be from 1"},
+        BadMap{"tile_width_zero.tmj", "field \"tilewidth\": must be from 1"},
+        BadMap{"tile_width_1e39.tmj", "field \"tilewidth\": expected a whole number"},
+        BadMap{"tile_height_negative.tmj", "field \"tileheight\": must be from 1"},
+        BadMap{"map_65536_squared.tmj", "the layer's data does not match its size"},
+        BadMap{"tile_id_true.tmj", "field \"data\": cell 0 is not a tile id"},
+        BadMap{"tile_id_fraction.tmj", "field \"data\": cell 0 is not a tile id"},
+        BadMap{"tile_id_1e30.tmj", "field \"data\": cell 0 is not a tile id"},
+        BadMap{"object_x_1e300.tmj", "object 1 \"map start\" of layer \"markers\", field \"x\": must be from"},
+        BadMap{"object_rotation_1e39.tmj", "field \"rotation\": must be from"},
+        BadMap{"object_x_a_word.tmj", "field \"x\": expected a number"},
+        BadMap{"tileset_source_absolute.tmj", "field \"source\": must name a file in the map's folder"},
+        BadMap{"tileset_source_outside.tmj", "field \"source\": must name a file in the map's folder"},
+        BadMap{"tile_missing_from_atlas.tmj", "tile layer \"ground\", tile 1 at (0, 0): SpriteRenderer.sprite"},
+        BadMap{"layers_not_a_list.tmj", "field \"layers\": expected a list"},
+        BadMap{"property_name_a_number.tmj", "field \"name\": expected a string"}),
+    [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
+
+// The refusal quotes nothing of a file outside the map's folder.
+TEST(TiledMap, TilesetOutsideTheFolderIsNotRead) {
+  EXPECT_THAT(loadError("tileset_source_absolute.tmj"), ::testing::Not(::testing::HasSubstr("root")));
+}
+
+}  // namespace
+}  // namespace wf
