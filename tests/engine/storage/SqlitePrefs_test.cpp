@@ -128,6 +128,8 @@ TEST_F(SqlitePrefsTest, AcknowledgedWritesSurviveSigkill) {
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
+  // Reports the child made before the kill and this side had not read yet.
+  while (read(pipeFd[0], &got, sizeof got) == sizeof got) last = got;
   close(pipeFd[0]);
   ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own, status " << status;
   ASSERT_GE(last, 120);
