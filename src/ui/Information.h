@@ -1,6 +1,8 @@
 #pragma once
 // The level's HUD "Information": coins and level time, the back key that
-// pauses, the lose menu's revival video.
+// pauses, the lose menu's revival video. Other components find its children
+// by name: "THeart", "IHeart", "TWishorb", "IWishorb", "Lose Menu" with its
+// "Continue", "Load" and "Tload", and the level-cleared panel, its last child.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -8,12 +10,15 @@
 namespace wf {
 
 class Animator;
+class UIImage;
 class UIText;
 
 class Information : public Component {
  public:
   Ref<UIText> TCoins;
-  Ref<GameObject> PauseMenu, loseMenu, ctf, ICoins;
+  Ref<UIText> TTime;  // the running clock; may be empty
+  Ref<GameObject> PauseMenu, loseMenu, ctf;
+  Ref<UIImage> ICoins;
   Ref<Animator> iCoinsAnimator;
   bool IsCountTime = true;
   int MyTime = 0;
@@ -30,21 +35,7 @@ class Information : public Component {
 
  private:
   Routine CountTime();
-};
-
-// The pause menu: sound switch, resume, restart, exit.
-class Menus : public Component {
- public:
-  Ref<GameObject> ctf;
-  Ref<UIText> Tsound;
-
-  void start() override;
-  void MySound(int set);
-  void GetSound() { MySound(0); }
-  void SetSound() { MySound(1); }
-  void Resume();
-  void Restart();
-  void Exit();
+  std::string timeText() const;
 };
 
 }  // namespace wf

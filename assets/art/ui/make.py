@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the ui SVGs (HUD bars and icons, panel, buttons, menu icons, touch
-controls) and atlas.json into this folder. Sizes are for a 1920x1080 screen.
+controls and the direction pad's five pictures) and atlas.json into this folder. Sizes are for a 1920x1080 screen.
 
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
@@ -240,26 +240,75 @@ def buttons():
          '<ellipse cx="60" cy="28" rx="32" ry="12" fill="#ffffff" opacity="0.3"/>', defs)
 
 
+def cross_path(c, a, arm, r):
+    """The pad's outline: a plus sign around (c, c), arms `a` half wide and
+    `arm` long from the centre, outer corners rounded by r."""
+    lo, hi = c - arm, c + arm
+    arc = f"A{r},{r} 0 0 1"
+    d = [f"M{c - a},{lo + r}", f"{arc} {c - a + r},{lo}", f"L{c + a - r},{lo}", f"{arc} {c + a},{lo + r}",
+         f"L{c + a},{c - a}", f"L{hi - r},{c - a}", f"{arc} {hi},{c - a + r}", f"L{hi},{c + a - r}",
+         f"{arc} {hi - r},{c + a}", f"L{c + a},{c + a}", f"L{c + a},{hi - r}", f"{arc} {c + a - r},{hi}",
+         f"L{c - a + r},{hi}", f"{arc} {c - a},{hi - r}", f"L{c - a},{c + a}", f"L{lo + r},{c + a}",
+         f"{arc} {lo},{c + a - r}", f"L{lo},{c - a + r}", f"{arc} {lo + r},{c - a}", f"L{c - a},{c - a}", "Z"]
+    return " ".join(d)
+
+
 def touch():
     # see-through so that play shows through: a soft dark disc with a light rim
-    def base(size, shape):
+    def base(size):
         c = size / 2
-        if shape == "pad":
-            return (f'<rect x="6" y="6" width="{size - 12}" height="{size - 12}" rx="30" fill="#1a1430" fill-opacity="0.38" '
-                    f'stroke="#ffffff" stroke-opacity="0.6" stroke-width="5"/>')
         return (f'<circle cx="{c}" cy="{c}" r="{c - 5}" fill="#1a1430" fill-opacity="0.38" stroke="#ffffff" stroke-opacity="0.6" stroke-width="5"/>'
                 f'<circle cx="{c}" cy="{c}" r="{c - 14}" fill="none" stroke="#ffffff" stroke-opacity="0.18" stroke-width="3"/>')
-    for name, rot in (("PadRight", 0), ("PadDown", 90), ("PadLeft", 180), ("PadUp", 270)):
-        save(name, 140, 140, base(140, "pad") + f'<g opacity="0.85">{glyph(g_arrow(), 70, 70, 1.05, rim=8, rotate=rot)}</g>')
     for name, g in (("BtnJump", g_jump), ("BtnJ", g_fist), ("BtnI", g_charge), ("BtnK", g_energy), ("BtnL", g_beam)):
-        save(name, 150, 150, base(150, "round") + f'<g opacity="0.88">{glyph(g(), 75, 75, 1.2, rim=8)}</g>')
+        save(name, 150, 150, base(150) + f'<g opacity="0.88">{glyph(g(), 75, 75, 1.2, rim=8)}</g>')
+    dpad()
+
+
+def dpad():
+    """The direction pad in five pictures: at rest and with one arm lit."""
+    size, c, a, arm = 450, 225, 75, 220
+    # arm name, arrow centre, rotation of the right-pointing arrow, the lit arm's box
+    arms = {"Right": ((c + 150, c), 0, (c + a, c - a, arm - a, 2 * a)),
+            "Down": ((c, c + 150), 90, (c - a, c + a, 2 * a, arm - a)),
+            "Left": ((c - 150, c), 180, (c - arm, c - a, arm - a, 2 * a)),
+            "Up": ((c, c - 150), 270, (c - a, c - arm, 2 * a, arm - a))}
+    outline = cross_path(c, a, arm, 34)
+    lit = ('<radialGradient id="lit" cx="0.5" cy="0.4" r="0.7"><stop offset="0" stop-color="#fff6b0"/>'
+           f'<stop offset="0.55" stop-color="{GOLD}"/><stop offset="1" stop-color="{GOLD_D}"/></radialGradient>'
+           f'<clipPath id="pad"><path d="{outline}"/></clipPath>')
+    for pressed in (None, "Left", "Right", "Up", "Down"):
+        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.42" stroke="#ffffff" stroke-opacity="0.65" '
+                'stroke-width="6" stroke-linejoin="round"/>'
+                f'<path d="{cross_path(c, a - 12, arm - 12, 24)}" fill="none" stroke="#ffffff" stroke-opacity="0.16" stroke-width="3"/>')
+        if pressed:
+            x, y, w, h = arms[pressed][2]
+            body += (f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="url(#lit)" opacity="0.85" clip-path="url(#pad)"/>'
+                     f'<path d="{outline}" fill="none" stroke="#ffffff" stroke-opacity="0.8" stroke-width="6" stroke-linejoin="round"/>')
+        body += f'<circle cx="{c}" cy="{c}" r="34" fill="#ffffff" fill-opacity="0.12" stroke="#ffffff" stroke-opacity="0.3" stroke-width="3"/>'
+        for name, ((ax, ay), rot, _) in arms.items():
+            on = name == pressed
+            body += (f'<g opacity="{1 if on else 0.8}">'
+                     f'{glyph(g_arrow(), ax, ay, 1.25 if on else 1.05, rim=8, rotate=rot)}</g>')
+        save("DPad" + (pressed or ""), size, size, body, lit)
+
+
+def clock():
+    face = ('<radialGradient id="c" cx="0.6" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
+            '<stop offset="1" stop-color="#b8c8ff"/></radialGradient>')
+    ticks = "".join(f'<rect x="30.5" y="11" width="3" height="7" rx="1.5" fill="{NAVY}" transform="rotate({k * 90} 32 34)"/>'
+                    for k in range(4))
+    save("IconClock", 64, 64,
+         f'<rect x="25" y="2" width="14" height="7" rx="3" fill="{GOLD}" stroke="{OL}" stroke-width="3"/>'
+         f'<circle cx="32" cy="34" r="26" fill="url(#c)" stroke="{OL}" stroke-width="4"/>' + ticks +
+         f'<path d="M32,34 L32,18 M32,34 L43,40" stroke="{OL}" stroke-width="4.5" stroke-linecap="round"/>'
+         f'<circle cx="32" cy="34" r="3.5" fill="#ef2f4a"/>', face)
 
 
 def main():
     for old in os.listdir(HERE):
         if old.endswith(".svg"):
             os.remove(os.path.join(HERE, old))
-    hud(); icons(); panel(); buttons(); touch()
+    hud(); icons(); clock(); panel(); buttons(); touch()
     with open(os.path.join(HERE, "atlas.json"), "w") as fh:
         json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
         fh.write("\n")
