@@ -1,0 +1,82 @@
+// The pause menu in the headless runner, as a player uses it in the real levels.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+using Json = nlohmann::json;
+
+class PauseRun : public ::testing::Test {
+ protected:
+  Json play(const std::string& scene, const std::string& input, int frames) {
+    auto script = dir.write("run.input", input);
+    auto dump = dir.path() / "dump.json";
+    GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
+                          script.string() + "' --dump '" + dump.string() + "'");
+    EXPECT_EQ(run.code, 0) << run.output;
+    std::ifstream in(dump);
+    return Json::parse(in);
+  }
+  static const Json& object(const Json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+      if (o["path"] == path) return o;
+    static const Json none;
+    return none;
+  }
+  TempDir dir;
+};
+
+constexpr const char* kPlayer = "Nova(Clone)/Player";
+constexpr const char* kOverlay = "Touch/Touch Overlay";
+constexpr const char* kMenu = "Information/Pause Menu";
+
+TEST_F(PauseRun, EscapeInLevel1StopsEverythingAndHidesTheControls) {
+  const std::string input = "0 down D\n40 tap Escape\n";
+  Json early = play("level1", input, 60);
+  Json late = play("level1", input, 150);
+  EXPECT_EQ(object(late, kOverlay)["active"], false);
+  EXPECT_EQ(object(late, kMenu)["active"], true);
+  ASSERT_EQ(early["objects"].size(), late["objects"].size());
+  for (size_t i = 0; i < early["objects"].size(); ++i) {
+    const Json &a = early["objects"][i], &b = late["objects"][i];
+    ASSERT_EQ(a["path"], b["path"]);
+    EXPECT_EQ(a["position"], b["position"]) << a["path"];
+  }
+  const Json& hud = object(late, "Information")["components"]["Information"];
+  EXPECT_EQ(hud["MyTime"], object(early, "Information")["components"]["Information"]["MyTime"]);
+  // The menu's own animation goes on meanwhile.
+  EXPECT_NE(object(early, kMenu + std::string("/Panel/Emblem"))["scale"],
+            object(late, kMenu + std::string("/Panel/Emblem"))["scale"]);
+}
+
+TEST_F(PauseRun, ClickingResumeGoesOnWithTheTouchControlsBack) {
+  Json paused = play("level1", "0 down D\n40 tap Escape\n", 100);
+  Json resumed = play("level1", "0 down D\n40 tap Escape\n100 click Resume\n", 160);
+  EXPECT_EQ(object(resumed, kMenu)["active"], false);
+  EXPECT_EQ(object(resumed, kOverlay)["active"], true);
+  EXPECT_EQ(object(resumed, kOverlay + std::string("/Pause-Button"))["activeInHierarchy"], true);
+  EXPECT_GT(float(object(resumed, kPlayer)["position"][0]), float(object(paused, kPlayer)["position"][0]) + 2);
+}
+
+// Every level scene carries the HUD and the controls that other parts of the
+// game look up by name.
+TEST_F(PauseRun, EveryLevelHasTheHudAndTheControls) {
+  for (const char* scene : {"level1", "level13"}) {
+    Json dump = play(scene, "", 2);
+    for (const char* path : {"Information/THeart", "Information/IHeart", "Information/TWishorb", "Information/IWishorb",
+                             "Information/TCoins", "Information/TTime", "Information/Lose Menu/Continue",
+                             "Information/Pause Menu", "Information/Load", "Information/Load/Tload",
+                             "Touch/Touch Overlay/DPad", "Touch/Touch Overlay/Pause-Button"})
+      EXPECT_FALSE(object(dump, path).is_null()) << scene << ": " << path;
+    EXPECT_EQ(object(dump, "Touch/Touch Overlay/DPad")["components"]["DPad"]["IsDefault"], true) << scene;
+  }
+}
+
+}  // namespace
+}  // namespace wf::test
