@@ -110,7 +110,6 @@ void Controller::update() {
   if (!grounded) IsDustJump = true;
   if (grounded && IsFly) {
     if (GroundFx) GroundFx->setActive(false);
-    RightGround = false;
     if (rig) rig->setConstraints(Constraints::FreezeRotation);
   }
   if (IsFly) grounded = grounded || IsGroundFX();
@@ -182,7 +181,9 @@ void Controller::update() {
   }
 
   if (chargeReleased()) EndAttack();
-  if (RightGround) Speed = 0;
+  std::erase_if(walls_, [](const Ref<Collider>& w) { return !w || !w->attached(); });
+  RightGround = !walls_.empty();
+  if (RightGround && wallToward(Speed)) Speed = 0;
   if ((inDeathZone || dying) && !isdead) startDeath();
 
   IsJumpWalk = grounded || Speed != 0;
@@ -208,12 +209,42 @@ void Controller::startDeath() {
   isdead = true;
 }
 
+namespace {
+bool isWall(const Collider& c) { return c.gameObject().tag().find("Ground") != std::string::npos; }
+}  // namespace
+
+// The trigger area is wider than the body, so it still touches a wall after
+// the turn: a wall only stops the run toward it, and the contact ends with
+// the last overlapping wall, not the first to leave.
 void Controller::onTriggerEnter(Collider& other) {
-  if (other.gameObject().tag().find("Ground") != std::string::npos) RightGround = true;
+  if (!isWall(other)) return;
+  if (std::find(walls_.begin(), walls_.end(), &other) == walls_.end()) walls_.emplace_back(&other);
+  RightGround = true;
 }
 
 void Controller::onTriggerExit(Collider& other) {
-  if (other.gameObject().tag().find("Ground") != std::string::npos) RightGround = false;
+  if (!isWall(other)) return;
+  std::erase_if(walls_, [&](const Ref<Collider>& w) { return !w || w == &other; });
+  RightGround = !walls_.empty();
+}
+
+// Overlaps begin again, as new, when the player is switched back on.
+void Controller::onDisable() {
+  walls_.clear();
+  RightGround = false;
+}
+
+// A wall lies toward the run when it starts beyond the player's middle on
+// that side; ground under the feet or a roof overhead spans it and blocks neither way.
+bool Controller::wallToward(float speed) const {
+  if (speed == 0) return false;
+  float x = gameObject().position().x;
+  for (const auto& w : walls_) {
+    if (!w || !w->attached()) continue;
+    Bounds b = w->bounds();
+    if (speed > 0 ? b.min().x >= x : b.max().x <= x) return true;
+  }
+  return false;
 }
 
 void Controller::intDustJump(bool IsParent) {

@@ -14,6 +14,7 @@ namespace wf {
 
 class Animator;
 class Body;
+class Collider;
 class ParticleEmitter;
 class UIText;
 class PowerManager;
@@ -64,6 +65,7 @@ class Controller : public Component {
   void update() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;
+  void onDisable() override;
 
   bool IsGround() const;
   bool IsGroundFX() const;
@@ -96,10 +98,12 @@ class Controller : public Component {
   Routine Dash(float time);
   Routine Refill();
   Routine Revival(float wait);
+  bool wallToward(float speed) const;
   void showHearts(int hearts);
   void playRevivalGlow();
   void startDeath();
   RoutineHandle waitAni_, dash_, refill_;
+  std::vector<Ref<Collider>> walls_;  // "Ground"-tagged colliders the trigger area touches
 };
 
 }  // namespace wf
