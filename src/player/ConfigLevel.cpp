@@ -10,9 +10,13 @@ namespace {
 const std::string kClone = "(Clone)";
 
 void scaleDamage(std::vector<int>& dames, int star) {
-  for (int& d : dames) d = int(float(d) / 100.f * float(star * 10 + 70));
+  for (int& d : dames) d = ConfigLevel::StarDame(d, star);
 }
 }  // namespace
+
+// Multiplied before the division, in double: every product of the lists is
+// exact, so star 3 gives the damage as written (float turned 420 into 419).
+int ConfigLevel::StarDame(int dame, int star) { return int(double(dame) * double(star * 10 + 70) / 100.0); }
 
 void ConfigLevel::awake() {
   int star = GetConfigStar();

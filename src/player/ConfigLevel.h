@@ -31,6 +31,8 @@ class ConfigLevel : public Component {
 
   void awake() override;
 
+  // A damage at a star level: 80 % at star 1, 100 % at star 3, 120 % at star 5, truncated.
+  static int StarDame(int dame, int star);
   int GetConfigStar();
   void GetLucky(int star);
   void IntStar(int star);

@@ -82,14 +82,6 @@ TEST_P(Fighters, SpawnsAtTheStartStandingWithItsOwnKit) {
   EXPECT_EQ(player.getComponent<Animator>()->currentState(), "Idlea");
   EXPECT_EQ(config().NameCharacter, GetParam().name);
 
-  // Star 1 (never upgraded): 80 % of the template's damage, truncated.
-  Json raw = templateConfig();
-  for (auto [list, scaled] : {std::pair{"Dames1", &config().Dames1}, std::pair{"Dames2", &config().Dames2}}) {
-    ASSERT_EQ(raw[list].size(), 7u) << list;
-    ASSERT_EQ(scaled->size(), 7u) << list;
-    for (size_t i = 0; i < 7; ++i) EXPECT_EQ((*scaled)[i], int(raw[list][i].get<int>() / 100.f * 80.f)) << list << i;
-  }
-
   // Eight clips per sound list: the charge loop at 3, a jump at 7.
   for (const auto* list : {&config().Acs1, &config().Acs2}) {
     if (list->empty()) continue;
@@ -193,6 +185,36 @@ TEST_P(Fighters, EveryAttackStartsAndSkillsLeaveTheHandForward) {
     ASSERT_TRUE(until([&] { return ctl.UseAttack == 0; }));
     EXPECT_FALSE(ctl.shadows);
   }
+}
+
+// Each shipped damage list at stars 1 to 5 against the exact figure: the
+// damage times 70 + 10 x star percent, truncated.
+TEST_P(Fighters, DamageFollowsEveryStarLevel) {
+  Json raw = templateConfig();
+  for (int star = 1; star <= 5; ++star) {
+    SCOPED_TRACE("star " + std::to_string(star));
+    game.world.unloadAll();
+    game.prefs.setInt("StarPlayer_" + std::string(GetParam().name), star);
+    game.load(kLevel);
+    EXPECT_EQ(config().NameCharacter, GetParam().name);
+    for (auto [list, scaled] : {std::pair{"Dames1", &config().Dames1}, std::pair{"Dames2", &config().Dames2}}) {
+      ASSERT_EQ(raw[list].size(), 7u) << list;
+      ASSERT_EQ(scaled->size(), 7u) << list;
+      for (size_t i = 0; i < 7; ++i) {
+        long exact = long(raw[list][i].get<int>()) * (70 + 10 * star) / 100;
+        EXPECT_EQ((*scaled)[i], exact) << list << "[" << i << "]";
+      }
+    }
+  }
+}
+
+TEST(StarDame, KeepsTheWrittenFigures) {
+  struct Case {
+    int dame, star, expected;
+  } cases[] = {{420, 3, 420}, {105, 3, 105}, {115, 3, 115}, {125, 1, 100}, {125, 2, 112},
+               {70, 2, 63},   {560, 2, 504}, {420, 5, 504}, {45, 1, 36},   {0, 4, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ConfigLevel::StarDame(c.dame, c.star), c.expected) << c.dame << " at star " << c.star;
 }
 
 INSTANTIATE_TEST_SUITE_P(Roster, Fighters, ::testing::ValuesIn(kFighters),
