@@ -47,7 +47,10 @@ void PowerManager::PlusPower(int Plus) {
 
 bool PowerManager::UsePower(int Minus) {
   if (CurrentPower < Minus) return false;
-  CurrentDefPower = CurrentPower;
+  // A cost during a drain drains on from what the meter shows; starting from
+  // the power itself would end a free attack's drain before it drew the rest.
+  bool draining = world().routineRunning(AniMinus) && CurrentDefPower > CurrentPower;
+  if (!draining) CurrentDefPower = CurrentPower;
   CurrentPower -= Minus;
   stopRoutine(AniMinus);
   AniMinus = startRoutine(Drain());

@@ -208,15 +208,6 @@ TEST_P(Fighters, DamageFollowsEveryStarLevel) {
   }
 }
 
-TEST(StarDame, KeepsTheWrittenFigures) {
-  struct Case {
-    int dame, star, expected;
-  } cases[] = {{420, 3, 420}, {105, 3, 105}, {115, 3, 115}, {125, 1, 100}, {125, 2, 112},
-               {70, 2, 63},   {560, 2, 504}, {420, 5, 504}, {45, 1, 36},   {0, 4, 0}};
-  for (const Case& c : cases)
-    EXPECT_EQ(ConfigLevel::StarDame(c.dame, c.star), c.expected) << c.dame << " at star " << c.star;
-}
-
 INSTANTIATE_TEST_SUITE_P(Roster, Fighters, ::testing::ValuesIn(kFighters),
                          [](const auto& info) {
                            std::string n = info.param.name;

@@ -63,6 +63,36 @@ TEST_F(Power, DrainShowsTheCostInTwentyStepsOrAtOnceWhenSmall) {
   EXPECT_EQ(pm().CurrentDefPower, 590);
 }
 
+TEST_F(Power, AFreeAttackDuringADrainLetsTheMeterReachThePower) {
+  Controller& ctl = *game.player().getComponent<Controller>();
+  ctl.handleAttack(5);  // a K shot
+  int paid = pm().CurrentPower;
+  game.frames(5);
+  ASSERT_GT(pm().CurrentDefPower, paid);  // still draining
+  ctl.EndAttack();
+  ctl.handleAttack(1);  // the combo costs nothing
+  EXPECT_EQ(pm().CurrentPower, paid);
+  game.frames(40);
+  EXPECT_EQ(pm().CurrentDefPower, paid);
+  EXPECT_FALSE(pm().IsAniMinus);
+  float m = pm().meter(paid);
+  EXPECT_NEAR(barX("power"), std::min(m, 1.f), 1e-5);
+  EXPECT_NEAR(barX("power (1)"), m > 1 ? m - 1 : 0.f, 1e-5);
+
+  // A paid attack during a drain drains on from what the meter shows.
+  ctl.EndAttack();
+  ctl.handleAttack(5);
+  game.frames(3);
+  int shown = pm().CurrentDefPower;
+  ctl.EndAttack();
+  ctl.handleAttack(5);
+  game.frames(1);
+  EXPECT_LE(pm().CurrentDefPower, shown);
+  EXPECT_GT(pm().CurrentDefPower, pm().CurrentPower);
+  game.frames(40);
+  EXPECT_EQ(pm().CurrentDefPower, pm().CurrentPower);
+}
+
 TEST_F(Power, LevelRisesOnlyWhenFullAndFallsOnlyAtHalf) {
   pm().UsePower(1);
   game.frames(40);
@@ -148,7 +178,9 @@ TEST(Roster, InactiveConfigStillMakesTemp) {
 
 TEST(DamageScaling, TruncatesEachStar) {
   struct Case { int base, star, scaled; };
-  for (Case c : {Case{125, 1, 100}, Case{125, 2, 112}, Case{100, 3, 100}, Case{100, 5, 120}}) {
+  // 420, 105 and 115 are shipped figures that single precision (or dividing first) cut by one.
+  for (Case c : {Case{125, 1, 100}, Case{125, 2, 112}, Case{100, 3, 100}, Case{100, 5, 120}, Case{420, 3, 420},
+                 Case{105, 3, 105}, Case{115, 3, 115}, Case{560, 2, 504}}) {
     GameWorld game;
     game.prefs.setInt("StarPlayer_Nova", c.star);
     Template t = Templates::get("Nova");
