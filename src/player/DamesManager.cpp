@@ -14,9 +14,7 @@
 
 namespace wf {
 
-namespace {
-bool isEnemyTag(const std::string& tag) { return tag == "Enemys" || tag == "Enmitys" || tag == "Bird"; }
-}  // namespace
+bool DamesManager::IsEnemyTag(const std::string& tag) { return tag == "Enemys" || tag == "Enmitys" || tag == "Bird"; }
 
 void DamesManager::start() {
   ctl = getComponent<Controller>();
@@ -56,7 +54,7 @@ void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, 
   GameObject* previous = nullptr;
   for (const RaycastHit& hit : hits) {
     GameObject& target = hit.collider->gameObject();
-    if (!isEnemyTag(target.tag())) continue;
+    if (!IsEnemyTag(target.tag())) continue;
     if (&target == previous) continue;
     HandledMinus(&hit, *hit.collider, Minus);
     previous = &target;

@@ -26,6 +26,9 @@ class DamesManager : public Component {
   Ref<Controller> ctl;
   Ref<HealthManager> hm;
 
+  // The tags of everything the player's strikes and skills can hurt.
+  static bool IsEnemyTag(const std::string& tag);
+
   void start() override;
 
   // The melee hit of the attack in progress (called by strike animations).

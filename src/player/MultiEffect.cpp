@@ -47,7 +47,7 @@ void MultiEffect::update() {
 void MultiEffect::onTriggerEnter(Collider& other) {
   if (Parent || IsExplosion) return;
   const std::string& tag = other.gameObject().tag();
-  if (tag != "Enemys" && tag != "Enmitys") return;
+  if (!DamesManager::IsEnemyTag(tag)) return;
   if (Player)
     if (auto* dm = Player->getComponent<DamesManager>()) dm->HandleDamageIndex(other, IndexDamage);
   IsExplosion = true;

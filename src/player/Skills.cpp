@@ -34,7 +34,10 @@ void Skills::update() {
 
 void Skills::onTriggerEnter(Collider& other) {
   const std::string& tag = other.gameObject().tag();
-  if (tag != Nametag && (EnemysTag.empty() || tag != EnemysTag)) return;
+  // The player's skills hit every enemy the strikes hit, flyers ("Bird") too.
+  bool target = tag == Nametag || (!EnemysTag.empty() && tag == EnemysTag) ||
+                (IsPlayerTag && DamesManager::IsEnemyTag(tag));
+  if (!target) return;
   if (IsSound)
     if (SoundEffects* sf = SoundEffects::find(world())) sf->PlaySound(2, 2);
   if (IsDamage && !IsExplosion && dm) {

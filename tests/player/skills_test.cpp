@@ -4,8 +4,11 @@
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Template.h"
 #include "player/TestLevel.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/player/Controller.h"
+#include "src/player/PowerManager.h"
 #include "src/player/Skills.h"
 #include "support/GameWorld.h"
 
@@ -94,6 +97,31 @@ TEST_F(Projectiles, TheBeamPartStretchesWithTheDistanceTravelled) {
   beam->setPosition({4, 5});
   game.frames(1);
   EXPECT_NEAR(part->localScale().x, 3, 1e-4);
+}
+
+// Bats (tag "Bird") fly in level13; the fighter's shots must hit them as the combo does.
+TEST_F(Projectiles, TheFightersBallBurstAndBeamEachKillABat) {
+  Controller& ctl = *game.player().getComponent<Controller>();
+  struct Shot {
+    const char* what;
+    int attack;
+  } shots[] = {{"ball", 5}, {"burst", 6}, {"beam", 7}};
+  for (const Shot& shot : shots) {
+    SCOPED_TRACE(shot.what);
+    GameObject* bat = game.world.spawn(Templates::get("Bat"), {5, 1.15f});
+    Ref<EnmitysHealth> health = bat->getComponent<EnmitysHealth>();
+    ASSERT_EQ(bat->tag(), "Bird");
+    game.player().getComponent<PowerManager>()->CurrentPower = 1000;
+    ctl.AttackK = shot.attack == 6 ? 2 : 0;  // the third K is the burst
+    game.tap(shot.attack == 7 ? Key::L : Key::K);
+    EXPECT_EQ(ctl.CurrentAttack, shot.attack);
+    for (int i = 0; i < 180 && health && !health->Isdead; ++i) game.frames(1);
+    ASSERT_TRUE(health);
+    EXPECT_TRUE(health->Isdead);
+    EXPECT_EQ(health->CurrentHealth, 0);
+    game.seconds(2);  // the death animation removes it
+    EXPECT_FALSE(health);
+  }
 }
 
 }  // namespace
