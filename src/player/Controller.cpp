@@ -218,13 +218,14 @@ bool isWall(const Collider& c) { return c.gameObject().tag().find("Ground") != s
 // the last overlapping wall, not the first to leave.
 void Controller::onTriggerEnter(Collider& other) {
   if (!isWall(other)) return;
-  if (std::find(walls_.begin(), walls_.end(), &other) == walls_.end()) walls_.emplace_back(&other);
+  if (std::none_of(walls_.begin(), walls_.end(), [&](const Ref<Collider>& w) { return w.get() == &other; }))
+    walls_.emplace_back(&other);
   RightGround = true;
 }
 
 void Controller::onTriggerExit(Collider& other) {
   if (!isWall(other)) return;
-  std::erase_if(walls_, [&](const Ref<Collider>& w) { return !w || w == &other; });
+  std::erase_if(walls_, [&](const Ref<Collider>& w) { return !w || w.get() == &other; });
   RightGround = !walls_.empty();
 }
 

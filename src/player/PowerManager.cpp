@@ -49,7 +49,7 @@ bool PowerManager::UsePower(int Minus) {
   if (CurrentPower < Minus) return false;
   // A cost during a drain drains on from what the meter shows; starting from
   // the power itself would end a free attack's drain before it drew the rest.
-  bool draining = world().routineRunning(AniMinus) && CurrentDefPower > CurrentPower;
+  bool draining = world().scheduler().routineRunning(AniMinus) && CurrentDefPower > CurrentPower;
   if (!draining) CurrentDefPower = CurrentPower;
   CurrentPower -= Minus;
   stopRoutine(AniMinus);
