@@ -97,7 +97,8 @@ void Session::applyInput(long frame, std::vector<InputEvent>& taps) {
 int Session::runHeadless() {
   loadStartScene();
   std::vector<InputEvent> taps;
-  for (long frame = 0; frame < *options_.frames; ++frame) {
+  // A game that quits (the menu's exit question) ends the run early, as the app would close.
+  for (long frame = 0; frame < *options_.frames && !platform_->lifecycle().quitRequested(); ++frame) {
     applyInput(frame, taps);
     platform_->tick(kHeadlessFrame);
     world_.tick(kHeadlessFrame);

@@ -88,6 +88,11 @@ void Animator::awake() {
 }
 
 void Animator::onEnable() {
+  if (!keepStateOnDisable && ctrl_ && state_ >= 0) {
+    for (size_t i = 0; i < ctrl_->parameters().size(); ++i)
+      if (ctrl_->parameters()[i].type == ParamType::Trigger) parameters.values[size_t(slots_[i])].flag = false;
+    enter(ctrl_->defaultState(), 0);
+  }
   if (system_) return;
   if (auto* s = world().system<AnimationSystem>()) s->add(*this);
 }
@@ -174,6 +179,8 @@ void Animator::checkEventMethods() {
 }
 
 void Animator::enter(int s, float normalized) {
+  // The state being left shows where its curves got to (its end, at an exit time).
+  if (state_ >= 0) applyCurves(ctrl_->clips()[size_t(ctrl_->states()[size_t(state_)].clip)]);
   state_ = s;
   ++epoch_;
   const Clip& clip = ctrl_->clips()[size_t(ctrl_->states()[size_t(s)].clip)];
@@ -426,6 +433,7 @@ WF_COMPONENT(Animator) {
       .field("updateMode", &Animator::updateMode)
       .field("parameters", &Animator::parameters)
       .field("state", &Animator::state)
+      .field("keepStateOnDisable", &Animator::keepStateOnDisable)
       .method("Play", &Animator::Play)
       .method("SetTrigger", &Animator::SetTrigger)
       .method("ResetTrigger", &Animator::ResetTrigger);

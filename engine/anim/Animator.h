@@ -9,6 +9,9 @@
 // - speed 0 holds the pose: no time passes and no transition fires.
 // - setController swaps the controller and keeps the parameter values (by
 //   name) and the state of the same name with its time (power levels).
+// - With keepStateOnDisable off, switching the object on again starts over in
+//   the default state with the triggers cleared (a panel opens with its
+//   opening animation each time).
 // - Clip events call the named method on every component of the object that
 //   has it, at their time, once per pass of the clip, however long the frame.
 //   An event method that no component has is reported once.
@@ -61,6 +64,7 @@ class Animator : public Component {
   AnimatorParameters parameters;
   // The state to start in (empty: the controller's default); the dump shows the current one.
   std::string state;
+  bool keepStateOnDisable = true;
 
   void awake() override;
   void onEnable() override;

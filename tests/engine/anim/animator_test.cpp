@@ -298,6 +298,49 @@ TEST_F(AnimatorTest, EventArgumentsAndPlayFromAnEvent) {
   EXPECT_THAT(EventLog::log(), ElementsAre("Say:hi@0.50"));
 }
 
+// A menu panel: pops open by curves alone, closes on a trigger with two
+// events, and opens afresh each time it is switched on again.
+TEST_F(AnimatorTest, APanelEndsItsOpeningOnItsLastKeysAndOpensAfreshWhenSwitchedOnAgain) {
+  std::string ctrl = controller(R"({"parameters": {"Close": "trigger"}, "default": "Open", "states": {
+      "Open": {"clip": {"curves": [{"property": "scale", "keys": [[0, 0.5], [0.2, 1]]},
+                                   {"path": "Shade", "property": "alpha", "keys": [[0, 0], [0.2, 0.6]]}]}},
+      "Shown": {"clip": {"loop": true, "curves": [{"property": "scale", "keys": [[0, 1], [1, 1]]}]}},
+      "Close": {"clip": {"curves": [{"property": "scale", "keys": [[0, 1], [0.2, 0.5]]}],
+                         "events": [{"time": 0.1, "method": "Say", "arg": "first"},
+                                    {"time": 0.2, "method": "Say", "arg": "second"}]}}},
+      "transitions": [{"from": "Open", "to": "Shown", "exitTime": 1},
+                      {"from": "any", "to": "Close", "when": [["Close"]]}]})");
+  GameObject* panel = world.createObject("panel");
+  GameObject* shade = world.createObject("Shade", panel);
+  auto* shadeSprite = shade->addComponent<SpriteRenderer>();
+  panel->addComponent<EventLog>();
+  auto* a = panel->addComponent<Animator>();
+  a->keepStateOnDisable = false;
+  a->setController(&AnimatorControllers::get(ctrl));
+  EXPECT_FLOAT_EQ(panel->localScale().x, 0.5f) << "drawn small before the first frame";
+  EXPECT_FLOAT_EQ(shadeSprite->color.a, 0);
+  world.tick(0.1f);
+  EXPECT_NEAR(panel->localScale().x, 0.75f, 1e-4f);
+  EXPECT_NEAR(shadeSprite->color.a, 0.3f, 1e-4f);
+  run(0.5f);
+  EXPECT_EQ(a->currentState(), "Shown");
+  EXPECT_FLOAT_EQ(panel->localScale().y, 1);
+  EXPECT_FLOAT_EQ(shadeSprite->color.a, 0.6f) << "held past the last key";
+
+  a->setTrigger("Close");
+  run(0.5f);
+  EXPECT_THAT(EventLog::log(), ElementsAre("Say:first@0.50", "Say:second@1.00"));
+  EXPECT_FLOAT_EQ(panel->localScale().x, 0.5f);
+
+  a->setTrigger("Close");
+  panel->setActive(false);
+  panel->setActive(true);
+  EXPECT_EQ(a->currentState(), "Open");
+  EXPECT_FLOAT_EQ(panel->localScale().x, 0.5f);
+  run(0.5f);
+  EXPECT_EQ(a->currentState(), "Shown") << "the trigger set before closing was cleared";
+}
+
 // Each bad controller fails its load with the file and the entry named.
 TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
   struct Case {
