@@ -1,0 +1,20 @@
+#pragma once
+// The main menu of the menu scene: each button opens its panel, but only
+// while no panel is open.
+#include "engine/scene/Component.h"
+
+namespace wf {
+
+class Buttons : public Component {
+ public:
+  Ref<GameObject> playSelect, Warning, Credit;
+
+  // No panel of the menu is open.
+  bool IsAction() const;
+  void OnPlay();
+  void OnCredit();
+  // Asks first; the message box quits.
+  void OnExit();
+};
+
+}  // namespace wf

@@ -1,0 +1,154 @@
+#include "src/ui/LevelSelect.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "engine/ui/UIText.h"
+#include "src/core/Library.h"
+
+namespace wf {
+
+namespace {
+constexpr int kButtons = 10;
+}  // namespace
+
+void LevelSelect::start() {
+  ani.reset(getComponent<Animator>());
+  SetLevelInfomation();
+  if (!infoUpdate) infoUpdate.reset(gameObject().findChild("infoupdate"));
+}
+
+void LevelSelect::SetLevelInfomation() {
+  current_level = Library::GetLevel();
+  for (int i = 1; i <= kButtons; ++i) {
+    GameObject* button = gameObject().child(i);
+    if (!button) continue;
+    const int n = TOTAL_BUTTON + i - kButtons;
+    GameObject* lock = button->child(1);
+    if (lock) lock->setActive(false);
+    const int stars = Library::GetStar(n);
+    auto* image = button->getComponent<UIImage>();
+    if (!image) continue;
+    image->color = Library::HexColor("#FFFFFFFF");
+    if (stars == 3) image->sprite = Level3Star;
+    else if (stars == 2) image->sprite = Level2Star;
+    else if (stars == 1) image->sprite = Level1Star;
+    else {
+      // The level to play next is lit; those past it are locked.
+      if (n == current_level) image->color = Library::HexColor("#A3FF10FF");
+      else if (lock) lock->setActive(true);
+      image->sprite = levellock;
+    }
+  }
+}
+
+void LevelSelect::OnPlayLevel(int button) {
+  const int n = button + TOTAL_BUTTON - kButtons;
+  if (n > current_level) return;
+  if (n > Library::currentLevel) {
+    ShowInfoUpdate();
+    return;
+  }
+  level = n;
+  if (ani) ani->setTrigger("Close");
+  IsPlay = true;
+}
+
+void LevelSelect::showNotice(bool on) {
+  if (!infoUpdate) return;
+  if (auto* text = infoUpdate->getComponent<UIText>()) text->setEnabled(on);
+}
+
+void LevelSelect::ShowInfoUpdate() {
+  showNotice(true);
+  stopRoutine(Wait);
+  Wait = startRoutine(HideInfoUpdate());
+}
+
+Routine LevelSelect::HideInfoUpdate() {
+  co_await wait(1);
+  showNotice(false);
+}
+
+void LevelSelect::OnClose() {
+  if (ani) ani->setTrigger("Close");
+}
+
+void LevelSelect::ClosePage() {
+  if (++Count < 2) return;
+  gameObject().setActive(false);
+  showNotice(false);
+  Count = 0;
+  if (!IsPlay) return;
+  if (loading) loading->setActive(true);
+  world().loadScene("level" + std::to_string(level));
+}
+
+void LevelSelect::setPicture(const std::string& child, const Sprite& sprite) {
+  if (GameObject* o = gameObject().findChild(child))
+    if (auto* image = o->getComponent<UIImage>()) image->sprite = sprite;
+}
+
+void LevelSelect::Next() {
+  if (CURRENT_PAGE < TOTAL_PAGE) {
+    ++CURRENT_PAGE;
+    TOTAL_BUTTON += kButtons;
+    setPicture("Next", inext);
+    setPicture("Back", iback1);
+    SetLevelInfomation();
+  } else {
+    ShowInfoUpdate();
+  }
+  if (CURRENT_PAGE == TOTAL_PAGE) setPicture("Next", inext1);
+  HandlePage();
+}
+
+void LevelSelect::Back() {
+  if (CURRENT_PAGE > 1) {
+    --CURRENT_PAGE;
+    TOTAL_BUTTON -= kButtons;
+    setPicture("Back", iback1);
+    setPicture("Next", inext);
+    SetLevelInfomation();
+  }
+  if (CURRENT_PAGE == 1) setPicture("Back", iback);
+  HandlePage();
+}
+
+void LevelSelect::HandlePage() {
+  for (size_t k = 0; k < pages.size(); ++k) {
+    if (!pages[k]) continue;
+    auto* image = pages[k]->getComponent<UIImage>();
+    if (!image) continue;
+    image->sprite = CURRENT_PAGE == int(k) + 1 ? pageshow : pagehide;
+    if (auto* rect = pages[k]->getComponent<UIRect>(); rect && image->sprite)
+      rect->sizeDelta = {float(image->sprite->w), float(image->sprite->h)};
+  }
+  for (int i = 1; i <= kButtons; ++i)
+    if (GameObject* button = gameObject().child(i))
+      if (GameObject* label = button->child(0))
+        if (auto* text = label->getComponent<UIText>()) text->text = std::to_string(TOTAL_BUTTON + i - kButtons);
+}
+
+}  // namespace wf
+
+using wf::LevelSelect;
+
+WF_COMPONENT(LevelSelect) {
+  t.field("TOTAL_PAGE", &LevelSelect::TOTAL_PAGE).field("CURRENT_PAGE", &LevelSelect::CURRENT_PAGE);
+  t.field("TOTAL_BUTTON", &LevelSelect::TOTAL_BUTTON).field("current_level", &LevelSelect::current_level);
+  t.field("level", &LevelSelect::level).field("IsPlay", &LevelSelect::IsPlay).field("Count", &LevelSelect::Count);
+  t.field("ani", &LevelSelect::ani).field("infoUpdate", &LevelSelect::infoUpdate);
+  t.field("iback", &LevelSelect::iback).field("iback1", &LevelSelect::iback1);
+  t.field("inext", &LevelSelect::inext).field("inext1", &LevelSelect::inext1);
+  t.field("pagehide", &LevelSelect::pagehide).field("pageshow", &LevelSelect::pageshow);
+  t.field("pages", &LevelSelect::pages);
+  t.field("Level1Star", &LevelSelect::Level1Star).field("Level2Star", &LevelSelect::Level2Star);
+  t.field("Level3Star", &LevelSelect::Level3Star).field("levellock", &LevelSelect::levellock);
+  t.field("loading", &LevelSelect::loading);
+  t.method("OnPlayLevel", &LevelSelect::OnPlayLevel).method("Next", &LevelSelect::Next);
+  t.method("Back", &LevelSelect::Back).method("OnClose", &LevelSelect::OnClose);
+  t.method("ClosePage", &LevelSelect::ClosePage).method("SetLevelInfomation", &LevelSelect::SetLevelInfomation);
+  t.method("HandlePage", &LevelSelect::HandlePage).method("ShowInfoUpdate", &LevelSelect::ShowInfoUpdate);
+}

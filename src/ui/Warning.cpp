@@ -1,0 +1,67 @@
+#include "src/ui/Warning.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/platform/Platform.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIText.h"
+#include "src/core/Library.h"
+
+namespace wf {
+
+void Warning::Message(const std::string& text, const std::string& newCommand, int newOld, int newIndex) {
+  if (content) content->text = text;
+  command = newCommand;
+  old = newOld;
+  index = newIndex + 1;
+}
+
+void Warning::OnAccept() {
+  IsAccept = true;
+  OnClose();
+}
+
+void Warning::OnClose() {
+  if (!ani) ani.reset(getComponent<Animator>());
+  if (ani) ani->setTrigger("Close");
+}
+
+void Warning::carryOut() {
+  if (command == "quit") {
+    Platform::current().lifecycle().requestQuit();
+  } else if (command == "buy") {
+    Library::SetCoins(-old);
+    Library::Setowned(index);
+    if (store) {
+      store->sendMessage("UpdateTotalCoins");
+      store->sendMessage("StateCharacters");
+    }
+  } else if (command == "Upgrade") {
+    if (upgrade) upgrade->sendMessage("OnUpgrade", false);
+  } else if (command == "Server") {
+    if (!url.empty()) Platform::current().urls().open(url);
+  }
+}
+
+void Warning::ClosePage() {
+  if (IsAccept) {
+    IsAccept = false;
+    carryOut();
+  }
+  if (++Count < 2) return;
+  // Closed with or without paying, the upgrade panel takes presses again.
+  if (command == "Upgrade" && upgrade) upgrade->sendMessage("SetEnabledButtons", true);
+  gameObject().setActive(false);
+  Count = 0;
+}
+
+}  // namespace wf
+
+using wf::Warning;
+
+WF_COMPONENT(Warning) {
+  t.field("content", &Warning::content).field("store", &Warning::store).field("upgrade", &Warning::upgrade);
+  t.field("url", &Warning::url).field("command", &Warning::command).field("old", &Warning::old);
+  t.field("index", &Warning::index).field("IsAccept", &Warning::IsAccept).field("Count", &Warning::Count);
+  t.field("ani", &Warning::ani);
+  t.method("OnAccept", &Warning::OnAccept).method("OnClose", &Warning::OnClose).method("ClosePage", &Warning::ClosePage);
+}

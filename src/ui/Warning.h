@@ -1,0 +1,38 @@
+#pragma once
+// The menu scene's one message box: a question or notice with a command
+// word that says what accepting does ("quit", "buy", "Upgrade", "Server").
+// The command runs at the first call of the closing animation; the box goes
+// at the second.
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace wf {
+
+class Animator;
+class UIText;
+
+class Warning : public Component {
+ public:
+  Ref<UIText> content;
+  // The store and upgrade panels, told by message to refresh and pay.
+  Ref<GameObject> store, upgrade;
+  std::string url;
+  std::string command;
+  int old = 0;    // the price of a purchase
+  int index = 0;  // the character bought, as its key number
+  bool IsAccept = false;
+  int Count = 0;
+  Ref<Animator> ani;
+
+  // The caller shows the box itself.
+  void Message(const std::string& text, const std::string& command, int old, int index);
+  void OnAccept();
+  void OnClose();
+  void ClosePage();
+
+ private:
+  void carryOut();
+};
+
+}  // namespace wf
