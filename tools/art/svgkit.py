@@ -31,6 +31,15 @@ def heart_path(cx, cy, s):
             f"C{f(cx + 28 * s)},{f(cy + 4 * s)} {f(cx + 6 * s)},{f(cy + 18 * s)} {f(cx)},{f(cy + 24 * s)} Z")
 
 
+def vgrad(gid, top, bottom, mid=None):
+    """A top-to-bottom <linearGradient> with an optional middle stop, for <defs>."""
+    stops = f'<stop offset="0" stop-color="{top}"/>'
+    if mid:
+        stops += f'<stop offset="0.5" stop-color="{mid}"/>'
+    return (f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">{stops}'
+            f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
+
+
 def write_frames_atlas(folder, states, pivot):
     """Writes each state's frames as <State>_<n>.svg into `folder`, and the
     atlas.json that lists them, all with one pivot (trimmed, 2 px apart)."""

@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""Writes the menu scene's SVGs (panel boards, the title ribbon, level buttons
+with their stars and lock, page arrows and dots, the main menu's buttons, the
+message box's buttons) and atlas.json into this folder. Sizes are for a
+1920x1080 screen; the background and the title art are in ../logo.
+
+The SVGs are the atlas sources; this script only saves drawing them by hand.
+Edit the numbers here and run it again (python3 make.py).
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import f, star_pts, vgrad  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+OL = "#2a1a2c"
+NAVY, NAVY_D, NAVY_L = "#2b2244", "#1c1630", "#4a3f74"
+GOLD, GOLD_D, GOLD_L = "#ffd23f", "#d9880f", "#fff3b0"
+SPRITES = {}
+R = f'stroke="{OL}" stroke-linejoin="round" stroke-linecap="round" paint-order="stroke"'
+
+
+def save(name, w, h, body, defs=""):
+    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
+    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
+        fh.write(text)
+    SPRITES[name] = {"file": name + ".svg", "pivot": "center"}
+
+
+# ---------------------------------------------------------------- boards
+
+def board(name, w, h, rim=GOLD):
+    """A deep night-blue board with a gold rim, studs in the corners and a faint star field."""
+    defs = vgrad("bd", "#3a2f62", NAVY_D, NAVY) + vgrad("rm", GOLD_L, GOLD_D, rim)
+    stars = ""
+    for i in range(26):
+        x = 60 + (i * 397) % (w - 120)
+        y = 70 + (i * 263) % (h - 140)
+        r = 2 + (i % 3)
+        stars += f'<circle cx="{x}" cy="{y}" r="{r}" fill="#ffffff" opacity="{f(0.08 + (i % 4) * 0.03)}"/>'
+    studs = "".join(f'<circle cx="{x}" cy="{y}" r="11" fill="url(#rm)" stroke="{OL}" stroke-width="4"/>'
+                    for x in (34, w - 34) for y in (34, h - 34))
+    save(name, w, h,
+         f'<rect x="6" y="14" width="{w - 12}" height="{h - 20}" rx="46" fill="#0d0a18" opacity="0.5"/>'
+         f'<rect x="6" y="6" width="{w - 12}" height="{h - 16}" rx="46" fill="url(#rm)" stroke="{OL}" stroke-width="7"/>'
+         f'<rect x="22" y="22" width="{w - 44}" height="{h - 48}" rx="32" fill="url(#bd)" stroke="{OL}" stroke-width="5"/>'
+         f'<rect x="32" y="32" width="{w - 64}" height="{h - 68}" rx="24" fill="none" stroke="#ffffff" stroke-opacity="0.1" stroke-width="3"/>'
+         + stars + studs, defs)
+
+
+def ribbon():
+    """The title banner over a board: a gold band with folded tails."""
+    w, h = 760, 140
+    defs = vgrad("rb", "#ffe27a", "#e08a10", GOLD) + vgrad("tl", "#d07a10", "#8a4a08")
+    tail_l = f'M20,44 L120,44 L120,124 L20,124 L56,84 Z'
+    tail_r = f'M{w - 20},44 L{w - 120},44 L{w - 120},124 L{w - 20},124 L{w - 56},84 Z'
+    save("Ribbon", w, h,
+         f'<path d="{tail_l}" fill="url(#tl)" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>'
+         f'<path d="{tail_r}" fill="url(#tl)" stroke="{OL}" stroke-width="6" stroke-linejoin="round"/>'
+         f'<path d="M90,14 L{w - 90},14 L{w - 70},106 L70,106 Z" fill="url(#rb)" stroke="{OL}" stroke-width="7" stroke-linejoin="round"/>'
+         f'<path d="M100,24 L{w - 100},24 L{w - 96},40 L96,40 Z" fill="#ffffff" opacity="0.35"/>', defs)
+
+
+# ---------------------------------------------------------------- level buttons
+
+def level_button(name, stars):
+    """A light tile (tinted by code: green for the next level) with three star slots along its foot."""
+    s = 180
+    defs = vgrad("fc", "#ffffff", "#b9c4e8", "#e8eeff")
+    body = (f'<rect x="6" y="14" width="{s - 12}" height="{s - 16}" rx="34" fill="#5a5f8a" stroke="{OL}" stroke-width="6"/>'
+            f'<rect x="6" y="6" width="{s - 12}" height="{s - 20}" rx="34" fill="url(#fc)" stroke="{OL}" stroke-width="6"/>'
+            f'<rect x="22" y="16" width="{s - 44}" height="22" rx="11" fill="#ffffff" opacity="0.7"/>')
+    for i, (cx, cy) in enumerate(((46, 138), (90, 128), (134, 138))):
+        if i < stars:
+            body += (f'<polygon points="{star_pts(cx, cy, 24, 10.5)}" fill="{GOLD}" stroke="{OL}" stroke-width="4" stroke-linejoin="round"/>'
+                     f'<polygon points="{star_pts(cx, cy - 2, 11, 5)}" fill="#fff6c8" opacity="0.8"/>')
+        else:
+            body += f'<polygon points="{star_pts(cx, cy, 22, 9.5)}" fill="#6a6f98" fill-opacity="0.45" stroke="#4a4f78" stroke-width="3" stroke-linejoin="round"/>'
+    save(name, s, s, body, defs)
+
+
+def lock_cover():
+    """Laid over a locked level's tile: a dark veil and a padlock."""
+    s = 180
+    shackle = 'M68,84 L68,64 A22,22 0 0 1 112,64 L112,84'
+    save("LockCover", s, s,
+         f'<rect x="6" y="6" width="{s - 12}" height="{s - 20}" rx="34" fill="{NAVY_D}" fill-opacity="0.72"/>'
+         f'<path d="{shackle}" fill="none" stroke="{OL}" stroke-width="24" stroke-linecap="round"/>'
+         f'<path d="{shackle}" fill="none" stroke="#c8cce0" stroke-width="11" stroke-linecap="round"/>'
+         f'<rect x="52" y="80" width="76" height="58" rx="10" fill="{GOLD}" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="60" y="86" width="60" height="10" rx="5" fill="#ffffff" opacity="0.45"/>'
+         f'<circle cx="90" cy="104" r="8" fill="{OL}"/><path d="M90,106 L90,124" stroke="{OL}" stroke-width="8" stroke-linecap="round"/>')
+
+
+# ---------------------------------------------------------------- page arrows and dots
+
+def round_button(name, size, top, bottom, mid, glyph, dim=False):
+    c = size / 2
+    r = c - 6
+    defs = vgrad("rf", top, bottom, mid)
+    body = (f'<circle cx="{c}" cy="{c + 6}" r="{r}" fill="{bottom}" stroke="{OL}" stroke-width="6"/>'
+            f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#rf)" stroke="{OL}" stroke-width="6"/>'
+            f'<ellipse cx="{c}" cy="{f(c - r * 0.55)}" rx="{f(r * 0.6)}" ry="{f(r * 0.22)}" fill="#ffffff" opacity="0.35"/>'
+            + glyph)
+    if dim:
+        body = f'<g opacity="0.45">{body}</g>'
+    save(name, size, size, body, defs)
+
+
+def arrow(c, k, right=True):
+    s = 1 if right else -1
+    pts = f'{f(c - s * 16 * k)},{f(c - 30 * k)} {f(c + s * 26 * k)},{f(c)} {f(c - s * 16 * k)},{f(c + 30 * k)}'
+    return f'<polygon points="{pts}" fill="#ffffff" {R} stroke-width="{f(12 * k)}"/>'
+
+
+def arrows():
+    for name, right, dim in (("NextOn", True, False), ("NextOff", True, True), ("BackOn", False, False), ("BackOff", False, True)):
+        top, bottom, mid = ("#c8c8d8", "#5a5a70", "#8a8aa0") if dim else ("#9ef07a", "#1f8a3a", "#3ec45a")
+        round_button(name, 140, top, bottom, mid, arrow(70, 1.3, right), dim)
+
+
+def dots():
+    save("PageDot", 34, 34, f'<circle cx="17" cy="17" r="12" fill="#8a80a8" stroke="{OL}" stroke-width="4"/>')
+    save("PageDotOn", 70, 40, f'<rect x="4" y="4" width="62" height="32" rx="16" fill="{GOLD}" stroke="{OL}" stroke-width="5"/>'
+         '<rect x="14" y="9" width="42" height="8" rx="4" fill="#ffffff" opacity="0.55"/>')
+
+
+# ---------------------------------------------------------------- main menu and message box buttons
+
+def pill(name, w, h, top, bottom, mid, shade):
+    defs = vgrad("pf", top, bottom, mid)
+    save(name, w, h,
+         f'<rect x="5" y="14" width="{w - 10}" height="{h - 18}" rx="{(h - 18) / 2}" fill="{shade}" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="5" y="5" width="{w - 10}" height="{h - 18}" rx="{(h - 18) / 2}" fill="url(#pf)" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="{h * 0.4}" y="14" width="{w - h * 0.8}" height="{f((h - 18) * 0.22)}" rx="8" fill="#ffffff" opacity="0.35"/>', defs)
+
+
+def play_glyph(c, k):
+    return f'<path d="M{f(c - 22 * k)},{f(c - 32 * k)} L{f(c + 34 * k)},{f(c)} L{f(c - 22 * k)},{f(c + 32 * k)} Z" fill="#ffffff" {R} stroke-width="{f(12 * k)}"/>'
+
+
+def menu_buttons():
+    pill("PlayButton", 480, 160, "#ffb05a", "#e0540a", "#ff7b24", "#9a3a08")
+    pill("GreenButton", 320, 116, "#9ef07a", "#1f8a3a", "#3ec45a", "#135a26")
+    pill("RedButton", 320, 116, "#ff9a8a", "#b8141e", "#ef3a3a", "#7a0c14")
+    blue = ("#7fd0ff", "#1f4fb8", "#3d8ae8")
+    # credits: a scroll
+    scroll = (f'<rect x="44" y="40" width="62" height="74" rx="6" fill="#fff6dc" {R} stroke-width="10"/>'
+              f'<path d="M54,58 L96,58 M54,74 L96,74 M54,90 L84,90" stroke="{OL}" stroke-width="5" stroke-linecap="round"/>'
+              f'<rect x="36" y="34" width="78" height="14" rx="7" fill="{GOLD}" {R} stroke-width="8"/>'
+              f'<rect x="36" y="106" width="78" height="14" rx="7" fill="{GOLD}" {R} stroke-width="8"/>')
+    round_button("CreditsButton", 150, *blue, scroll)
+    rate = f'<polygon points="{star_pts(75, 78, 38, 16)}" fill="{GOLD}" {R} stroke-width="10"/>'
+    round_button("RateButton", 150, *blue, rate)
+    power = ('<path d="M52,56 A32,32 0 1 0 98,56" fill="none" stroke="#2a1a2c" stroke-width="22" stroke-linecap="round"/>'
+             '<path d="M52,56 A32,32 0 1 0 98,56" fill="none" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>'
+             '<path d="M75,38 L75,76" stroke="#2a1a2c" stroke-width="22" stroke-linecap="round"/>'
+             '<path d="M75,38 L75,76" stroke="#ffffff" stroke-width="10" stroke-linecap="round"/>')
+    round_button("ExitButton", 150, "#ff9a8a", "#b8141e", "#ef3a3a", power)
+    cross = ('<path d="M38,38 L72,72 M72,38 L38,72" stroke="#2a1a2c" stroke-width="24" stroke-linecap="round"/>'
+             '<path d="M38,38 L72,72 M72,38 L38,72" stroke="#ffffff" stroke-width="11" stroke-linecap="round"/>')
+    round_button("CloseButton", 110, "#ff9a8a", "#b8141e", "#ef3a3a", cross)
+
+
+def main():
+    for old in os.listdir(HERE):
+        if old.endswith(".svg"):
+            os.remove(os.path.join(HERE, old))
+    board("Board", 1500, 880)
+    board("Box", 1000, 560)
+    ribbon()
+    for n in range(4):
+        level_button("LevelLock" if n == 0 else f"Level{n}Star", n)
+    lock_cover()
+    arrows()
+    dots()
+    menu_buttons()
+    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
+        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
+        fh.write("\n")
+
+
+if __name__ == "__main__":
+    main()
