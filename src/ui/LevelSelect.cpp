@@ -35,9 +35,10 @@ void LevelSelect::SetLevelInfomation() {
     else if (stars == 2) image->sprite = Level2Star;
     else if (stars == 1) image->sprite = Level1Star;
     else {
-      // The level to play next is lit; those past it are locked.
+      // The level to play next is lit; only those past it show the lock (a
+      // level below it without stars still plays, so it shows none).
       if (n == current_level) image->color = Library::HexColor("#A3FF10FF");
-      else if (lock) lock->setActive(true);
+      else if (n > current_level && lock) lock->setActive(true);
       image->sprite = levellock;
     }
   }
