@@ -1,0 +1,68 @@
+// The game's first scene, the menu, driven from the command line.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+class MenuRun : public ::testing::Test {
+ protected:
+  // Runs the game headless from its start scene with these clicks; the dump at the end.
+  nlohmann::json run(const std::string& clicks, int frames, const std::string& extra = "") {
+    auto input = dir.write("menu.input", clicks);
+    auto dump = dir.path() / "out.json";
+    GameRun r = runGame("--headless --frames " + std::to_string(frames) + " --input '" + input.string() + "' --dump '" +
+                        dump.string() + "' " + extra);
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::ifstream in(dump);
+    return nlohmann::json::parse(in);
+  }
+  static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
+    for (const auto& o : dump["objects"])
+      if (o["path"] == path) return o;
+    throw std::runtime_error("no object " + path + " in the dump");
+  }
+  TempDir dir;
+};
+
+TEST_F(MenuRun, TheGameStartsInTheMenuAndPlayThenLevelOneLoadsLevelOne) {
+  auto idle = run("", 2);
+  EXPECT_EQ(idle["scene"]["name"], "Main Scene");
+  EXPECT_EQ(idle["scene"]["buildIndex"], 0);
+  auto played = run("1 click Play\n40 click Button1\n", 80);
+  EXPECT_EQ(played["scene"]["name"], "level1");
+  EXPECT_EQ(played["scene"]["buildIndex"], 1);
+}
+
+TEST_F(MenuRun, WithLevelTwelveStoredTheSecondPageShowsElevenAndTwelveUnlocked) {
+  auto j = run("1 click Play\n40 click Next\n", 60, "--set level=12");
+  const std::string select = "Canvas/Level Select/";
+  EXPECT_EQ(object(j, select + "Button1/Label")["components"]["UIText"]["text"], "11");
+  EXPECT_EQ(object(j, select + "Button2/Label")["components"]["UIText"]["text"], "12");
+  EXPECT_EQ(object(j, select + "Button1/Lock")["active"], false);
+  EXPECT_EQ(object(j, select + "Button2/Lock")["active"], false);
+  auto lit = object(j, select + "Button2")["components"]["UIImage"]["color"];
+  EXPECT_NEAR(lit[0].get<float>(), 0xA3 / 255.f, 1e-4);
+  EXPECT_NEAR(lit[2].get<float>(), 0x10 / 255.f, 1e-4);
+  EXPECT_EQ(object(j, select + "Button3/Lock")["active"], true);
+}
+
+TEST_F(MenuRun, AcceptingTheExitQuestionEndsTheRun) {
+  auto j = run("1 click Exit\n40 click Accept\n", 600);
+  EXPECT_LT(j["frame"].get<int>(), 60);
+  EXPECT_EQ(j["scene"]["name"], "Main Scene");
+}
+
+TEST_F(MenuRun, ThePauseMenusExitComesBackToTheMenu) {
+  auto j = run("1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n", 160);
+  EXPECT_EQ(j["scene"]["name"], "Main Scene");
+  EXPECT_EQ(object(j, "Canvas/Main Menu/Play")["activeInHierarchy"], true);
+}
+
+}  // namespace
+}  // namespace wf::test
