@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
+#include "src/enemies/WitEnemys.h"
 
 namespace wf {
 
@@ -42,6 +43,7 @@ void EnemySounds::PlayAudioDead() {
 }
 
 void EnemysHealth::start() {
+  witEmenys = getComponent<WitEnemys>();
   ani = getComponent<Animator>();
   es = getComponent<EnemySounds>();
   if (GameObject* bar = gameObject().findChild("HealthBar/Bar")) HealthBar = bar;
@@ -52,6 +54,11 @@ void EnemysHealth::start() {
 void EnemysHealth::ChangedHealth(int value) {
   if (!IsActive) return;
   CurrentHealth += value;
+  // A fighter flinches unless it is in the middle of an attack; a new hit restarts the flinch.
+  if (value < 0 && CurrentHealth >= 1 && witEmenys && witEmenys->CurrentAttack == 0) {
+    stopRoutine(witEmenys->waitHit);
+    witEmenys->waitHit = startRoutine(witEmenys->WaitHit());
+  }
   if (CurrentHealth > TotalHealth) {
     CurrentHealth = TotalHealth;
   } else if (CurrentHealth < 1 && PlayerKill) {

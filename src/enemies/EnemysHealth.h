@@ -12,6 +12,7 @@ namespace wf {
 class Animator;
 class AudioSource;
 class UIText;
+class WitEnemys;
 
 class EnemySounds : public Component {
  public:
@@ -38,6 +39,7 @@ class EnemysHealth : public Component {
   bool IsActive = true;
   bool IsCallHole = false;
 
+  Ref<WitEnemys> witEmenys;
   Ref<Animator> ani;
   Ref<GameObject> HealthBar;
   Ref<UIText> TCoins;

@@ -1,0 +1,62 @@
+#include "src/enemies/EnemyDames.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/World.h"
+#include "src/bosses/EffectAE.h"
+#include "src/enemies/WitEnemys.h"
+#include "src/player/HealthManager.h"
+
+namespace wf {
+
+void EnemyDames::start() {
+  Right = gameObject().findChild("Right");
+  player = world().find("Player");
+  if (player) hm = player->getComponent<HealthManager>();
+}
+
+void EnemyDames::RayCastDame(float Distace, int Dame, bool fix) {
+  GameObject& self = gameObject();
+  float facing = self.localScale().x;
+  Vec2 from = Right ? Right->position() : self.position();
+  RaycastHit hit = Physics::raycast(from, {facing, 0}, Distace, Layers::mask({"Player"}));
+  Vec2 spark;
+  if (hit && hit.point != Vec2{}) spark = hit.point;
+  else if (fix && player) spark = player->position();
+  else return;
+  if (const Template* effect = EffectDame.get()) {
+    GameObject* copy = world().spawn(*effect, spark);
+    copy->setLocalScale(self.localScale());
+  }
+  if (hm) hm->MinusHealth(Dame, facing, {0, 0}, 5, nullptr, false);
+}
+
+void EnemyDames::IntEffectAttack() {
+  auto* fighter = getComponent<WitEnemys>();
+  if (!fighter) return;
+  size_t i = 0;
+  while (i < IsUsedAttack.size() && IsUsedAttack[i] != fighter->CurrentAttack) ++i;
+  if (i == IsUsedAttack.size() || i >= EffectAttacks.size()) return;
+  const Template* effect = EffectAttacks[i].get();
+  if (!effect) return;
+  GameObject& self = gameObject();
+  bool onPlayer = i < PPlayer.size() && PPlayer[i];
+  Vec2 anchor = onPlayer && player ? player->position() : Right ? Right->position() : self.position();
+  Vec2 o = i < FixEffectPositions.size() ? FixEffectPositions[i] : Vec2{};
+  GameObject* copy = world().spawn(*effect, {anchor.x + o.x * self.localScale().x, anchor.y + o.y});
+  copy->setLocalScale(self.localScale());
+  if (auto* energy = copy->getComponent<EffectAE>()) energy->we = fighter;
+}
+
+}  // namespace wf
+
+using wf::EnemyDames;
+
+WF_COMPONENT(EnemyDames) {
+  t.field("Right", &EnemyDames::Right).field("EffectDame", &EnemyDames::EffectDame);
+  t.field("WaitTimeAttack", &EnemyDames::WaitTimeAttack).field("IsUsedAttack", &EnemyDames::IsUsedAttack);
+  t.field("Distances", &EnemyDames::Distances).field("FixEffectPositions", &EnemyDames::FixEffectPositions);
+  t.field("EffectAttacks", &EnemyDames::EffectAttacks).field("PPlayer", &EnemyDames::PPlayer);
+  t.method("IntEffectAttack", &EnemyDames::IntEffectAttack);
+}

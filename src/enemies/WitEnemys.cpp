@@ -1,0 +1,280 @@
+#include "src/enemies/WitEnemys.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Random.h"
+#include "engine/scene/World.h"
+#include "src/camera/MainCamera.h"
+#include "src/enemies/EnemyDames.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/player/HealthManager.h"
+
+namespace wf {
+
+namespace {
+constexpr Constraints kHoldHeight = Constraints::FreezePositionY | Constraints::FreezeRotation;
+
+// A marker's box as its collider gives it (size 0 without one).
+Vec2 markerSize(const GameObject& marker) {
+  auto* box = marker.getComponent<BoxCollider>();
+  return box ? box->bounds().size : Vec2{};
+}
+}  // namespace
+
+void WitEnemys::start() {
+  GameObject& self = gameObject();
+  Bottom = self.findChild("Bottom");
+  Right = self.findChild("Right");
+  player = world().find("Player");
+  if (player) hm = player->getComponent<HealthManager>();
+  eh = getComponent<EnemysHealth>();
+  ed = getComponent<EnemyDames>();
+  es = getComponent<EnemySounds>();
+  rig = getComponent<Body>();
+  ani = getComponent<Animator>();
+  Speed *= self.localScale().x;
+  DefSpeed = Speed;
+  GetSpeed();
+}
+
+void WitEnemys::GetSpeed() {
+  float factor = Random::range(80.f, 120.f);
+  Speed = factor * Speed / 100;
+  DefSpeed = Speed;
+  factor = Random::range(80.f, 120.f);
+  Fly = factor * Fly / 100;
+}
+
+bool WitEnemys::markerAt(const char* layer) const {
+  if (!Bottom) return false;
+  return Physics::overlapCircle(Bottom->position(), 0.1f, Layers::mask({layer})) != nullptr;
+}
+
+bool WitEnemys::IsEndPostion() const { return markerAt("EP"); }
+bool WitEnemys::IsEndMapPostion() const { return markerAt("EMP"); }
+
+bool WitEnemys::CheckPlayerPositon() const {
+  if (!player || !EMP1 || !EMP2 || !EMPT1 || !EMPT2) return false;
+  Vec2 p = player->position();
+  // Both side limits are the left edges of their markers, both height limits the bottom edges.
+  return p.x > EMP1->position().x - markerSize(*EMP1).x / 2 && p.x < EMP2->position().x - markerSize(*EMP2).x / 2 &&
+         p.y < EMPT1->position().y - markerSize(*EMPT1).y / 2 && p.y > EMPT2->position().y - markerSize(*EMPT2).y / 2;
+}
+
+float WitEnemys::CalculatorYPos() const {
+  if (!EMPT1 || !EMPT2) return 0;
+  float feet = gameObject().position().y - 0.85f;
+  if (EMPT1->position().y - markerSize(*EMPT1).y / 2 < feet) return -8;
+  if (EMPT2->position().y - markerSize(*EMPT2).y / 2 > feet) return 8;
+  return 0;
+}
+
+bool WitEnemys::CheckDistace(int index) const {
+  if (!ed || !player) return false;
+  int k = index - AttackCombat;
+  if (k < 0 || k >= int(ed->Distances.size())) return false;
+  float d = std::fabs(player->position().x - gameObject().position().x);
+  return ed->Distances[size_t(k)].x < d && d < ed->Distances[size_t(k)].y;
+}
+
+void WitEnemys::setVelocityX(float x) {
+  if (rig) rig->setVelocity({x, rig->velocity().y});
+}
+
+void WitEnemys::setVelocityY(float y) {
+  if (rig) rig->setVelocity({rig->velocity().x, y});
+}
+
+void WitEnemys::update() {
+  bool a = IsEndPostion(), b = IsEndMapPostion(), c = CheckPlayerPositon();
+  if (!eh || eh->CurrentHealth <= 0) {
+    if (rig) rig->setVelocity({0, 0});
+    return;
+  }
+  GameObject& self = gameObject();
+  if ((a || b) && !c && !IsChangedDirection) {
+    if (b || !FixDirection) {
+      if (b) FixDirection = true;
+      Speed = 0;
+      IsChangedDirection = true;
+      startRoutine(WaitChangedDirection());
+    } else {
+      startRoutine(waitEndFixDirection());
+    }
+  } else if (c) {
+    float dx = player->position().x - self.position().x;
+    if (CurrentAttack == 0 && !IsHit) {
+      float cruise = std::fabs(DefSpeed);
+      self.setLocalScale({dx > 0 ? 1.f : -1.f, 1});
+      Speed = DefSpeed = dx > 0 ? cruise : -cruise;
+    }
+    IsEqual = std::fabs(dx) < 0.7f;
+    if (IsEqual) Speed = 0;
+    float dy = player->position().y - self.position().y;
+    if (std::fabs(dy) > 0.05f) {
+      if (rig) rig->setConstraints(Constraints::FreezeRotation);
+      Fly = dy > 0 ? std::fabs(Fly) : -std::fabs(Fly);
+      if (CurrentAttack == 0) setVelocityY(Fly);
+      else if (rig) rig->setConstraints(kHoldHeight);
+      IsEqual = false;
+    } else {
+      if (rig) rig->setConstraints(kHoldHeight);
+      if (IsEqual && CurrentAttack == 0 && !IsAttackCombat && hm && hm->currentHealth > 0) {
+        IsAttackCombat = true;
+        startRoutine(waitAttack());
+      }
+    }
+    if (AttackCombat != int(Distaces.size()) && CurrentAttack == 0) {
+      int index = Random::range(AttackCombat, int(Distaces.size()));
+      if (CheckDistace(index) && !IsMoreAttack) {
+        IsMoreAttack = true;
+        startRoutine(WaitMoreAttack(index));
+      }
+    }
+  } else {
+    if (rig) rig->setConstraints(kHoldHeight);
+    if (!a && !b && Speed == 0 && CurrentAttack == 0 && !IsHit) Speed = DefSpeed;
+    float v = CalculatorYPos();
+    if (v != 0 && CurrentAttack == 0) {
+      // Free the height first: a frozen axis drops the velocity set on it.
+      if (rig) rig->setConstraints(Constraints::FreezeRotation);
+      setVelocityY(v);
+    }
+  }
+  if (UsedAttackDefault && !IsUedAD) {
+    IsUedAD = true;
+    startRoutine(HandleAttackDefault());
+  }
+  setVelocityX(Speed);
+  if (eh->CurrentHealth <= 0 || CurrentAttack != 0) Speed = 0;
+  else if (ani) ani->setFloat("Speed", std::fabs(Speed));
+}
+
+Routine WitEnemys::WaitChangedDirection() {
+  co_await wait(waitChangedDirection);
+  if (!IsMoreAttack) {
+    DefSpeed = -DefSpeed;
+    gameObject().setLocalScale({-gameObject().localScale().x, 1});
+    Speed = DefSpeed;
+  }
+  IsChangedDirection = false;
+}
+
+Routine WitEnemys::waitEndFixDirection() {
+  co_await wait(0.5f);
+  FixDirection = false;
+}
+
+Routine WitEnemys::waitAttack() {
+  co_await wait(waitAttackCombat);
+  if (IsEqual) {
+    if (es) es->PlayAudioPunch();
+    ++CurrentCombat;
+    if (ani) ani->setInt("Attacks", CurrentCombat);
+    CurrentAttack = CurrentDefAttack = CurrentCombat;
+    if (CurrentCombat == AttackCombat) CurrentCombat = 0;
+  }
+  IsAttackCombat = false;
+}
+
+Routine WitEnemys::WaitMoreAttack(int index) {
+  co_await wait(ed ? ed->WaitTimeAttack : 0.f);
+  if (!CheckDistace(index) || IsHit || CurrentAttack != 0) {
+    IsMoreAttack = false;
+    co_return;
+  }
+  Speed = 0;
+  setVelocityX(0);
+  CurrentAttack = CurrentDefAttack = index + 1;
+  if (es) es->PlayAudiokill(index + 1);
+  if (ani) ani->setInt("Attacks", index + 1);
+}
+
+Routine WitEnemys::HandleAttackDefault() {
+  co_await wait(TimeAttackDefault);
+  int roll = Random::range(int(RamdonAttackDefault.x), int(RamdonAttackDefault.y));
+  if (roll == 1 && CurrentAttack == 0 && !IsEqual) {
+    if (ani) ani->setInt("Attacks", -1);
+    CurrentAttack = CurrentDefAttack = -1;
+    if (es) es->PlayAudiokill(-1);
+  }
+  IsUedAD = false;
+}
+
+Routine WitEnemys::WaitHit() {
+  if (!eh || eh->CurrentHealth <= 0) co_return;
+  if (ani) ani->play("Hit");
+  IsHit = true;
+  Speed = 0;
+  co_await wait(0.3f);
+  if (eh && eh->CurrentHealth > 0 && ani) ani->play("Idle");
+  IsHit = false;
+  Speed = DefSpeed;
+}
+
+void WitEnemys::HandleAttack() {
+  int i = CurrentDefAttack - 1;
+  if (!ed || i < 0 || i >= int(Distaces.size()) || i >= int(DAMES.size())) return;
+  ed->RayCastDame(Distaces[size_t(i)], DAMES[size_t(i)], true);
+}
+
+void WitEnemys::EndAttack() {
+  CurrentAttack = 0;
+  if (ani) ani->setInt("Attacks", 0);
+  if (IsMoreAttack) {
+    IsMoreAttack = false;
+    Speed = DefSpeed;
+    setVelocityX(DefSpeed);
+  }
+}
+
+void WitEnemys::iniShake(float shake) {
+  if (GameObject* cam = world().findWithTag("MainCamera"))
+    if (auto* camera = cam->getComponent<MainCamera>()) camera->ShakeCamera(shake, 0.3f);
+}
+
+void WitEnemys::EndDead() { gameObject().setActive(false); }
+
+void WitEnemys::onEnable() {
+  // Deactivation ended the turn that was pending.
+  if (Count > 0 && IsChangedDirection) startRoutine(WaitChangedDirection());
+  ++Count;
+}
+
+void WitEnemys::onDisable() {
+  if (eh && eh->IsDead) world().destroy(&gameObject());
+  CurrentAttack = CurrentDefAttack = 0;
+  IsAttackCombat = IsMoreAttack = IsUedAD = false;
+}
+
+void WitEnemys::onDestroy() { world().destroy(&gameObject()); }
+
+}  // namespace wf
+
+using wf::WitEnemys;
+
+WF_COMPONENT(WitEnemys) {
+  t.field("Speed", &WitEnemys::Speed).field("Fly", &WitEnemys::Fly);
+  t.field("waitChangedDirection", &WitEnemys::waitChangedDirection);
+  t.field("waitAttackCombat", &WitEnemys::waitAttackCombat).field("DefSpeed", &WitEnemys::DefSpeed);
+  t.field("IsChangedDirection", &WitEnemys::IsChangedDirection).field("FixDirection", &WitEnemys::FixDirection);
+  t.field("EMP1", &WitEnemys::EMP1).field("EMP2", &WitEnemys::EMP2);
+  t.field("EMPT1", &WitEnemys::EMPT1).field("EMPT2", &WitEnemys::EMPT2);
+  t.field("AttackCombat", &WitEnemys::AttackCombat).field("CurrentAttack", &WitEnemys::CurrentAttack);
+  t.field("CurrentDefAttack", &WitEnemys::CurrentDefAttack).field("Distaces", &WitEnemys::Distaces);
+  t.field("DAMES", &WitEnemys::DAMES).field("CurrentCombat", &WitEnemys::CurrentCombat);
+  t.field("Count", &WitEnemys::Count).field("IsEqual", &WitEnemys::IsEqual);
+  t.field("IsAttackCombat", &WitEnemys::IsAttackCombat).field("IsMoreAttack", &WitEnemys::IsMoreAttack);
+  t.field("UsedAttackDefault", &WitEnemys::UsedAttackDefault);
+  t.field("TimeAttackDefault", &WitEnemys::TimeAttackDefault);
+  t.field("RamdonAttackDefault", &WitEnemys::RamdonAttackDefault).field("IsUedAD", &WitEnemys::IsUedAD);
+  t.field("DistaceAD", &WitEnemys::DistaceAD).field("DameAD", &WitEnemys::DameAD);
+  t.field("IsHit", &WitEnemys::IsHit);
+  t.method("HandleAttack", &WitEnemys::HandleAttack).method("EndAttack", &WitEnemys::EndAttack);
+  t.method("iniShake", &WitEnemys::iniShake).method("EndDead", &WitEnemys::EndDead);
+}
