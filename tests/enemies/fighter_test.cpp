@@ -19,6 +19,7 @@
 #include "src/bosses/verdanEA4.h"
 #include "src/enemies/EnemyDames.h"
 #include "src/enemies/EnemysHealth.h"
+#include "src/enemies/PatrolMarker.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
 #include "support/GameWorld.h"
@@ -58,9 +59,15 @@ class Fighters : public ::testing::Test {
   // A thin turning marker from x to x + 0.2, as tall as the zone.
   GameObject* turn(const char* layer, float x) { return marker(layer, layer, {x + 0.1f, 3.5f}, {0.2f, 9}); }
 
+  // A fighter in the test's own zone: the markers of its template go.
   WitEnemys& fighter(const std::string& kind, Vec2 at, float facing = 1) {
     GameObject* o = game.world.spawn(Templates::get(kind), at);
     o->setLocalScale({facing, 1});
+    for (GameObject* child : std::vector<GameObject*>(o->children()))
+      if (child->getComponent<PatrolMarker>()) {
+        child->setActive(false);
+        game.world.destroy(child);
+      }
     auto* w = o->getComponent<WitEnemys>();
     w->EMP1 = left;
     w->EMP2 = right;

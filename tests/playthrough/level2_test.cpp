@@ -1,0 +1,78 @@
+// Play-throughs of level2 in the headless runner: the whole level, and a
+// fighter that engages a player standing in its zone.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "support/RunGame.h"
+#include "support/TempDir.h"
+
+namespace wf::test {
+namespace {
+
+using Json = nlohmann::json;
+
+Json play(const std::string& scene, const std::string& input, int frames, const TempDir& dir) {
+  auto dump = dir.path() / "dump.json";
+  GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
+                        std::string(WF_TEST_DATA) + "/" + input + "' --dump '" + dump.string() + "'");
+  EXPECT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  return Json::parse(in);
+}
+
+const Json& object(const Json& dump, const std::string& path) {
+  for (const auto& o : dump["objects"])
+    if (o["path"] == path) return o;
+  static const Json none;
+  return none;
+}
+
+TEST(Level2, TheScriptedRunFightsItsWayFromTheStartToTheEndWithoutLosingAHeart) {
+  TempDir dir;
+  Json start = play("level2", "level2_start_to_end.input", 1, dir);
+  std::vector<std::string> fighters;
+  for (const auto& o : start["objects"])
+    if (o["components"].contains("WitEnemys")) fighters.push_back(o["path"]);
+  EXPECT_EQ(fighters.size(), 2u);
+  float exit = object(start, "exit")["position"][0];
+
+  Json end = play("level2", "level2_start_to_end.input", 3000, dir);
+  const Json& player = object(end, "Nova(Clone)/Player");
+  EXPECT_GT(float(player["position"][0]), exit);
+  EXPECT_EQ(object(end, "Information/THeart")["components"]["UIText"]["text"], "03");
+  for (const auto& f : fighters) EXPECT_TRUE(object(end, f).is_null()) << f << " was beaten and removed";
+}
+
+TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
+  TempDir dir;
+  // Health when the player has just stopped in the zone, and a while later.
+  Json before = play("level2", "level2_stand_in_the_zone.input", 800, dir);
+  int health = object(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
+  const Json& vesk = object(before, "enemy_3");
+  ASSERT_FALSE(vesk.is_null());
+  std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
+  int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
+
+  Json after = play("level2", "level2_stand_in_the_zone.input", 1100, dir);
+  int lost = health - int(object(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
+  // The strikes so far are the combo from its start: 1, 2, ..., AttackCombat, 1, ...
+  std::vector<int> sums;
+  for (int i = 0, total = 0; total < 1000; ++i) sums.push_back(total += dames[size_t(i % combo)]);
+  EXPECT_THAT(sums, ::testing::Contains(lost));
+  EXPECT_GE(lost, dames[0] + dames[1] + dames[2]) << "a whole combo landed";
+
+  const Json& fighter = object(after, "enemy_3");
+  const Json& player = object(after, "Nova(Clone)/Player");
+  EXPECT_LT(std::abs(float(fighter["position"][0]) - float(player["position"][0])), 0.7f) << "it came to the player";
+  EXPECT_NEAR(float(fighter["position"][1]), float(player["position"][1]), 0.06f) << "and down to its level";
+  int punches = 0;
+  for (const auto& s : after["sounds"]) punches += s["clip"] == "fighter_punch" && s["object"] == "enemy_3";
+  EXPECT_GE(punches, 3);
+}
+
+}  // namespace
+}  // namespace wf::test
