@@ -58,6 +58,17 @@ TEST_F(MenuRun, AcceptingTheExitQuestionEndsTheRun) {
   EXPECT_EQ(j["scene"]["name"], "Main Scene");
 }
 
+// In the window (SDL's dummy driver under CTest) the accepted question closes it.
+TEST_F(MenuRun, InTheWindowAcceptingTheExitQuestionClosesIt) {
+  auto input = dir.write("quit.input", "1 click Exit\n2 click Accept\n");
+  auto dump = dir.path() / "out.json";
+  GameRun r = runGame("--frames 1000000 --prefs '" + (dir.path() / "prefs.db").string() + "' --input '" + input.string() +
+                      "' --dump '" + dump.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(dump);
+  EXPECT_LT(nlohmann::json::parse(in)["frame"].get<int>(), 1000000);
+}
+
 TEST_F(MenuRun, ThePauseMenusExitComesBackToTheMenu) {
   auto j = run("1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n", 160);
   EXPECT_EQ(j["scene"]["name"], "Main Scene");
