@@ -10,6 +10,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
+#include "src/enemies/HealthBar.h"
 #include "src/enemies/WitEnemys.h"
 
 namespace wf {
@@ -69,6 +70,7 @@ void EnemysHealth::ChangedHealth(int value) {
       if (auto* circle = getComponent<CircleCollider>()) circle->setEnabled(false);
       if (es) es->PlayAudioDead();
       PlusCoins();
+      HideHealthBar(HealthBar.get(), gameObject());
       IsDead = true;
     }
   }

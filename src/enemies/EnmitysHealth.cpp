@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
+#include "src/enemies/HealthBar.h"
 #include "src/ui/Information.h"
 
 namespace wf {
@@ -31,6 +32,7 @@ void EnmitysHealth::MinusHealth(int Minus, Vec2 mpos, bool AutoDead) {
       CreateCoins();
     }
     CurrentHealth = 0;
+    if (!Isdead) HideHealthBar(bar.get(), gameObject());
     Isdead = true;
   } else {
     if (ani) ani->setBool("hit", true);

@@ -47,6 +47,11 @@ void ConfigLevel::IntStar(int star) {
   if (auto* sprite = copy->getComponentInChildren<SpriteRenderer>())
     if (star >= 1 && star <= int(ImageStars.size())) sprite->sprite = ImageStars[star - 1];
   copy->setParent(&gameObject());
+  badge_ = copy;
+}
+
+void ConfigLevel::ShowStar(bool show) {
+  if (badge_) badge_->setActive(show);
 }
 
 }  // namespace wf

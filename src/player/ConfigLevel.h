@@ -36,6 +36,11 @@ class ConfigLevel : public Component {
   int GetConfigStar();
   void GetLucky(int star);
   void IntStar(int star);
+  // The badge floats over a standing fighter only, not over a dead one.
+  void ShowStar(bool show);
+
+ private:
+  Ref<GameObject> badge_;
 };
 
 }  // namespace wf

@@ -10,11 +10,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleEmitter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
 #include "src/ads/ADS.h"
 #include "src/core/Library.h"
+#include "src/player/ConfigLevel.h"
 #include "src/player/HealthManager.h"
 #include "src/player/PowerManager.h"
 #include "src/player/Skills.h"
@@ -54,6 +56,10 @@ float Controller::facing() const { return gameObject().localScale().x < 0 ? -1.f
 
 void Controller::start() {
   GameObject& self = gameObject();
+  if (auto* body = self.getComponent<SpriteRenderer>()) {
+    aliveLayer_ = body->sortingLayer;
+    aliveOrder_ = body->orderInLayer;
+  }
   rig = self.getComponent<Body>();
   ani = self.getComponent<Animator>();
   pm = self.getComponent<PowerManager>();
@@ -200,6 +206,7 @@ void Controller::startDeath() {
     hm->UpdataUI();
   }
   if (ani) ani->play("Dead");
+  lookAlive(false);
   if (const Template* effect = DeadEffect.get()) {
     GameObject* fx = world().spawn(*effect, gameObject().position(), gameObject().rotation());
     fx->setParent(&gameObject());
@@ -216,6 +223,20 @@ bool isWall(const Collider& c) { return c.gameObject().tag().find("Ground") != s
 // The trigger area is wider than the body, so it still touches a wall after
 // the turn: a wall only stops the run toward it, and the contact ends with
 // the last overlapping wall, not the first to leave.
+// A body lying against a step or a pit's side would cover the dirt: dead, it
+// draws behind the ground, in the decor's place, and the star badge goes.
+void Controller::lookAlive(bool alive) {
+  if (auto* body = gameObject().getComponent<SpriteRenderer>()) {
+    body->sortingLayer = alive ? aliveLayer_ : SortingLayer::named("Default");
+    body->orderInLayer = alive ? aliveOrder_ : -1;
+    // Equal orders draw in the order they were enabled: enabled anew, the
+    // body lies in front of the bushes and rocks.
+    body->setEnabled(false);
+    body->setEnabled(true);
+  }
+  if (auto* cl = gameObject().getComponent<ConfigLevel>()) cl->ShowStar(alive);
+}
+
 void Controller::onTriggerEnter(Collider& other) {
   if (!isWall(other)) return;
   if (std::none_of(walls_.begin(), walls_.end(), [&](const Ref<Collider>& w) { return w.get() == &other; }))
@@ -445,6 +466,7 @@ Routine Controller::Revival(float waitTime) {
       hm->PlusHealth(hm->totalHealth);
     }
     isdead = false;
+    lookAlive(true);
   }
   showHearts(h - 1);
   // With no heart left this switches the player off; the routine still runs
@@ -469,6 +491,7 @@ void Controller::PlusRevival(bool HideButton) {
     hm->dead = false;
   }
   isdead = false;
+  lookAlive(true);
   if (ctf) ctf->setActive(true);
   if (GameObject* info = world().find("Information"))
     if (GameObject* lose = info->findChild("Lose Menu")) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
@@ -102,8 +103,11 @@ class Controller : public Component {
   void showHearts(int hearts);
   void playRevivalGlow();
   void startDeath();
+  void lookAlive(bool alive);
   RoutineHandle waitAni_, dash_, refill_;
-  std::vector<Ref<Collider>> walls_;  // "Ground"-tagged colliders the trigger area touches
+  std::vector<Ref<Collider>> walls_;
+  SortingLayer aliveLayer_;  // where the standing body draws
+  int aliveOrder_ = 0;  // "Ground"-tagged colliders the trigger area touches
 };
 
 }  // namespace wf

@@ -4,6 +4,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemysHealth.h"
@@ -35,7 +37,9 @@ class EnemyHealth : public ::testing::Test {
     GameObject* o = game.world.createObject("Brute");
     o->setTag("Enemys");
     o->addComponent<BoxCollider>();
-    game.world.createObject("Bar", game.world.createObject("HealthBar", o));
+    GameObject* frame = game.world.createObject("HealthBar", o);
+    frame->addComponent<SpriteRenderer>();
+    game.world.createObject("Bar", frame)->addComponent<SpriteRenderer>();
     auto* h = o->addComponent<EnemysHealth>();
     h->TotalHealth = health;
     h->CurrentHealth = current;
@@ -59,6 +63,26 @@ TEST_F(EnemyHealth, SimpleEnemyDiesOncePaysOnceAndStaysDead) {
   EXPECT_EQ(coins(), 5);
   EXPECT_TRUE(h.hit);
   EXPECT_TRUE(h.Trase);
+}
+
+TEST_F(EnemyHealth, ADeadSlimesEmptyBarGoesButTheLastNumberStays) {
+  GameObject* slime = game.world.spawn(Templates::get("Slime"), {0, 0});
+  game.frames(1);
+  auto& h = *slime->getComponent<EnmitysHealth>();
+  auto shown = [&](const char* part) { return slime->findChild(part)->getComponent<SpriteRenderer>()->enabled(); };
+  h.MinusHealth(100, {0, 0}, false);
+  EXPECT_TRUE(shown("Health Bar"));
+  EXPECT_TRUE(shown("Health Bar/Fill"));
+  h.MinusHealth(100, {0, 0}, false);
+  ASSERT_TRUE(h.Isdead);
+  EXPECT_FALSE(shown("Health Bar"));
+  EXPECT_FALSE(shown("Health Bar/Fill"));
+  // A number hung under the bar after the kill still draws.
+  GameObject* number = game.world.spawn(Templates::get("DamageNumber"), {0, 0});
+  number->setParent(slime->findChild("Health Bar"), false);
+  game.frames(1);
+  EXPECT_TRUE(number->activeInHierarchy());
+  for (const auto& c : number->components()) EXPECT_TRUE(c->enabled());
 }
 
 TEST_F(EnemyHealth, SelfDestructPaysNothing) {
@@ -99,6 +123,8 @@ TEST_F(EnemyHealth, FighterHealthEdgeCases) {
     if (c.dead) {
       EXPECT_FALSE(h.getComponent<BoxCollider>()->enabled()) << c.what;
     }
+    for (const char* part : {"HealthBar", "HealthBar/Bar"})  // a dead enemy's empty bar goes
+      EXPECT_EQ(h.gameObject().findChild(part)->getComponent<SpriteRenderer>()->enabled(), !c.dead) << c.what;
   }
 }
 

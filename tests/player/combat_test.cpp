@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIText.h"
 #include "player/TestLevel.h"
 #include "src/core/Library.h"
@@ -205,8 +206,21 @@ TEST_F(Combat, TwoLethalHitsInOneFramePlayOneDeathSound) {
 TEST_F(Combat, DyingWithThreeHeartsComesBackWithTwoAtTheCheckpoint) {
   Library::SavePosition = {-5, 0.1f};
   game.player().setPosition({3, 0.1f});
+  auto* body = game.player().getComponent<SpriteRenderer>();
+  const SortingLayer standing = body->sortingLayer;
+  const int order = body->orderInLayer;
+  GameObject* badge = game.player().findChild("StarBadge(Clone)");
+  ASSERT_NE(badge, nullptr);
   hm().MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
+  game.frames(10);
+  // Dead, the body lies behind the ground (as the decor does) and the badge goes.
+  EXPECT_EQ(body->sortingLayer, SortingLayer::named("Default"));
+  EXPECT_LT(body->orderInLayer, 0);
+  EXPECT_FALSE(badge->activeSelf());
   game.seconds(5);
+  EXPECT_EQ(body->sortingLayer, standing);
+  EXPECT_EQ(body->orderInLayer, order);
+  EXPECT_TRUE(badge->activeSelf());
   EXPECT_EQ(Library::heart(), 2);
   EXPECT_EQ(game.find("THeart")->getComponent<UIText>()->text, "02");
   EXPECT_FALSE(hm().dead);
@@ -234,6 +248,8 @@ TEST_F(Combat, TheLastHeartOpensTheLoseMenuAndAVideoRevivesOnce) {
   EXPECT_FALSE(lose->activeSelf());
   EXPECT_FALSE(game.world.findByPath("Information/Lose Menu/Continue")->activeSelf());
   EXPECT_EQ(AudioListener::volume(), 1);
+  EXPECT_TRUE(player.findChild("StarBadge(Clone)")->activeSelf());
+  EXPECT_EQ(player.getComponent<SpriteRenderer>()->sortingLayer, SortingLayer::named("Characters"));
 }
 
 TEST_F(Combat, DamageRollsAndCriticalOdds) {
