@@ -1,6 +1,7 @@
 // The pause menu in the headless runner, as a player uses it in the real levels.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -62,6 +63,25 @@ TEST_F(PauseRun, ClickingResumeGoesOnWithTheTouchControlsBack) {
   EXPECT_EQ(object(resumed, kOverlay)["active"], true);
   EXPECT_EQ(object(resumed, kOverlay + std::string("/Pause-Button"))["activeInHierarchy"], true);
   EXPECT_GT(float(object(resumed, kPlayer)["position"][0]), float(object(paused, kPlayer)["position"][0]) + 2);
+}
+
+TEST_F(PauseRun, RestartBeginsTheLevelAgainAtFullSpeed) {
+  Json start = play("level1", "", 1);
+  Json dump = play("level1", "0 down D\n60 tap Escape\n80 click Restart\n", 82);
+  EXPECT_EQ(dump["scene"]["name"], "level1");
+  EXPECT_EQ(object(dump, kMenu)["active"], false);
+  EXPECT_EQ(object(dump, kOverlay)["active"], true);
+  EXPECT_NEAR(float(object(dump, kPlayer)["position"][0]), float(object(start, kPlayer)["position"][0]), 0.2);
+  EXPECT_EQ(object(dump, "Information")["components"]["Information"]["MyTime"], 0);
+}
+
+// The menu scene is built apart from the levels; until it is there, exit has
+// nowhere to go.
+TEST_F(PauseRun, ExitGoesToTheMenuScene) {
+  if (!std::filesystem::exists(std::filesystem::path(WF_TEST_DATA) / "../../assets/scenes/Main Scene.json"))
+    GTEST_SKIP() << "no menu scene yet";
+  Json dump = play("level1", "60 tap Escape\n80 click Exit\n", 82);
+  EXPECT_EQ(dump["scene"]["name"], "Main Scene");
 }
 
 // Every level scene carries the HUD and the controls that other parts of the
