@@ -401,7 +401,7 @@ void Animator::advance(float dt) {
 void Animator::showFrame() {
   if (!ctrl_ || state_ < 0) return;
   const Clip& clip = ctrl_->clips()[size_t(ctrl_->states()[size_t(state_)].clip)];
-  applyCurves(clip);
+  if (!clip.curves.empty()) applyCurves(clip);
   if (clip.frames.empty()) return;
   if (!renderer_) renderer_.reset(getComponent<SpriteRenderer>());
   if (!renderer_) return;
