@@ -75,19 +75,21 @@ TEST_F(PauseRun, RestartBeginsTheLevelAgainAtFullSpeed) {
   EXPECT_EQ(object(dump, "Information")["components"]["Information"]["MyTime"], 0);
 }
 
-// The menu scene is built apart from the levels; until it is there, exit has
-// nowhere to go.
 TEST_F(PauseRun, ExitGoesToTheMenuScene) {
-  if (!std::filesystem::exists(std::filesystem::path(WF_TEST_DATA) / "../../assets/scenes/Main Scene.json"))
-    GTEST_SKIP() << "no menu scene yet";
   Json dump = play("level1", "60 tap Escape\n80 click Exit\n", 82);
   EXPECT_EQ(dump["scene"]["name"], "Main Scene");
 }
 
-// Every level scene carries the HUD and the controls that other parts of the
-// game look up by name.
+// Every level scene of the build list carries the HUD and the controls that
+// other parts of the game look up by name.
 TEST_F(PauseRun, EveryLevelHasTheHudAndTheControls) {
-  for (const char* scene : {"level1", "level13"}) {
+  const std::filesystem::path scenes = std::filesystem::path(WF_TEST_DATA) / "../../assets/scenes";
+  std::ifstream in(scenes / "build.json");
+  const Json build = Json::parse(in);
+  int levels = 0;
+  for (const std::string scene : build["scenes"]) {
+    if (!scene.starts_with("level") || !std::filesystem::exists(scenes / (scene + ".json"))) continue;
+    ++levels;
     Json dump = play(scene, "", 2);
     for (const char* path : {"Information/THeart", "Information/IHeart", "Information/TWishorb", "Information/IWishorb",
                              "Information/TCoins", "Information/TTime", "Information/Lose Menu/Continue",
@@ -96,6 +98,7 @@ TEST_F(PauseRun, EveryLevelHasTheHudAndTheControls) {
       EXPECT_FALSE(object(dump, path).is_null()) << scene << ": " << path;
     EXPECT_EQ(object(dump, "Touch/Touch Overlay/DPad")["components"]["DPad"]["IsDefault"], true) << scene;
   }
+  EXPECT_GE(levels, 2);
 }
 
 }  // namespace
