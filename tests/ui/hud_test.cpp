@@ -2,11 +2,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/storage/Prefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
 #include "player/TestLevel.h"
 #include "src/core/Library.h"
@@ -196,6 +200,42 @@ TEST_F(Hud, ThePadShowsTheHeldDirectionLeftFirst) {
     for (Key k : c.held) game.hold(k, false);
     game.frames(1);
   }
+}
+
+// A finger on the pad's arms holds their keys, slides from one to the next,
+// and the pad shows it; the touch pause button pauses.
+TEST_F(Hud, FingersOnThePadAndThePauseButton) {
+  auto center = [&](const std::string& path) {
+    game.ui.layout(game.world, Screen::width(), Screen::height());
+    Rect r = game.world.findByPath("Touch/Touch Overlay/" + path)->getComponent<UIRect>()->screenRect();
+    return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+  };
+  auto finger = [&](Uint32 type, Vec2 px) {
+    SDL_Event e{};
+    e.type = type;
+    e.tfinger.touchId = 1;
+    e.tfinger.fingerId = 1;
+    e.tfinger.x = px.x / Screen::width();
+    e.tfinger.y = px.y / Screen::height();
+    game.ui.handleEvent(game.world, e);
+  };
+  auto* image = game.find("DPad")->getComponent<UIImage>();
+  finger(SDL_FINGERDOWN, center("DPad/Left"));
+  game.frames(1);
+  EXPECT_TRUE(Input::held(Key::A));
+  EXPECT_EQ(image->sprite.name(), "ui/DPadLeft");
+  finger(SDL_FINGERMOTION, center("DPad/Up"));
+  game.frames(1);
+  EXPECT_FALSE(Input::held(Key::A));
+  EXPECT_EQ(image->sprite.name(), "ui/DPadUp");
+  finger(SDL_FINGERUP, center("DPad/Up"));
+  game.frames(1);
+  EXPECT_EQ(image->sprite.name(), "ui/DPad");
+
+  finger(SDL_FINGERDOWN, center("Pause-Button"));
+  game.frames(1);
+  EXPECT_EQ(game.world.timeScale(), 0);
+  EXPECT_TRUE(pauseMenu().activeSelf());
 }
 
 TEST_F(Hud, ThePadHidesWithThePauseButtonsIcon) {
