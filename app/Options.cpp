@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/input/Input.h"
+
 namespace wf {
 
 namespace {
@@ -18,7 +20,8 @@ T parseNumber(const std::string& option, const std::string& text) {
 const char* usageText() {
   return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--seed S]\n"
          "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n"
-         "               [--ads ready-finished|ready-skipped|failed|not-ready|house]\n";
+         "               [--ads ready-finished|ready-skipped|failed|not-ready|house]\n"
+         "               [--device keyboard|gamepad|touch]\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -46,6 +49,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
     else if (a == "--ads") o.ads = value();
+    else if (a == "--device") {
+      o.device = value();
+      if (!Input::deviceNamed(o.device))
+        throw UsageError("--device needs keyboard, gamepad or touch, not \"" + o.device + "\"");
+    }
     else if (a == "--help" || a == "-h") o.help = true;
     else throw UsageError("unknown option \"" + a + "\"");
   }

@@ -20,6 +20,7 @@ struct Options {
   std::string dumpFile;
   std::string screenshotFile;
   std::string ads = "ready-finished";
+  std::string device;  // the device the run starts as last used; empty: the platform's own
   bool help = false;
 };
 

@@ -54,6 +54,7 @@ Session::Session(const Options& options) : options_(options) {
   render_.addPass(&ui_, 100);
   render_.addPass(&overlay_, 200);  // canvases over the world
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
+  if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);
 }
 
 Session::~Session() {

@@ -27,6 +27,7 @@ void Input::setDown(InputSource source, Key key, bool down) {
   s.sources[int(source)][int(key)] = down;
   bool after = false;
   for (const auto& src : s.sources) after = after || src[int(key)];
+  if (down && source != InputSource::Script) s.lastDevice = source;
   if (!before && after) s.wentDown[int(key)] = true;
   if (before && !after) s.wentUp[int(key)] = true;
 }
@@ -49,6 +50,24 @@ void Input::beginFrame() {
 }
 
 void Input::reset() { state() = State{}; }
+
+InputSource Input::firstDevice() {
+#if defined(__ANDROID__)
+  return InputSource::Touch;
+#else
+  return InputSource::Keyboard;
+#endif
+}
+
+InputSource Input::lastDevice() { return state().lastDevice; }
+void Input::setLastDevice(InputSource device) { state().lastDevice = device; }
+
+std::optional<InputSource> Input::deviceNamed(const std::string& name) {
+  if (name == "keyboard") return InputSource::Keyboard;
+  if (name == "gamepad") return InputSource::Gamepad;
+  if (name == "touch") return InputSource::Touch;
+  return std::nullopt;
+}
 
 std::optional<Key> Input::keyNamed(const std::string& name) {
   for (int k = 0; k < kKeys; ++k)

@@ -31,6 +31,13 @@ class Input {
   static void beginFrame();
   static void reset();
 
+  // The device the player used last: the source of the latest key press.
+  // Scripted input stands in for a device and leaves it as it is. It starts
+  // as the platform's own: touch on phones, the keyboard elsewhere.
+  static InputSource lastDevice();
+  static void setLastDevice(InputSource device);
+  static std::optional<InputSource> deviceNamed(const std::string& name);  // "keyboard", "gamepad", "touch"
+
   static std::optional<Key> keyNamed(const std::string& name);
   static const char* nameOf(Key key);
 
@@ -40,7 +47,9 @@ class Input {
     std::array<std::bitset<kKeys>, int(InputSource::Count)> sources;
     std::bitset<kKeys> wentDown, wentUp;  // since the last frame began
     std::bitset<kKeys> held, pressed, released;
+    InputSource lastDevice = firstDevice();
   };
+  static InputSource firstDevice();
   static State& state();
 };
 

@@ -49,7 +49,15 @@ bool chargeReleased() {
 }
 
 constexpr float kRunSpeed = 8, kFlySpeed = 10, kDashSpeed = 30;
-const char* kFlyHint = "you can use the fly, try to key UP.";
+
+// The flying level's hint names the control the player has at hand.
+const char* flyHint(InputSource device) {
+  switch (device) {
+    case InputSource::Touch: return "You can fly here: hold \u25B2 to rise!";
+    case InputSource::Gamepad: return "You can fly here: push the stick up!";
+    default: return "You can fly here: hold W to rise!";
+  }
+}
 }  // namespace
 
 float Controller::facing() const { return gameObject().localScale().x < 0 ? -1.f : 1.f; }
@@ -82,7 +90,8 @@ void Controller::start() {
   for (GameObject* b : world().findAllWithTag("Bridge")) bridges.emplace_back(b);
 
   if (sameName(world().activeScene().name, "Level13") && Warning) {
-    Warning->text = kFlyHint;
+    showsFlyHint_ = true;
+    Warning->text = flyHint(Input::lastDevice());
     Warning->gameObject().setActive(true);
     invoke("CloseTextWarning", 3);
   }
@@ -105,6 +114,8 @@ bool Controller::ISDead() const {
 }
 
 void Controller::update() {
+  // A player who picks up the pad or a key while the hint shows reads its own control.
+  if (showsFlyHint_ && Warning) Warning->text = flyHint(Input::lastDevice());
   Speed = 0;
   fly = 0;
   bool grounded = IsGround();

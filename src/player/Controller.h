@@ -107,7 +107,8 @@ class Controller : public Component {
   RoutineHandle waitAni_, dash_, refill_;
   std::vector<Ref<Collider>> walls_;
   SortingLayer aliveLayer_;  // where the standing body draws
-  int aliveOrder_ = 0;  // "Ground"-tagged colliders the trigger area touches
+  int aliveOrder_ = 0;
+  bool showsFlyHint_ = false;  // the "Warning" text holds the flying level's hint  // "Ground"-tagged colliders the trigger area touches
 };
 
 }  // namespace wf

@@ -84,6 +84,7 @@ TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
            {"frames missing", "--headless" + s, 2, "--frames"},
            {"bad frame count", "--headless --frames ten" + s, 2, "ten"},
            {"bad --set", "--headless --frames 1 --set Coins" + s, 2, "KEY=VALUE"},
+           {"unknown device", "--headless --frames 1 --device mouse" + s, 2, "mouse"},
            {"scene with an unknown component", "--headless --frames 1 --scene '" + badScene.string() + "'", 1, "Nope"},
            {"scene not in the build list", "--headless --frames 1 --scene level99", 1, "level99"},
            {"input with an unknown action", "--headless --frames 10 --input '" + badInput.string() + "'" + s, 1,

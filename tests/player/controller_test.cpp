@@ -131,17 +131,30 @@ TEST_F(PlayerInLevel, FlyKeyWhereFlyingIsNotAllowedWarnsOnce) {
   GameObject* warning = game.world.findByPath("Information/Warning");
   game.tap(Key::W);
   EXPECT_TRUE(warning->activeSelf());
+  EXPECT_EQ(warning->getComponent<UIText>()->text, "You can't fly in this level.");
   EXPECT_TRUE(controller().IsTextWarning);
   game.seconds(3.1f);
   EXPECT_EQ(game.world.findByPath("Information/Warning"), nullptr);  // removed for the rest of the level
   game.tap(Key::W);  // nothing more
 }
 
-TEST_F(PlayerInLevel, TheFlyingLevelShowsItsHint) {
+// The hint names the control at hand, and follows the player who switches device while it shows.
+TEST_F(PlayerInLevel, TheFlyingLevelsHintNamesTheControlOfTheDeviceInUse) {
+  Input::setLastDevice(InputSource::Touch);
   start(true);
   auto* warning = game.world.findByPath("Information/Warning");
   ASSERT_NE(warning, nullptr);
-  EXPECT_EQ(warning->getComponent<UIText>()->text, "you can use the fly, try to key UP.");
+  EXPECT_TRUE(warning->activeSelf());
+  auto& text = warning->getComponent<UIText>()->text;
+  EXPECT_EQ(text, "You can fly here: hold \u25B2 to rise!");  // the pad's up arrow
+  Input::setDown(InputSource::Keyboard, Key::D, true);
+  game.frames(1);
+  EXPECT_EQ(text, "You can fly here: hold W to rise!");
+  Input::setDown(InputSource::Gamepad, Key::Button8, true);
+  game.frames(1);
+  EXPECT_EQ(text, "You can fly here: push the stick up!");
+  game.seconds(3);
+  EXPECT_EQ(game.world.findByPath("Information/Warning"), nullptr);
 }
 
 TEST_F(PlayerInLevel, LockXTurnsButDoesNotMove) {

@@ -170,5 +170,28 @@ TEST_F(SdlKeys, GamepadButtonsAndSticksFeedTheNumberedButtons) {
   EXPECT_FALSE(Input::held(Key::Button7));
 }
 
+// Hints name the control of the device the player touched last.
+TEST_F(SdlKeys, TheLastDeviceIsTheOneOfTheLatestPress) {
+  EXPECT_EQ(Input::lastDevice(), InputSource::Keyboard);  // a desktop starts on the keyboard
+  sdl.handle(padButton(7, SDL_CONTROLLER_BUTTON_A, true));
+  EXPECT_EQ(Input::lastDevice(), InputSource::Gamepad);
+  sdl.handle(keyEvent(SDLK_d, true));
+  EXPECT_EQ(Input::lastDevice(), InputSource::Keyboard);
+  sdl.handle(padAxis(7, SDL_CONTROLLER_AXIS_LEFTY, -1.f));  // the stick counts as the pad
+  EXPECT_EQ(Input::lastDevice(), InputSource::Gamepad);
+  sdl.handle(keyEvent(SDLK_d, false));  // letting go is no use of the keyboard
+  EXPECT_EQ(Input::lastDevice(), InputSource::Gamepad);
+  Input::setDown(InputSource::Touch, Key::W, true);
+  EXPECT_EQ(Input::lastDevice(), InputSource::Touch);
+  Input::setDown(InputSource::Script, Key::J, true);  // a script stands in for whatever is in use
+  EXPECT_EQ(Input::lastDevice(), InputSource::Touch);
+  Input::reset();
+  EXPECT_EQ(Input::lastDevice(), InputSource::Keyboard);
+  for (auto [name, device] : {std::pair{"keyboard", InputSource::Keyboard}, std::pair{"gamepad", InputSource::Gamepad},
+                              std::pair{"touch", InputSource::Touch}})
+    EXPECT_EQ(Input::deviceNamed(name), device) << name;
+  EXPECT_EQ(Input::deviceNamed("mouse"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace wf::test
