@@ -97,6 +97,12 @@ TEST_F(Hud, TheBackKeyPausesGameTimeWhileTheMenuAndItsAnimationGoOn) {
   game.hold(Key::D);
   game.seconds(0.5f);
   EXPECT_GT(game.player().position().x, at.x + 1);
+
+  // Each time it opens, the menu pops up before its glow goes round.
+  EXPECT_EQ(menuAnim->currentState(), "Idle");
+  pause();
+  EXPECT_EQ(menuAnim->currentState(), "Open");
+  EXPECT_LT(game.world.findByPath("Information/Pause Menu/Panel")->localScale().x, 1);
 }
 
 TEST_F(Hud, WithNoHeartsLeftTheBackKeyDoesNothing) {
