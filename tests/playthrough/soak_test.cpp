@@ -1,4 +1,4 @@
-// Every fighter in both levels under a long run of random presses: the game
+// Every fighter in the ground, fighters and flying levels under a long run of random presses: the game
 // must neither crash nor trip the sanitizers, and the run ends in a sane state.
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ std::string randomPresses(unsigned seed, int frames) {
   return out;
 }
 
-TEST(Soak, EveryFighterSurvivesRandomPressesInBothLevels) {
+TEST(Soak, EveryFighterSurvivesRandomPressesInTheLevels) {
   TempDir dir;
   for (int fighter = 0; fighter < 5; ++fighter)
-    for (const char* level : {"level1", "level13"}) {
+    for (const char* level : {"level1", "level3", "level13"}) {
       auto input = dir.write("presses.input", randomPresses(unsigned(fighter * 7 + 1), 3000));
       auto dump = dir.path() / "dump.json";
       GameRun run = runGame(std::string("--headless --scene ") + level + " --frames 3000 --set Character=" +

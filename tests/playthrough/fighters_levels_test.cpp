@@ -1,5 +1,6 @@
-// Play-throughs of level2 in the headless runner: the whole level, and a
-// fighter that engages a player standing in its zone.
+// Play-throughs of the fighters' levels in the headless runner: each level
+// from its start to its end, and a fighter that engages a player standing in
+// its zone.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -31,21 +32,38 @@ const Json& object(const Json& dump, const std::string& path) {
   return none;
 }
 
-TEST(Level2, TheScriptedRunFightsItsWayFromTheStartToTheEndWithoutLosingAHeart) {
+struct LevelRun {
+  const char* scene;
+  const char* input;
+  int frames;
+  size_t fighters;
+};
+
+std::ostream& operator<<(std::ostream& os, const LevelRun& r) { return os << r.scene; }
+
+class ScriptedRun : public ::testing::TestWithParam<LevelRun> {};
+
+TEST_P(ScriptedRun, FightsItsWayFromTheStartToTheEndWithoutLosingAHeart) {
+  const LevelRun& r = GetParam();
   TempDir dir;
-  Json start = play("level2", "level2_start_to_end.input", 1, dir);
+  Json start = play(r.scene, r.input, 1, dir);
   std::vector<std::string> fighters;
   for (const auto& o : start["objects"])
     if (o["components"].contains("WitEnemys")) fighters.push_back(o["path"]);
-  EXPECT_EQ(fighters.size(), 2u);
+  EXPECT_EQ(fighters.size(), r.fighters);
   float exit = object(start, "exit")["position"][0];
 
-  Json end = play("level2", "level2_start_to_end.input", 3000, dir);
+  Json end = play(r.scene, r.input, r.frames, dir);
   const Json& player = object(end, "Nova(Clone)/Player");
   EXPECT_GT(float(player["position"][0]), exit);
   EXPECT_EQ(object(end, "Information/THeart")["components"]["UIText"]["text"], "03");
   for (const auto& f : fighters) EXPECT_TRUE(object(end, f).is_null()) << f << " was beaten and removed";
 }
+
+INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_end.input", 3000, 2},
+                                           LevelRun{"level3", "level3_start_to_end.input", 3460, 3}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
   TempDir dir;
