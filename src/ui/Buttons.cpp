@@ -1,9 +1,28 @@
 #include "src/ui/Buttons.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "src/ui/Credit.h"
+#include "src/ui/LevelSelect.h"
 #include "src/ui/Warning.h"
 
 namespace wf {
+
+void Buttons::update() {
+  if (!Input::pressed(Key::Escape)) return;
+  if (IsAction()) {
+    OnExit();
+    return;
+  }
+  // The panel on top closes as its own close button would.
+  if (Warning && Warning->activeSelf()) {
+    if (auto* box = Warning->getComponent<wf::Warning>()) box->OnClose();
+  } else if (Credit && Credit->activeSelf()) {
+    if (auto* credits = Credit->getComponent<wf::Credit>()) credits->CloseGUI();
+  } else if (playSelect && playSelect->activeSelf()) {
+    if (auto* select = playSelect->getComponent<LevelSelect>()) select->OnClose();
+  }
+}
 
 bool Buttons::IsAction() const {
   for (const Ref<GameObject>* panel : {&playSelect, &Warning, &Credit})

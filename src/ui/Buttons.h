@@ -1,6 +1,7 @@
 #pragma once
 // The main menu of the menu scene: each button opens its panel, but only
-// while no panel is open.
+// while no panel is open. The back key (Escape) closes the open panel, or
+// else asks to quit, as a phone's back button does.
 #include "engine/scene/Component.h"
 
 namespace wf {
@@ -8,6 +9,8 @@ namespace wf {
 class Buttons : public Component {
  public:
   Ref<GameObject> playSelect, Warning, Credit;
+
+  void update() override;
 
   // No panel of the menu is open.
   bool IsAction() const;

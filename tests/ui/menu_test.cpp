@@ -280,6 +280,23 @@ TEST_F(MenuScene, MenuButtonsDoNothingWhileAPanelIsOpen) {
   }
 }
 
+// The back key, as on a phone: closes the open panel without choosing, else asks to quit.
+TEST_F(MenuScene, TheBackKeyClosesTheOpenPanelOrAsksToQuit) {
+  open();
+  for (const char* opener : {"Canvas/Main Menu/Play", "Canvas/Main Menu/Credits", "Canvas/Main Menu/Exit"}) {
+    click(opener);
+    game.frames(30);
+    game.tap(Key::Escape);
+    game.frames(kSecondCall);
+    EXPECT_TRUE(object("Canvas/Main Menu").getComponent<Buttons>()->IsAction()) << opener;
+  }
+  EXPECT_EQ(game.world.activeScene().name, "Main Scene");
+  EXPECT_FALSE(platform->lifecycle().quitRequested());
+  game.tap(Key::Escape);
+  EXPECT_TRUE(box().activeSelf());
+  EXPECT_EQ(warning().command, "quit");
+}
+
 TEST_F(MenuScene, ExitAsksAndAcceptingQuitsAtTheFirstCallOfTheClosingAnimation) {
   open();
   click("Canvas/Main Menu/Exit");
