@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
@@ -11,6 +12,12 @@ namespace wf {
 namespace {
 Prefs& store() { return Prefs::current(); }
 }  // namespace
+
+int Library::LevelsHeld() {
+  int held = 0;
+  while (held < totalLevel && Assets::exists("scenes/level" + std::to_string(held + 1) + ".json")) ++held;
+  return held;
+}
 
 int Library::GetCoins() { return store().getInt("Coins", 0); }
 void Library::SetCoins(int newCoins) { store().setInt("Coins", GetCoins() + newCoins); }

@@ -12,9 +12,14 @@ class GameObject;
 
 class Library {
  public:
+  // The levels this build holds without a gap from level 1 (at most totalLevel),
+  // so that no portal or menu leads to a missing scene.
+  static int LevelsHeld();
+
   // Run-time values: set once per run of the app, kept across scene loads.
   static inline int totalLevel = 20;
-  static inline int currentLevel = 20;
+  // The highest level that this build lets the player enter.
+  static inline int currentLevel = LevelsHeld();
   static inline int TotalWishorb = 0;
   static inline int lucky = 10;
   static inline Vec2 SavePosition{0, 0};

@@ -9,6 +9,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
+#include "src/bosses/CallHole.h"
 #include "src/core/Library.h"
 #include "src/enemies/HealthBar.h"
 #include "src/enemies/WitEnemys.h"
@@ -65,6 +66,8 @@ void EnemysHealth::ChangedHealth(int value) {
   } else if (CurrentHealth < 1 && PlayerKill) {
     CurrentHealth = 0;
     if (!IsDead) {
+      if (IsCallHole)
+        if (auto* ch = getComponent<CallHole>()) ch->InstanceHole();
       if (ani) ani->play("Dead");
       if (auto* box = getComponent<BoxCollider>()) box->setEnabled(false);
       if (auto* circle = getComponent<CircleCollider>()) circle->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
+#include "src/bosses/CallHole.h"
 #include "src/enemies/HealthBar.h"
 #include "src/ui/Information.h"
 
@@ -11,6 +12,7 @@ namespace wf {
 
 void EnmitysHealth::start() {
   ani = getComponent<Animator>();
+  chl = getComponent<CallHole>();
   if (GameObject* info = world().find("Information")) ifm = info->getComponent<Information>();
   if (UsingAudio) {
     Audio = getComponent<AudioSource>();
@@ -64,7 +66,10 @@ void EnmitysHealth::Endhit() {
   if (ani) ani->setBool("hit", false);
 }
 
-void EnmitysHealth::DestroyThis() { world().destroy(&gameObject()); }
+void EnmitysHealth::DestroyThis() {
+  if (chl) chl->InstanceHole();
+  world().destroy(&gameObject());
+}
 
 void EnmitysHealth::AutoDestroy(float time) { startRoutine(RemoveAfter(time)); }
 

@@ -8,6 +8,7 @@
 namespace wf {
 
 class Animator;
+class CallHole;
 class AudioSource;
 class Information;
 
@@ -28,6 +29,7 @@ class EnmitysHealth : public Component {
   Ref<Animator> ani;
   Ref<Information> ifm;
   Ref<AudioSource> Audio;
+  Ref<CallHole> chl;
 
   void start() override;
 
@@ -36,6 +38,7 @@ class EnmitysHealth : public Component {
   // without the death sound and coins.
   void MinusHealth(int Minus, Vec2 mpos, bool AutoDead);
   void Endhit();
+  // Opens the exit portal when this enemy carries one, and removes the enemy.
   void DestroyThis();
   void AutoDestroy(float time);
   void CreateCoins();

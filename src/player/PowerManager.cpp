@@ -110,6 +110,8 @@ void PowerManager::FxColorBar(bool check) {
 
 void PowerManager::CloseMaxPower(int current) {
   stopRoutine(closeMaxPower);
+  // A pickup taken during full power starts its 30 s afresh.
+  CountTimeMaxPower = current;
   closeMaxPower = startRoutine(MaxPowerTimer(current));
 }
 
@@ -127,14 +129,27 @@ void PowerManager::endFullPower() {
   if (auto* sprite = self.getComponent<SpriteRenderer>()) sprite->material = ctl ? ctl->Mdefault : Material::Normal;
   if (ctl) ctl->PlusDame = 1;
   FxColorBar(false);
-  if (cl) {
-    for (auto* costs : {&cl->SkillPowers1, &cl->SkillPowers2})
-      for (int i : {4, 5})
-        if (i < int(costs->size())) (*costs)[i] *= 2;
+  if (cl && fullPowerOn_) {
+    // Doubling the halves would turn an odd cost like 25 into 24.
+    cl->SkillPowers1 = costsBefore1_;
+    cl->SkillPowers2 = costsBefore2_;
     setConfigLevel(CurrentLevel);
   }
+  fullPowerOn_ = false;
   if (sf) sf->PlaySound(0, 0);
   CountTimeMaxPower = 0;
+}
+
+void PowerManager::HalveSkillCosts() {
+  if (fullPowerOn_ || !cl) return;
+  fullPowerOn_ = true;
+  costsBefore1_ = cl->SkillPowers1;
+  costsBefore2_ = cl->SkillPowers2;
+  for (auto* costs : {&cl->SkillPowers1, &cl->SkillPowers2})
+    for (int i : {4, 5})
+      if (i < int(costs->size())) (*costs)[i] /= 2;
+  // The costs in force are a copy of the level's list.
+  setConfigLevel(CurrentLevel);
 }
 
 void PowerManager::SetAnimator() {

@@ -49,6 +49,10 @@ class PowerManager : public Component {
   void UpdataUI(float percent, bool plus);
   void FxColorBar(bool check);
   void CloseMaxPower(int current);
+  // Full power halves the costs of attacks 5 and 6 once per period, however
+  // many pickups are taken; its end puts back the costs it found.
+  void HalveSkillCosts();
+  bool FullPowerOn() const { return fullPowerOn_; }
   void SetAnimator();
   void setConfigLevel(int level);
 
@@ -62,6 +66,8 @@ class PowerManager : public Component {
   void endFullPower();
   RoutineHandle AniMinus, waitChangedLevel, closeMaxPower;
   bool started_ = false;
+  bool fullPowerOn_ = false;
+  std::vector<int> costsBefore1_, costsBefore2_;
 };
 
 }  // namespace wf

@@ -29,6 +29,8 @@ class SoundPlayer : public Component {
 // the shared object "Sound Effects".
 class SoundEffects : public Component {
  public:
+  // The channel of pickup sounds, clear of hits and power changes.
+  static constexpr int kPickupChannel = 4;
   std::vector<AudioClip> clips;
 
   void start() override;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "src/core/Library.h"
+#include "support/TempDir.h"
 
 namespace wf {
 namespace {
@@ -101,6 +103,19 @@ TEST_F(LibraryTest, HexColor) {
   EXPECT_FLOAT_EQ(c.b, 0);
   EXPECT_FLOAT_EQ(c.a, 1);
   EXPECT_EQ(Library::HexColor("gold"), (Color{1, 1, 1, 1}));
+}
+
+// Levels 1 to 3 and 5: a build that lets the player enter levels 1 to 3.
+TEST(LibraryLevels, TheBuildHoldsTheLevelsUpToTheFirstGap) {
+  test::TempDir dir;
+  for (int n : {1, 2, 3, 5, 6}) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
+  dir.write("scenes/level40.json", "{}");
+  int shipped = Library::LevelsHeld();
+  EXPECT_GE(shipped, 1);
+  Assets::addRoot(dir.path());
+  EXPECT_EQ(Library::LevelsHeld(), std::max(shipped, 3));
+  for (int n = 4; n <= 25; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
+  EXPECT_EQ(Library::LevelsHeld(), Library::totalLevel);
 }
 
 }  // namespace

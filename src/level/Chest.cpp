@@ -1,0 +1,25 @@
+#include "src/level/Chest.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "src/player/SoundPlayer.h"
+
+namespace wf {
+
+void Chest::start() { dragon = world().find("dragon"); }
+
+void Chest::onTriggerEnter(Collider& other) {
+  if (taken_ || !other.gameObject().compareTag("Player")) return;
+  taken_ = true;
+  if (dragon)
+    if (auto* box = dragon->getComponent<BoxCollider>()) box->setTrigger(false);
+  if (clip)
+    if (SoundEffects* sf = SoundEffects::find(world())) sf->PlaySound(0, SoundEffects::kPickupChannel, clip);
+  world().destroy(&gameObject());
+}
+
+}  // namespace wf
+
+using wf::Chest;
+
+WF_COMPONENT(Chest) { t.field("dragon", &Chest::dragon).field("clip", &Chest::clip); }

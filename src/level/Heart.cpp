@@ -1,0 +1,52 @@
+#include "src/level/Heart.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIText.h"
+#include "src/core/Library.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/player/SoundPlayer.h"
+
+namespace wf {
+
+void Heart::start() {
+  if (GameObject* parent = gameObject().parent()) eh = parent->getComponent<EnemysHealth>();
+}
+
+void Heart::update() {
+  if (eh) {
+    if (eh->IsDead && !IsDead) {
+      position = eh->gameObject().position();
+      gameObject().setParent(nullptr);
+      IsDead = true;
+    }
+  } else if (IsDead) {
+    if (const Template* pickup = obj.get()) world().spawn(*pickup, position);
+    world().destroy(&gameObject());
+  }
+}
+
+void Heart::onTriggerEnter(Collider& other) {
+  if (eh || IsDead || !other.gameObject().compareTag("Player")) return;
+  if (taken_) return;
+  taken_ = true;
+  GameObject* pickup = gameObject().parent() ? gameObject().parent() : &gameObject();
+  Library::setHeart(Library::heart() + 1);
+  if (GameObject* t = world().find("THeart"))
+    if (auto* text = t->getComponent<UIText>()) text->setFormatted("{0:00}", Library::heart());
+  if (GameObject* icon = world().find("IHeart"))
+    if (auto* ani = icon->getComponent<Animator>()) ani->setTrigger("Plus");
+  if (clip)
+    if (SoundEffects* sf = SoundEffects::find(world())) sf->PlaySound(0, SoundEffects::kPickupChannel, clip);
+  world().destroy(pickup);
+}
+
+}  // namespace wf
+
+using wf::Heart;
+
+WF_COMPONENT(Heart) {
+  t.field("obj", &Heart::obj).field("position", &Heart::position).field("IsDead", &Heart::IsDead);
+  t.field("clip", &Heart::clip);
+}

@@ -1,0 +1,29 @@
+#include "src/level/ThemNgoc.h"
+
+#include "engine/scene/World.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/enemies/EnmitysHealth.h"
+
+namespace wf {
+
+void ThemNgoc::start() {
+  eh = getComponent<EnemysHealth>();
+  emh = getComponent<EnmitysHealth>();
+  Check = bool(eh);
+}
+
+void ThemNgoc::update() {
+  if (IsCreate) return;
+  int health = Check ? (eh ? eh->CurrentHealth : 1) : (emh ? emh->CurrentHealth : 1);
+  if (health != 0) return;
+  if (const Template* orb = wishorb.get()) world().spawn(*orb, gameObject().position());
+  IsCreate = true;
+}
+
+}  // namespace wf
+
+using wf::ThemNgoc;
+
+WF_COMPONENT(ThemNgoc) {
+  t.field("wishorb", &ThemNgoc::wishorb).field("Check", &ThemNgoc::Check).field("IsCreate", &ThemNgoc::IsCreate);
+}
