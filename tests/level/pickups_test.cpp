@@ -61,26 +61,30 @@ TEST_F(Pickups, AHeartLyingInTheLevelAddsOneAndGoesAway) {
 }
 
 TEST_F(Pickups, AHeartCarriedByAnEnemyDropsWhereItDiedOnceTheEnemyIsGone) {
-  GameObject& brute = s.spawn("HeartBrute", {6, 0});
+  GameObject* enemy = s.game.world.createObject("fighter");
+  enemy->setTag("Enemys");
+  enemy->setPosition({6, 0});
+  auto* health = enemy->addComponent<EnemysHealth>();
+  s.game.world.spawn("HeartDropper", {6, 0.5f}, 0, enemy);
   s.game.frames(2);
   s.walkTo({6, 0.05f});  // riding a living enemy, it gives nothing
   EXPECT_EQ(Library::heart(), 3);
   s.walkTo({-6, 0.05f});
-  brute.getComponent<EnemysHealth>()->ChangedHealth(-5000);
+  enemy->setPosition({7, 0});
+  health->ChangedHealth(-5000);
   s.game.frames(2);
-  GameObject* dropper = s.game.world.find("HeartDropper");
+  GameObject* dropper = s.game.world.find("HeartDropper(Clone)");
   ASSERT_TRUE(dropper);
   EXPECT_EQ(dropper->parent(), nullptr);
   EXPECT_TRUE(named(s.game.world, "Heart(Clone)").empty()) << "the enemy still lies there";
-  Vec2 died = brute.position();
-  s.game.world.destroy(&brute);
+  enemy->setPosition({8, 0});  // pushed after its death: the heart drops where it died
+  s.game.world.destroy(enemy);
   s.game.frames(2);
   auto hearts = named(s.game.world, "Heart(Clone)");
   ASSERT_EQ(hearts.size(), 1u);
-  EXPECT_NEAR(hearts[0]->position().x, died.x, 0.05f);
-  EXPECT_NEAR(hearts[0]->position().y, died.y, 0.05f);
-  EXPECT_FALSE(s.game.world.find("HeartDropper"));
-  s.walkTo(died + Vec2{0, 0.05f});
+  EXPECT_EQ(hearts[0]->position(), Vec2(7, 0));
+  EXPECT_FALSE(s.game.world.find("HeartDropper(Clone)"));
+  s.walkTo({7, 0.05f});
   EXPECT_EQ(Library::heart(), 4);
 }
 
