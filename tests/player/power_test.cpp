@@ -129,9 +129,9 @@ TEST_F(Power, FullPowerHalvesSkillCostsForThirtySecondsOfActivePlay) {
   auto& cl = *game.player().getComponent<ConfigLevel>();
   std::vector<int> one = cl.SkillPowers1, two = cl.SkillPowers2;
   // What the full-power pickup does.
-  for (auto* costs : {&cl.SkillPowers1, &cl.SkillPowers2})
-    for (int i : {4, 5}) (*costs)[i] /= 2;
   PowerManager& power = pm();
+  power.HalveSkillCosts();
+  EXPECT_EQ(cl.SkillPowers1[4], one[4] / 2);
   power.CloseMaxPower(0);
   game.seconds(10.05f);
   EXPECT_EQ(power.CountTimeMaxPower, 10);
