@@ -311,7 +311,7 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
-                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level13", 4, 20}),
+                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 8, 10}, LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level1Enemies, SlimesAndGruntsWithTwoBrawlersNearTheEndAndEachOneBehaves) {

@@ -6,9 +6,10 @@
     make_map.py --check --all                           fails when a .tmj is out of date
 
 A layout file is a header, a line "---", then the grid: one character per
-tile, row 0 at the top. The header holds comments (#) and legend lines
+tile, row 0 at the top. The header holds comments (#), legend lines
 "<char> = <kind>" that add to or replace the default legend (see LEGEND and
-tools/levels/README.md). Every row of the grid must have the same length.
+tools/levels/README.md), and optionally "tiles = <atlas>": the level's own
+tile set, assets/art/<atlas>/ (default: tiles). Every row of the grid must have the same length.
 
 Python 3 standard library only.
 """
@@ -21,7 +22,6 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SRC_DIR = os.path.join(ROOT, "assets", "levels", "src")
 OUT_DIR = os.path.join(ROOT, "assets", "levels")
-TILES_DIR = os.path.join(ROOT, "assets", "art", "tiles")
 TEMPLATES_DIR = os.path.join(ROOT, "assets", "templates")
 
 TILE_PX = 100
@@ -57,10 +57,11 @@ class LayoutError(Exception):
 
 
 def parse_layout(path):
-    """Returns (legend, grid rows, number of lines before the grid) of a layout file."""
+    """Returns (legend, grid rows, number of lines before the grid, tile set name) of a layout file."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     legend = dict(LEGEND)
+    tiles = "tiles"
     try:
         sep = next(i for i, line in enumerate(lines) if line.rstrip() == "---")
     except StopIteration:
@@ -68,6 +69,12 @@ def parse_layout(path):
     for n, line in enumerate(lines[:sep], 1):
         text = line.strip()
         if not text or text.startswith("#"):
+            continue
+        m = re.fullmatch(r"tiles\s*=\s*([a-z0-9_]+)", text)
+        if m:
+            tiles = m.group(1)
+            if not os.path.exists(os.path.join(ROOT, "assets", "art", tiles, "atlas.json")):
+                raise LayoutError(f"{path}:{n}: no tile set '{tiles}' in assets/art/")
             continue
         m = re.fullmatch(r"(\S)\s*=\s*(\S+)", text)
         if not m:
@@ -88,7 +95,7 @@ def parse_layout(path):
         for c, ch in enumerate(row):
             if ch not in legend:
                 raise LayoutError(f"{path}:{line_no}:{c + 1}: '{ch}' is not in the legend")
-    return legend, grid, sep + 1
+    return legend, grid, sep + 1, tiles
 
 
 def check_kind(kind, where):
@@ -188,8 +195,11 @@ def prop(name, ptype, value):
     return {"name": name, "type": ptype, "value": value}
 
 
-def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
-    legend, grid, header_lines = parse_layout(layout_path)
+def build_map(layout_path, out_path, tiles_dir=None):
+    legend, grid, header_lines, tiles_name = parse_layout(layout_path)
+    if tiles_dir is None:
+        tiles_dir = os.path.join(ROOT, "assets", "art", tiles_name)
+    tiles_name = os.path.basename(os.path.normpath(tiles_dir))
     height, width = len(grid), len(grid[0])
     name = os.path.splitext(os.path.basename(layout_path))[0]
 
@@ -342,7 +352,7 @@ def build_map(layout_path, out_path, tiles_dir=TILES_DIR):
             "firstgid": 1,
             "grid": {"height": 1, "orientation": "orthogonal", "width": 1},
             "margin": 0,
-            "name": "tiles",
+            "name": tiles_name,
             "spacing": 0,
             "tilecount": len(tiles),
             "tileheight": max(t["imageheight"] for t in tiles),
@@ -377,7 +387,7 @@ def main(argv=None):
     ap.add_argument("layouts", nargs="*", help="layout files (assets/levels/src/<name>.txt)")
     ap.add_argument("--all", action="store_true", help="every layout in assets/levels/src/")
     ap.add_argument("--out", help="output folder (default assets/levels/)")
-    ap.add_argument("--tiles", default=TILES_DIR, help="the tiles atlas folder (atlas.json and SVGs)")
+    ap.add_argument("--tiles", help="the tiles atlas folder (atlas.json and SVGs); default: the layout's own")
     ap.add_argument("--check", action="store_true", help="write nothing; fail when a map differs from its layout")
     args = ap.parse_args(argv)
 

@@ -351,8 +351,8 @@ TEST_P(Levels, PlacedEnemiesStartInTheOpen) {
 TEST_P(Levels, TileCollidersAndDeathZonesAreOnTheirLayers) {
   EXPECT_THAT(level.problems, ::testing::IsEmpty());
   EXPECT_FALSE(level.deadZones.empty());
-  // The map's art names sprites that the tiles atlas has (template copies bring their own).
-  Json atlas = readJsonFile(Assets::path("atlases/tiles.json"));
+  // The map's art names sprites that its tile atlas has (template copies bring their own).
+  std::map<std::string, Json> atlases;
   std::set<std::string> missing;
   int tiles = 0;
   for (const auto& root : level.scene.objects) {
@@ -361,7 +361,15 @@ TEST_P(Levels, TileCollidersAndDeathZonesAreOnTheirLayers) {
       if (const Json* sprite = fieldOf(child, "SpriteRenderer", "sprite")) {
         ++tiles;
         std::string s = sprite->get<std::string>();
-        if (s.rfind("tiles/", 0) != 0 || !atlas["sprites"].contains(s.substr(6))) missing.insert(s);
+        auto slash = s.find('/');
+        std::string atlas = s.substr(0, slash);
+        if (!atlases.count(atlas)) {
+          auto file = Assets::path("atlases/" + atlas + ".json");
+          atlases[atlas] = std::filesystem::exists(file) ? readJsonFile(file) : Json::object();
+        }
+        if (slash == std::string::npos || !atlases[atlas].contains("sprites") ||
+            !atlases[atlas]["sprites"].contains(s.substr(slash + 1)))
+          missing.insert(s);
       }
   }
   EXPECT_GT(tiles, 0);
@@ -450,7 +458,8 @@ TEST(Level13, NeedsFlyingAndHovering) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                          ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level2", false, 8, 14},
-                                           LevelCase{"level3", false, 10, 18}, LevelCase{"level13", true, 4, 20}),
+                                           LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 7, 14},
+                                           LevelCase{"level13", true, 4, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "src/bosses/DragonBoss.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/World.h"
+#include "src/camera/MainCamera.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/player/HealthManager.h"
+
+namespace wf {
+
+void DragonBoss::start() {
+  GameObject& self = gameObject();
+  rig = getComponent<Body>();
+  if (GameObject* script = self.findChild("Script")) {
+    anim = script->getComponent<Animator>();
+    eh = script->getComponent<EnemysHealth>();
+    hb = script->child(0);
+    Bottom = script->findChild("Bottom");
+    Right = script->findChild("Right");
+    Top = script->findChild("Top");
+  }
+  if (GameObject* camera = world().findWithTag("MainCamera")) mc = camera->getComponent<MainCamera>();
+  Audio = getComponent<AudioSource>();
+  for (BoxCollider* box : self.getComponents<BoxCollider>()) boxs.emplace_back(box);
+  circle = getComponent<CircleCollider>();
+  Player = world().find("Player");
+}
+
+namespace {
+bool onGround(const Ref<GameObject>& point) {
+  return point && Physics::overlapCircle(point->position(), 0.1f, Layers::mask({"Ground"})) != nullptr;
+}
+}  // namespace
+
+bool DragonBoss::IsGround() const { return onGround(Bottom); }
+bool DragonBoss::IsRight() const { return onGround(Right); }
+bool DragonBoss::IsTop() const { return onGround(Top); }
+
+void DragonBoss::onTriggerEnter(Collider& other) {
+  if (!other.gameObject().compareTag("Player")) return;
+  if (!IsPlayer) {
+    startRoutine(Attack1());
+    if (GameObject* doors = gameObject().findChild("Doors")) {
+      Doors = doors;
+      doors->setActive(true);
+      doors->setParent(nullptr);
+    }
+    IsPlayer = true;
+    if (boxs.size() >= 2) {
+      if (boxs[0]) boxs[0]->setEnabled(false);
+      if (boxs[1]) boxs[1]->setEnabled(true);
+    }
+  }
+  // Armed by each dive and spent by the first touch; the waking touch finds it spent.
+  if (IsPlayer && !IsDamge) {
+    if (auto* hm = other.gameObject().getComponent<HealthManager>())
+      hm->MinusHealth(250, gameObject().localScale().x, {0, 0}, 5, nullptr, true);
+    IsDamge = true;
+  }
+}
+
+Routine DragonBoss::Attack1() {
+  co_await wait(0.5f);
+  Move = {rig ? rig->velocity().x : 0, 8};
+  co_await wait(0.5f);
+  Move = {rig ? rig->velocity().x : 0, 0};
+  if (rig) rig->setConstraints(Constraints::FreezeAll);
+  if (anim && !(eh && eh->IsDead)) anim->play("Fly");
+  if (Audio) {
+    Audio->clip = SoundDragon;
+    Audio->loop = true;
+    Audio->play();
+  }
+  co_await wait(1.f);
+  IsDamge = false;
+  if (rig) rig->setConstraints(Constraints::FreezeRotation);
+  if (anim && !(eh && eh->IsDead)) anim->play("Idle");
+  if (Player) {
+    Vec2 from = gameObject().position(), to = Player->position();
+    gameObject().setLocalScale(from.x < to.x ? Vec2{1, 1} : Vec2{-1, 1});
+    Move = (to - from).normalized() * 20;
+  }
+  IsFly = true;
+}
+
+void DragonBoss::crash() {
+  Move = {0, 0};
+  if (const Template* effect = Effect.get()) {
+    GameObject* copy = world().spawn(*effect, gameObject().position());
+    copy->setParent(&gameObject());
+    copy->setLocalScale({1, 1});
+  }
+  if (mc) mc->ShakeCamera(0.5f, 1);
+  IsFly = false;
+  isAttack = false;
+  if (circle) circle->setEnabled(true);
+  IsShake = true;
+  if (Audio) {
+    Audio->clip = SoundExplosion;
+    Audio->loop = false;
+    Audio->play();
+  }
+}
+
+void DragonBoss::update() {
+  GameObject& self = gameObject();
+  if (self.childCount() == 0 && !isDead) {
+    isDead = true;
+    if (rig) rig->setConstraints(Constraints::FreezeAll);
+    if (Doors) world().destroy(Doors);
+    self.sendMessage("InstanceHole");
+    world().destroy(&self);
+  }
+  if (hb) hb->setLocalScale(self.localScale());
+  if (rig) rig->setVelocity(Move);
+  if (IsFly) {
+    // A ceiling, or a wall in the air, turns the dive into a drop.
+    if (IsTop() || (IsRight() && !IsGround())) Move = {rig ? rig->velocity().x : 0, -15};
+    if (IsGround() && !IsShake) crash();
+  }
+  const bool shaking = mc && mc->IsShake;
+  if (IsShake && !shaking && !isAttack && !isDead && !(eh && eh->IsDead)) {
+    isAttack = true;
+    if (circle) circle->setEnabled(false);
+    IsShake = false;
+    startRoutine(Attack1());
+  }
+}
+
+}  // namespace wf
+
+using wf::DragonBoss;
+
+WF_COMPONENT(DragonBoss) {
+  t.field("Move", &DragonBoss::Move).field("IsFly", &DragonBoss::IsFly).field("IsShake", &DragonBoss::IsShake);
+  t.field("isAttack", &DragonBoss::isAttack).field("IsPlayer", &DragonBoss::IsPlayer);
+  t.field("IsDamge", &DragonBoss::IsDamge).field("SoundExplosion", &DragonBoss::SoundExplosion);
+  t.field("SoundDragon", &DragonBoss::SoundDragon).field("Effect", &DragonBoss::Effect);
+  t.field("isDead", &DragonBoss::isDead);
+}

@@ -1,0 +1,179 @@
+// The dragon boss from its template: waking in its arena, the barrier, the
+// rise, hover and dive at the player's spot, contact damage, the crash with
+// its shake, and its defeat.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Template.h"
+#include "src/bosses/DragonBoss.h"
+#include "src/camera/MainCamera.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/player/HealthManager.h"
+#include "support/GameWorld.h"
+
+namespace wf::test {
+namespace {
+
+// Flat ground from x -40 to 40 with its top at y 0, Nova far to the left of
+// the boss's arena (x -7 to 9 around the boss at x 5), and the camera.
+const char* kArena = R"({"name": "level5", "objects": [
+  {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
+  {"name": "sp0", "position": [-25, 0.05]},
+  {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
+   "components": [{"type": "BoxCollider", "size": [80, 2]}]},
+  {"name": "Main Camera", "tag": "MainCamera", "components": [
+    {"type": "Camera", "orthographicSize": 5.4}, {"type": "MainCamera", "SmoothTimeX": 0.1, "SmoothTimeY": 0.2},
+    {"type": "ADS"}]},
+  {"template": "DragonBoss", "position": [5, 0]},
+  {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
+
+class Dragon : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game.load(kArena);
+    game.frames(2);
+    boss = game.world.find("DragonBoss");
+    ASSERT_TRUE(boss);
+    dragon = boss->getComponent<DragonBoss>();
+    camera = game.world.findWithTag("MainCamera")->getComponent<MainCamera>();
+  }
+  void putPlayer(Vec2 at) {
+    game.player().setPosition(at);
+    game.player().getComponent<Body>()->setVelocity({0, 0});
+  }
+  int playerHealth() { return game.player().getComponent<HealthManager>()->currentHealth; }
+  // Walks Nova into the arena and lets the boss wake.
+  void wake(float x = -4) {
+    putPlayer({x, 0.05f});
+    game.frames(3);
+    ASSERT_TRUE(dragon->IsPlayer);
+  }
+  template <class F>
+  float until(F done, float limit) {
+    for (int f = 0; f < int(limit * 60); ++f) {
+      if (done()) return float(f) / 60.f;
+      game.frames(1);
+    }
+    return -1;
+  }
+  bool played(const std::string& clip, bool loop) {
+    const auto& log = game.audio.log();
+    return std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) { return s.clip == clip && s.loop == loop; });
+  }
+  std::string state() { return boss->findChild("Script")->getComponent<Animator>()->currentState(); }
+
+  GameWorld game;
+  Ref<GameObject> boss;
+  DragonBoss* dragon = nullptr;
+  MainCamera* camera = nullptr;
+};
+
+TEST_F(Dragon, SleepsUntilThePlayerWalksIntoItsArenaThenShutsItBehindThePlayer) {
+  game.seconds(1);
+  EXPECT_FALSE(dragon->IsPlayer);
+  EXPECT_EQ(state(), "Sleep");
+  GameObject* doors = boss->findChild("Doors");
+  ASSERT_TRUE(doors);
+  EXPECT_FALSE(doors->activeSelf());
+
+  wake();
+  EXPECT_TRUE(doors->activeInHierarchy());
+  EXPECT_EQ(doors->parent(), nullptr) << "the barrier stays where it was placed";
+  EXPECT_NEAR(doors->position().x, 5 - 13, 1e-3);
+  EXPECT_LT(doors->position().x, game.player().position().x) << "behind the player";
+  EXPECT_FALSE(dragon->boxs[0]->enabled()) << "the arena's trigger is spent";
+  EXPECT_TRUE(dragon->boxs[1]->enabled()) << "the contact area takes over";
+  EXPECT_EQ(playerHealth(), 1000) << "the waking touch does no harm";
+  EXPECT_TRUE(dragon->IsDamge);
+}
+
+TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
+  wake(-4);
+  game.seconds(0.4f);
+  EXPECT_NEAR(boss->position().y, 0, 0.05) << "half a second still";
+  game.seconds(0.6f);
+  float top = boss->position().y;
+  EXPECT_NEAR(top, 4, 0.5) << "half a second at 8 upward";
+  EXPECT_EQ(state(), "Fly");
+  EXPECT_TRUE(played("dragon_wings", true));
+  game.seconds(0.5f);
+  EXPECT_NEAR(boss->position().y, top, 1e-3) << "hovers frozen";
+  EXPECT_FALSE(dragon->IsDamge && dragon->IsFly);
+
+  // The player steps aside as it dives: it still lands where she stood.
+  ASSERT_GT(until([&] { return dragon->IsFly; }, 1), 0);
+  Vec2 spot = game.player().position();
+  Vec2 from = boss->position();
+  EXPECT_EQ(state(), "Idle");
+  EXPECT_EQ(boss->localScale().x, -1) << "faces the player on its left";
+  EXPECT_NEAR(dragon->Move.length(), 20, 1e-3);
+  Vec2 aim = (spot - from).normalized();
+  EXPECT_NEAR(dragon->Move.x / 20, aim.x, 1e-4);
+  EXPECT_NEAR(dragon->Move.y / 20, aim.y, 1e-4);
+  putPlayer({-12, 0.05f});
+  ASSERT_GT(until([&] { return dragon->IsShake; }, 2), 0);
+  EXPECT_NEAR(boss->position().x, spot.x, 1.5f);
+  EXPECT_FALSE(dragon->IsDamge) << "a dive without contact leaves the damage armed";
+}
+
+TEST_F(Dragon, ADiveOntoThePlayerCostsTwoHundredAndFiftyOnce) {
+  wake(-2);
+  ASSERT_GT(until([&] { return dragon->IsFly; }, 3), 0);
+  ASSERT_GT(until([&] { return dragon->IsShake; }, 2), 0);
+  game.frames(5);
+  EXPECT_EQ(playerHealth(), 1000 - 250);
+  EXPECT_TRUE(dragon->IsDamge) << "spent by the first touch";
+}
+
+TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
+  wake(-4);
+  ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
+  EXPECT_TRUE(camera->IsShake);
+  EXPECT_FLOAT_EQ(camera->Shake, 0.5f);
+  EXPECT_FLOAT_EQ(camera->TimeDestroy, 1);
+  EXPECT_FALSE(dragon->IsFly);
+  EXPECT_TRUE(dragon->circle->enabled());
+  EXPECT_TRUE(played("explosion", false));
+  GameObject* effect = game.world.find("DragonCrash(Clone)");
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->parent(), boss.get());
+  float y = boss->position().y;
+
+  game.seconds(0.9f);
+  EXPECT_TRUE(dragon->IsShake) << "no new cycle while the camera shakes";
+  EXPECT_NEAR(boss->position().y, y, 0.05);
+  ASSERT_GT(until([&] { return !camera->IsShake; }, 0.5f), 0);
+  game.frames(2);
+  EXPECT_TRUE(dragon->isAttack);
+  EXPECT_FALSE(dragon->IsShake);
+  EXPECT_FALSE(dragon->circle->enabled());
+  game.seconds(1);
+  EXPECT_GT(boss->position().y, y + 2) << "up again";
+}
+
+TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItself) {
+  wake(-4);
+  Ref<GameObject> doors = game.world.find("Doors");
+  ASSERT_TRUE(doors);
+  ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
+  auto* health = boss->findChild("Script")->getComponent<EnemysHealth>();
+  health->ChangedHealth(-health->TotalHealth);
+  EXPECT_TRUE(health->IsDead);
+  game.frames(1);
+  EXPECT_EQ(state(), "Dead");
+  EXPECT_TRUE(played("boss_roar", false));
+  game.seconds(1.2f);
+  EXPECT_TRUE(boss) << "its death plays out first";
+  EXPECT_TRUE(dragon->IsShake) << "no new cycle once it is dead";
+  game.seconds(0.5f);
+  EXPECT_FALSE(boss);
+  EXPECT_FALSE(doors);
+}
+
+}  // namespace
+}  // namespace wf::test
