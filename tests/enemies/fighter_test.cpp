@@ -329,6 +329,29 @@ TEST_F(Fighters, AtZeroHealthItStopsAndItsDeathRemovesIt) {
   EXPECT_EQ(count("Vesk(Clone)"), 0);
 }
 
+TEST_F(Fighters, DisabledAliveItKeepsItsPlaceFacingAndPendingTurnButDisabledDeadItGoes) {
+  zone(20, 40);
+  turn("EP", 34.4f);
+  WitEnemys& w = fighter("Vesk", {30, 2});
+  GameObject& self = w.gameObject();
+  while (!w.IsChangedDirection && game.world.time().time < 5) game.frames(1);
+  ASSERT_TRUE(w.IsChangedDirection);
+  Vec2 at = self.position();
+  self.setActive(false);
+  game.seconds(1);
+  self.setActive(true);
+  EXPECT_EQ(self.position(), at);
+  EXPECT_EQ(self.localScale().x, 1);
+  EXPECT_TRUE(w.IsChangedDirection) << "the turn is still pending";
+  game.seconds(w.waitChangedDirection + 0.05f);
+  EXPECT_EQ(self.localScale().x, -1) << "and happens after a fresh wait";
+
+  w.getComponent<EnemysHealth>()->ChangedHealth(-10000);
+  self.setActive(false);
+  game.frames(1);
+  EXPECT_EQ(count("Vesk(Clone)"), 0);
+}
+
 TEST_F(Fighters, StrikesAlwaysLandWithTheSparkOnThePlayerWhenOutOfReach) {
   zone(-10, 10);
   WitEnemys& w = fighter("Vesk", {3, 0}, -1);
