@@ -1,8 +1,12 @@
 #pragma once
-// Scripted input for headless runs: one event per line, "FRAME ACTION ARG";
-// '#' starts a comment. Frame 0 is the first frame of the run.
+// Scripted input: one event per line, "FRAME ACTION ARG"; '#' starts a
+// comment. Frame 0 is the first frame of the run. A recorded run starts with
+// how it began: "seed S" and "set KEY=VALUE" lines.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -18,7 +22,15 @@ struct InputEvent {
   int line = 0;
 };
 
+struct InputScript {
+  std::optional<std::uint32_t> seed;
+  std::vector<std::pair<std::string, int>> sets;  // stored integers before the scene loads
+  std::vector<InputEvent> events;                  // by frame
+};
+
 // Throws std::runtime_error naming the file and line of a bad event.
-std::vector<InputEvent> readInputScript(const std::filesystem::path& file);
+InputScript readInputScript(const std::filesystem::path& file);
+// "KEY=VALUE" as --set and the script's set lines take it; nullopt when malformed.
+std::optional<std::pair<std::string, int>> parseSetting(const std::string& text);
 
 }  // namespace wf

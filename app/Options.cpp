@@ -18,8 +18,8 @@ T parseNumber(const std::string& option, const std::string& text) {
 }  // namespace
 
 const char* usageText() {
-  return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--seed S]\n"
-         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE]\n"
+  return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--record FILE] [--seed S]\n"
+         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE] [--refresh HZ]\n"
          "               [--ads ready-finished|ready-skipped|failed|not-ready|house]\n"
          "               [--device keyboard|gamepad|touch]\n";
 }
@@ -39,6 +39,12 @@ Options parseOptions(const std::vector<std::string>& args) {
       if (n < 0) throw UsageError("--frames must not be negative");
       o.frames = n;
     } else if (a == "--input") o.inputFile = value();
+    else if (a == "--record") o.recordFile = value();
+    else if (a == "--refresh") {
+      int hz = parseNumber<int>(a, value());
+      if (hz < 1 || hz > 1000) throw UsageError("--refresh must be between 1 and 1000 (frames a second)");
+      o.refreshRate = hz;
+    }
     else if (a == "--seed") o.seed = parseNumber<std::uint32_t>(a, value());
     else if (a == "--prefs") o.prefsPath = value();
     else if (a == "--set") {

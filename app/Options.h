@@ -14,7 +14,9 @@ struct Options {
   std::string scene;
   std::optional<long> frames;
   std::string inputFile;
-  std::uint32_t seed = 1;
+  std::string recordFile;
+  std::optional<int> refreshRate;  // pace the window as a display of this rate
+  std::optional<std::uint32_t> seed;  // 1 unless given here or by the input script
   std::string prefsPath;
   std::vector<std::pair<std::string, int>> sets;
   std::string dumpFile;

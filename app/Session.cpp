@@ -2,32 +2,71 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <fstream>
 
 #include "engine/input/Clickable.h"
+#include "engine/platform/Notices.h"
 #include "engine/platform/WindowEvents.h"
-#include "engine/scene/Assets.h"
 #include "engine/scene/Dump.h"
-#include "engine/scene/Random.h"
-#include "engine/scene/Template.h"
 #include "engine/storage/SqlitePrefs.h"
-#include "engine/tiled/TiledMap.h"
 
 namespace wf {
 
 namespace {
-constexpr float kHeadlessFrame = 1.f / 60.f;
-}
+constexpr float kGameFrame = 1.f / 60.f;
+// After a slow frame the game catches up by this many frames at most, then lets time go.
+constexpr int kMaxCatchUp = 4;
+}  // namespace
+
+// Writes how the run began and every input with its frame, in the --input
+// format, so that a headless run of the file reaches the same state.
+class Session::Recording {
+ public:
+  Recording(const std::string& file, std::uint32_t seed, const Prefs& prefs) : file_(file), out_(file) {
+    if (!out_) throw std::runtime_error("--record: cannot write " + file);
+    out_ << "# a recorded run of Wishorb Fighters: wishorb --headless --input " << file << " --frames N\n";
+    out_ << "seed " << seed << "\n";
+    for (const auto& [key, value] : prefs.all()) out_ << "set " << key << "=" << value << "\n";
+    out_.flush();
+  }
+
+  // The keys that changed since the last game frame, from every source at once.
+  void keys(long frame) {
+    for (int k = 0; k < int(Key::Count); ++k) {
+      Key key = Key(k);
+      bool now = Input::heldNow(key);
+      bool& was = held_[size_t(k)];
+      if (was && Input::goingUp(key)) line(frame, "up", key), was = false;
+      if (!was && (Input::goingDown(key) || now)) line(frame, "down", key), was = true;
+      if (was && !now) line(frame, "up", key), was = false;
+    }
+  }
+
+  void click(long frame, const std::string& path) {
+    out_ << frame << " click " << path << "\n";
+    out_.flush();
+  }
+
+ private:
+  void line(long frame, const char* action, Key key) {
+    out_ << frame << " " << action << " " << Input::nameOf(key) << "\n";
+    out_.flush();  // a crash still leaves the run so far
+  }
+  std::string file_;
+  std::ofstream out_;
+  std::array<bool, size_t(Key::Count)> held_{};
+};
 
 Session::Session(const Options& options) : options_(options) {
-  Random::seed(options_.seed);
+  if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
   // Headless runs start from a fresh store unless told which one to use; the
   // game in a window keeps the player's own.
   if (!options_.prefsPath.empty()) prefs_ = openPrefs(options_.prefsPath);
   else if (options_.headless) prefs_ = std::make_unique<MemoryPrefs>();
   else prefs_ = openPrefs(defaultPrefsPath());
   Prefs::setCurrent(prefs_.get());
+  for (const auto& [key, value] : script_.sets) prefs_->setInt(key, value);
   for (const auto& [key, value] : options_.sets) prefs_->setInt(key, value);
 
   // Headless runs get scripted ads (--ads) and record shares and links.
@@ -39,138 +78,201 @@ Session::Session(const Options& options) : options_(options) {
     platform_ = Platform::desktop(settings);
   }
   Platform::setCurrent(platform_.get());
-  registerTiledMaps();
 
-  Json build = readJsonFile(Assets::path("scenes/build.json"));
-  world_.setBuildList(build.at("scenes").get<std::vector<std::string>>(), Assets::path("scenes"));
-  startScene_ = options_.scene.empty() ? build.value("start", "") : options_.scene;
-  world_.addSystem(&input_);
-  world_.addSystem(&physics_);
-  world_.addSystem(&audio_);
-  world_.addSystem(&anim_);
-  world_.addSystem(&render_);
-  world_.addSystem(&ui_);
-  world_.addSystem(&overlay_);
-  render_.addPass(&ui_, 100);
-  render_.addPass(&overlay_, 200);  // canvases over the world
-  if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
+  std::uint32_t seed = options_.seed.value_or(script_.seed.value_or(1));
+  engine_ = std::make_unique<Engine>(seed);
+  if (!options_.recordFile.empty()) {
+    recording_ = std::make_unique<Recording>(options_.recordFile, seed, *prefs_);
+    engine_->world.runState<PointerClicks>().listener = [this](const GameObject& button) {
+      recording_->click(frame_, button.path());
+    };
+  }
   if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);
 }
 
 Session::~Session() {
-  world_.unloadAll();
+  engine_.reset();  // the world's objects go while the store and the platform are there
   Prefs::setCurrent(nullptr);
   Platform::setCurrent(nullptr);
 }
 
 void Session::loadStartScene() {
-  if (!startScene_.empty()) world_.loadSceneNow(startScene_);
+  std::string scene = options_.scene.empty() ? engine_->startScene() : options_.scene;
+  if (!scene.empty()) engine_->world.loadSceneNow(scene);
 }
 
-void Session::applyInput(long frame, std::vector<InputEvent>& taps) {
-  for (const auto& t : taps) Input::setDown(InputSource::Script, t.key, false);
-  taps.clear();
-  for (; nextEvent_ < script_.size() && script_[nextEvent_].frame <= frame; ++nextEvent_) {
-    const InputEvent& e = script_[nextEvent_];
+void Session::applyInput() {
+  for (const auto& t : taps_) Input::setDown(InputSource::Script, t.key, false);
+  taps_.clear();
+  const auto& events = script_.events;
+  for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame_; ++nextEvent_) {
+    const InputEvent& e = events[nextEvent_];
     switch (e.action) {
       case InputEvent::Action::Down: Input::setDown(InputSource::Script, e.key, true); break;
       case InputEvent::Action::Up: Input::setDown(InputSource::Script, e.key, false); break;
       case InputEvent::Action::Tap:
         Input::setDown(InputSource::Script, e.key, true);
-        taps.push_back(e);
+        taps_.push_back(e);
         break;
       case InputEvent::Action::Click: {
-        GameObject* target = world_.find(e.target);
+        GameObject* target = engine_->world.find(e.target);
         Clickable* button = nullptr;
         if (target)
           for (const auto& c : target->components())
             if ((button = dynamic_cast<Clickable*>(c.get()))) break;
         if (!button)
           throw std::runtime_error(options_.inputFile + ":" + std::to_string(e.line) + ": no active button named \"" +
-                                   e.target + "\" at frame " + std::to_string(frame));
-        if (button->interactable()) button->click();
+                                   e.target + "\" at frame " + std::to_string(frame_));
+        if (button->interactable()) {
+          if (recording_) recording_->click(frame_, e.target);
+          button->click();
+        }
         break;
       }
     }
   }
 }
 
+void Session::gameFrame() {
+  applyInput();
+  if (recording_) recording_->keys(frame_);
+  engine_->frame(kGameFrame);
+  ++frame_;
+}
+
 int Session::runHeadless() {
   loadStartScene();
-  std::vector<InputEvent> taps;
   // A game that quits (the menu's exit question) ends the run early, as the app would close.
-  for (long frame = 0; frame < *options_.frames && !platform_->lifecycle().quitRequested(); ++frame) {
-    applyInput(frame, taps);
-    platform_->tick(kHeadlessFrame);
-    world_.tick(kHeadlessFrame);
+  while (frame_ < *options_.frames && !platform_->lifecycle().quitRequested()) {
+    gameFrame();
+    if (engine_->world.takeFailedLoad()) return 1;  // the world said why on stderr
   }
   return finish();
 }
 
+namespace {
+// The window's pieces, each released by its owner on every way out.
+struct Video {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  Video() {
+    if (ok) SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without it the game still plays on keys and touch
+  }
+  ~Video() {
+    if (ok) SDL_Quit();
+  }
+};
+struct Window {
+  SDL_Window* window;
+  Window(const char* title) : window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE)) {}
+  ~Window() {
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+struct WindowRenderer {
+  SDL_Renderer* renderer;
+  explicit WindowRenderer(SDL_Window* w) : renderer(w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr) {}
+  ~WindowRenderer() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
+};
+// The engine borrows the renderer and the audio device while the window is up.
+struct Lent {
+  Engine& engine;
+  Lent(Engine& e, SDL_Renderer* renderer) : engine(e) {
+    engine.audio.setBackend(openAudioDevice());
+    engine.render.setWindowRenderer(renderer);
+  }
+  ~Lent() {
+    engine.render.setWindowRenderer(nullptr);
+    engine.audio.setBackend(std::make_unique<HeadlessAudio>());
+  }
+};
+
+// Paces the drawing where the display does not (no vsync, or a rate asked for).
+class Pacer {
+ public:
+  Pacer(SDL_Renderer* renderer, SDL_Window* window, std::optional<int> rate) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
+    SDL_DisplayMode mode{};
+    int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+    sleeps_ = rate || !vsync;
+    period_ = 1.0 / double(rate.value_or(hz));
+    next_ = now() + period_;
+  }
+  // After a present: waits out the rest of the display's period.
+  void wait() {
+    if (!sleeps_) return;
+    double t = now();
+    if (t < next_) {
+      SDL_Delay(Uint32((next_ - t) * 1000.0));
+      while (now() < next_) {}  // the last part of a millisecond
+      next_ += period_;
+    } else {
+      next_ = t + period_;  // late: start again from now rather than rush
+    }
+  }
+  static double now() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+ private:
+  bool sleeps_ = false;
+  double period_ = 1.0 / 60;
+  double next_ = 0;
+};
+}  // namespace
+
 int Session::runWindow() {
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  Video video;
+  if (!video.ok) {
     std::fprintf(stderr, "cannot start the window: %s\n", SDL_GetError());
     return 1;
   }
-  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);  // without it the game still plays on keys and touch
-  SDL_Window* window = SDL_CreateWindow(platform_->app().appName.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280,
-                                        720, SDL_WINDOW_RESIZABLE);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
-  if (!window || !renderer) {
+  Window window(platform_->app().appName.c_str());
+  WindowRenderer renderer(window.window);
+  if (!window.window || !renderer.renderer) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-    if (window) SDL_DestroyWindow(window);
-    SDL_Quit();
     return 1;
   }
-  audio_.setBackend(openAudioDevice());
-  render_.setWindowRenderer(renderer);
-  int code = 0;
-  try {
-    WindowEvents events(world_, ui_, window);
-    loadStartScene();
-    std::vector<InputEvent> taps;
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    for (long frame = 0; running && (!options_.frames || frame < *options_.frames); ++frame) {
-      SDL_Event ev;
-      while (SDL_PollEvent(&ev)) {
-        if (ev.type == SDL_QUIT) running = false;
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-          platform_->lifecycle().focusRegained();
-        // While an ad covers the game only the ad answers.
-        if (!overlay_.handleEvent(ev)) events.handle(ev);  // Escape is the game's pause key; closing the window quits
-      }
-      applyInput(frame, taps);
-      Uint64 now = SDL_GetPerformanceCounter();
-      float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
-      last = now;
-      platform_->tick(dt);
-      world_.tick(dt > 0.1f ? 0.1f : dt);
-      if (platform_->lifecycle().quitRequested()) running = false;
-      SDL_RenderPresent(renderer);  // the frame was drawn by the render system
+  Lent lent(*engine_, renderer.renderer);
+  World& world = engine_->world;
+  WindowEvents events(world, engine_->ui, window.window);
+  loadStartScene();
+  Pacer pacer(renderer.renderer, window.window, options_.refreshRate);
+  bool running = true;
+  double owed = kGameFrame;  // real time not yet played: the first frame runs at once
+  double last = Pacer::now();
+  while (running && (!options_.frames || frame_ < *options_.frames)) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+      if (ev.type == SDL_QUIT) running = false;
+      if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        platform_->lifecycle().focusRegained();
+      // While an ad covers the game only the ad answers.
+      if (!engine_->overlay.handleEvent(ev)) events.handle(ev);  // Escape is the game's pause key; closing the window quits
     }
-    code = finish();
-  } catch (...) {
-    audio_.setBackend(std::make_unique<HeadlessAudio>());
-    render_.setWindowRenderer(nullptr);
-    SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    throw;
+    double now = Pacer::now();
+    owed = std::min(owed + (now - last), double(kMaxCatchUp) * kGameFrame);
+    last = now;
+    // Whole game frames only, as headless; a faster display draws a frame again.
+    while (running && owed >= kGameFrame && (!options_.frames || frame_ < *options_.frames)) {
+      owed -= kGameFrame;
+      gameFrame();
+      if (auto failed = world.takeFailedLoad()) ScreenMessages::post("The scene could not load: " + *failed);
+      if (platform_->lifecycle().quitRequested()) running = false;
+    }
+    world.draw();
+    SDL_RenderPresent(renderer.renderer);
+    pacer.wait();
   }
-  audio_.setBackend(std::make_unique<HeadlessAudio>());
-  render_.setWindowRenderer(nullptr);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
-  SDL_Quit();
-  return code;
+  return finish();
 }
 
 int Session::finish() {
   int code = 0;
   if (!options_.screenshotFile.empty()) {
     bool written = false;
-    for (System* s : world_.systems()) written = written || s->screenshot(options_.screenshotFile);
+    for (System* s : engine_->world.systems()) written = written || s->screenshot(options_.screenshotFile);
     if (!written) {
       std::fprintf(stderr, "--screenshot: drawing is not built yet, so there is no picture to write\n");
       code = 1;
@@ -178,7 +280,7 @@ int Session::finish() {
   }
   if (!options_.dumpFile.empty()) {
     std::ofstream out(options_.dumpFile);
-    out << dumpWorld(world_).dump(2) << "\n";
+    out << dumpWorld(engine_->world).dump(2) << "\n";
     if (!out) {
       std::fprintf(stderr, "--dump: cannot write %s\n", options_.dumpFile.c_str());
       code = 1;

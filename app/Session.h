@@ -1,22 +1,17 @@
 #pragma once
-// One run of the game: the world with its systems and the build list, driven
-// either by a window in real time or headless, frame by frame.
+// One run of the game: the engine with the store, the platform and the build
+// list, driven either by a window in real time or headless, frame by frame.
+// Both advance the game in the same frames of 1/60 s.
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/InputScript.h"
 #include "app/Options.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Engine.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/PlatformOverlay.h"
-#include "engine/ui/UISystem.h"
 
 namespace wf {
 
@@ -30,25 +25,22 @@ class Session {
   int runWindow();
 
  private:
+  class Recording;
   void loadStartScene();
-  void applyInput(long frame, std::vector<InputEvent>& taps);
+  // One game frame: the script's events, the recording, the platform, the world.
+  void gameFrame();
+  void applyInput();
   int finish();
 
   Options options_;
+  InputScript script_;
   std::unique_ptr<Prefs> prefs_;
   std::unique_ptr<Platform> platform_;
-  // The systems are declared before the world, so they outlive its objects.
-  PhysicsSystem physics_;
-  InputSystem input_;
-  AudioSystem audio_;
-  AnimationSystem anim_;
-  RenderSystem render_;
-  UISystem ui_;
-  PlatformOverlay overlay_;
-  World world_;
-  std::vector<InputEvent> script_;
-  size_t nextEvent_ = 0;
-  std::string startScene_;
+  std::unique_ptr<Engine> engine_;  // after the store and the platform, so it goes first
+  std::unique_ptr<Recording> recording_;
+  std::size_t nextEvent_ = 0;
+  std::vector<InputEvent> taps_;
+  long frame_ = 0;  // game frames run so far
 };
 
 }  // namespace wf

@@ -22,10 +22,11 @@ constexpr int kMaxTransitionsPerStep = 8;
 // Past this many clip passes in one step the rest of the time passes without events.
 constexpr int kMaxPassesPerStep = 1000;
 
-std::vector<std::string>& problems() {
-  static std::vector<std::string> list;
-  return list;
-}
+// Each problem is said once a run.
+struct Problems {
+  std::set<std::string> seen;
+  std::vector<std::string> list;
+};
 }  // namespace
 
 AnimatorParameters::Value* AnimatorParameters::find(const std::string& name) {
@@ -69,12 +70,12 @@ Json FieldCodec<AnimatorParameters>::write(const AnimatorParameters& v) {
   return out;
 }
 
-const std::vector<std::string>& Animator::reportedProblems() { return problems(); }
+const std::vector<std::string>& Animator::reportedProblems() { return runState<Problems>().list; }
 
 void Animator::report(const std::string& key, const std::string& message) const {
-  static std::set<std::string> seen;
-  if (!seen.insert(key).second) return;
-  problems().push_back(message);
+  Problems& p = world().runState<Problems>();
+  if (!p.seen.insert(key).second) return;
+  p.list.push_back(message);
   std::fprintf(stderr, "warning: %s\n", message.c_str());
 }
 

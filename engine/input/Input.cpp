@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/scene/RunState.h"
+
 namespace wf {
 
 namespace {
@@ -11,10 +13,7 @@ constexpr const char* kNames[] = {
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == int(Key::Count));
 }  // namespace
 
-Input::State& Input::state() {
-  static State s;
-  return s;
-}
+Input::State& Input::state() { return runState<State>(); }
 
 bool Input::held(Key key) { return state().held[int(key)]; }
 bool Input::pressed(Key key) { return state().pressed[int(key)]; }
@@ -67,6 +66,15 @@ std::optional<InputSource> Input::deviceNamed(const std::string& name) {
   if (name == "gamepad") return InputSource::Gamepad;
   if (name == "touch") return InputSource::Touch;
   return std::nullopt;
+}
+
+bool Input::goingDown(Key key) { return state().wentDown[int(key)]; }
+bool Input::goingUp(Key key) { return state().wentUp[int(key)]; }
+
+bool Input::heldNow(Key key) {
+  for (const auto& src : state().sources)
+    if (src[int(key)]) return true;
+  return false;
 }
 
 std::optional<Key> Input::keyNamed(const std::string& name) {

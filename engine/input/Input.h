@@ -29,6 +29,10 @@ class Input {
   static void releaseAll(InputSource source);
   // Called once at the start of every frame: turns the changes into this frame's states.
   static void beginFrame();
+  // The changes waiting for the next frame, and whether any source holds the key now (for recording a run).
+  static bool goingDown(Key key);
+  static bool goingUp(Key key);
+  static bool heldNow(Key key);
   static void reset();
 
   // The device the player used last: the source of the latest key press.

@@ -18,20 +18,18 @@ void Screen::setSize(int width, int height) {
 
 namespace {
 // Enabled cameras in enabling order: few, so finding the main one is cheap.
-std::vector<Camera*>& liveCameras() {
-  static std::vector<Camera*> list;
-  return list;
-}
+struct LiveCameras {
+  std::vector<Camera*> list;
+};
 }  // namespace
 
-void Camera::onEnable() { liveCameras().push_back(this); }
+void Camera::onEnable() { world().runState<LiveCameras>().list.push_back(this); }
 
-void Camera::onDisable() { std::erase(liveCameras(), this); }
+void Camera::onDisable() { std::erase(world().runState<LiveCameras>().list, this); }
 
 Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
-  for (Camera* c : liveCameras()) {
-    if (&c->world() != &world) continue;
+  for (Camera* c : world.runState<LiveCameras>().list) {
     if (c->gameObject().compareTag("MainCamera")) return c;
     if (!first) first = c;
   }

@@ -20,7 +20,9 @@ Color lerp(Color a, Color b, float t) {
 void ParticleEmitter::awake() {
   // Particles draw from their own generator, so effects never shift the
   // game's random sequence; it differs per object, place and frame.
-  std::uint32_t h = std::uint32_t(std::hash<std::string>{}(gameObject().path()));
+  // FNV-1a of the path: the same on every standard library (std::hash is not).
+  std::uint32_t h = 2166136261u;
+  for (unsigned char ch : gameObject().path()) h = (h ^ ch) * 16777619u;
   Vec2 p = gameObject().position();
   h ^= std::uint32_t(std::lround(p.x * 97.f)) * 2654435761u;
   h ^= std::uint32_t(std::lround(p.y * 89.f)) * 2246822519u;

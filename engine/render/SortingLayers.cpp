@@ -1,14 +1,17 @@
 #include "engine/render/SortingLayers.h"
 
 #include "engine/scene/Assets.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/RunState.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Template.h"
 
 namespace wf {
 
 namespace {
-std::vector<std::string>& table() {
-  static std::vector<std::string> names = [] {
+// The names of a run, read from the sorting file when the run first asks.
+struct SortingTable {
+  std::vector<std::string> names = [] {
     std::vector<std::string> out{"Default"};
     auto file = Assets::path("sorting.json");
     if (std::filesystem::exists(file)) {
@@ -23,8 +26,9 @@ std::vector<std::string>& table() {
     }
     return out;
   }();
-  return names;
-}
+};
+
+const std::vector<std::string>& table() { return runState<SortingTable>().names; }
 }  // namespace
 
 int SortingLayers::index(const std::string& name) {
@@ -47,14 +51,12 @@ int SortingLayers::defaultIndex() {
   return i < 0 ? 0 : i;
 }
 
-void SortingLayers::setNames(std::vector<std::string> names) { table() = std::move(names); }
-
 SortingLayer SortingLayer::named(const std::string& name) {
   int i = SortingLayers::index(name);
   if (i < 0) {
     std::string all;
     for (const auto& n : SortingLayers::names()) all += (all.empty() ? "" : ", ") + n;
-    throw LoadError("no sorting layer named \"" + name + "\" (one of: " + all + ")");
+    throw UnknownName("no sorting layer named \"" + name + "\" (one of: " + all + ")");
   }
   return SortingLayer{i};
 }
@@ -63,7 +65,7 @@ void FieldCodec<SortingLayer>::read(SortingLayer& v, const Json& j, LoadContext&
   if (!j.is_string()) wrongType("a sorting layer name", j);
   try {
     v = SortingLayer::named(j.get<std::string>());
-  } catch (const LoadError& e) {
+  } catch (const UnknownName& e) {
     throw FieldError(e.what());
   }
 }

@@ -16,13 +16,12 @@ class SortingLayers {
   static const std::string& name(int index);
   static const std::vector<std::string>& names();
   static int defaultIndex();
-  static void setNames(std::vector<std::string> names);
 };
 
 // A sorting layer field, named in data.
 struct SortingLayer {
   int index = SortingLayers::defaultIndex();
-  static SortingLayer named(const std::string& name);  // throws LoadError
+  static SortingLayer named(const std::string& name);  // throws UnknownName
   bool operator==(const SortingLayer&) const = default;
 };
 

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 
 namespace wf {
+
+void GameObject::setTag(const std::string& tag) { tag_ = Tags::check(tag); }
+
+bool GameObject::compareTag(const std::string& tag) const { return tag_ == Tags::check(tag); }
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 

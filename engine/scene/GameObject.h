@@ -24,8 +24,9 @@ class GameObject : public Tracked {
   const std::string& name() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void setTag(std::string tag) { tag_ = std::move(tag); }
-  bool compareTag(const std::string& tag) const { return tag_ == tag; }
+  // Both throw UnknownName for a name that is not a tag.
+  void setTag(const std::string& tag);
+  bool compareTag(const std::string& tag) const;
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
 

@@ -1,25 +1,45 @@
 #include "engine/scene/Layers.h"
 
+#include <algorithm>
+
 #include "engine/scene/Assets.h"
+#include "engine/scene/RunState.h"
 #include "engine/scene/Template.h"
 
 namespace wf {
 
 namespace {
-std::vector<std::string>& table() {
-  static std::vector<std::string> names = [] {
-    std::vector<std::string> out{"Default"};
+// The names of a run, read from the layers file when the run first asks.
+struct LayerTables {
+  std::vector<std::string> layers{"Default"};
+  std::vector<std::string> tags{"Untagged"};
+  LayerTables() {
     auto file = Assets::path("layers.json");
-    if (std::filesystem::exists(file)) {
-      Json j = readJsonFile(file);
-      if (!j.contains("layers") || !j["layers"].is_array() || j["layers"].size() > 32)
-        throw LoadError(file.string() + ": \"layers\" must be a list of at most 32 names");
+    if (!std::filesystem::exists(file)) return;
+    Json j = readJsonFile(file);
+    auto names = [&](const char* key, size_t most, std::vector<std::string>& out) {
+      if (!j.contains(key)) return;
+      const Json& list = j[key];
+      if (!list.is_array() || list.size() > most)
+        throw LoadError(file.string() + ": \"" + key + "\" must be a list of at most " + std::to_string(most) + " names");
       out.clear();
-      for (const auto& n : j["layers"]) out.push_back(n.get<std::string>());
-    }
-    return out;
-  }();
-  return names;
+      for (const auto& n : list) {
+        if (!n.is_string()) throw LoadError(file.string() + ": \"" + key + "\" must hold names");
+        out.push_back(n.get<std::string>());
+      }
+    };
+    names("layers", 32, layers);
+    names("tags", 1000, tags);
+    if (std::find(tags.begin(), tags.end(), "Untagged") == tags.end()) tags.insert(tags.begin(), "Untagged");
+  }
+};
+
+std::vector<std::string>& table() { return runState<LayerTables>().layers; }
+
+std::string listed(const std::vector<std::string>& names) {
+  std::string all;
+  for (const auto& n : names) all += (all.empty() ? "" : ", ") + n;
+  return all;
 }
 }  // namespace
 
@@ -38,16 +58,29 @@ const std::string& Layers::name(int index) {
 
 const std::vector<std::string>& Layers::names() { return table(); }
 
-void Layers::setNames(std::vector<std::string> names) { table() = std::move(names); }
+int Layers::named(const std::string& name) {
+  int i = index(name);
+  if (i < 0) throw UnknownName("no layer named \"" + name + "\" (one of: " + listed(table()) + ")");
+  return i;
+}
 
 LayerMask Layers::mask(std::initializer_list<const char*> names) {
   LayerMask m;
-  for (const char* n : names) {
-    int i = index(n);
-    if (i >= 0) m.bits |= 1u << i;
-  }
+  for (const char* n : names) m.bits |= 1u << named(n);
   return m;
 }
+
+bool Tags::exists(const std::string& name) {
+  const auto& t = runState<LayerTables>().tags;
+  return std::find(t.begin(), t.end(), name) != t.end();
+}
+
+const std::string& Tags::check(const std::string& name) {
+  if (!exists(name)) throw UnknownName("no tag named \"" + name + "\" (one of: " + listed(names()) + ")");
+  return name;
+}
+
+const std::vector<std::string>& Tags::names() { return runState<LayerTables>().tags; }
 
 void FieldCodec<LayerMask>::read(LayerMask& v, const Json& j, LoadContext&) {
   if (!j.is_array()) wrongType("a list of layer names", j);

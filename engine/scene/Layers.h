@@ -1,6 +1,7 @@
 #pragma once
-// The named physics layers (up to 32), read from assets/layers.json.
+// The named physics layers (up to 32) and the tags, read from assets/layers.json.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,31 @@ struct LayerMask {
   bool operator==(const LayerMask&) const = default;
 };
 
+// A layer, sorting layer or tag name that the game does not have: a fault in
+// the code or data that names it, never a quiet nothing.
+class UnknownName : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 class Layers {
  public:
-  // -1 when no layer has that name.
+  // -1 when no layer has that name (for loaders that report where).
   static int index(const std::string& name);
+  // Throws UnknownName.
+  static int named(const std::string& name);
   static const std::string& name(int index);
   static const std::vector<std::string>& names();
+  // Throws UnknownName for a name that is not a layer.
   static LayerMask mask(std::initializer_list<const char*> names);
-  static void setNames(std::vector<std::string> names);
+};
+
+class Tags {
+ public:
+  static bool exists(const std::string& name);
+  // The name itself; throws UnknownName when it is not a tag.
+  static const std::string& check(const std::string& name);
+  static const std::vector<std::string>& names();
 };
 
 // A mask in data: a list of layer names.

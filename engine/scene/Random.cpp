@@ -1,11 +1,16 @@
 #include "engine/scene/Random.h"
 
+#include "engine/scene/RunState.h"
+
 namespace wf {
 
-std::mt19937& Random::engine() {
-  static std::mt19937 e(1);
-  return e;
-}
+namespace {
+struct RandomSource {
+  std::mt19937 engine{1};
+};
+}  // namespace
+
+std::mt19937& Random::engine() { return runState<RandomSource>().engine; }
 
 void Random::seed(std::uint32_t s) { engine().seed(s); }
 

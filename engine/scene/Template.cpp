@@ -68,7 +68,11 @@ struct Parser {
   void readTransformKeys(ObjectDesc& desc, const Json& node, const std::string& path) {
     LoadContext dummy;
     if (node.contains("name")) checked(path, "", "name", [&] { FieldCodec<std::string>::read(desc.name, node["name"], dummy); });
-    if (node.contains("tag")) checked(path, "", "tag", [&] { FieldCodec<std::string>::read(desc.tag, node["tag"], dummy); });
+    if (node.contains("tag"))
+      checked(path, "", "tag", [&] {
+        FieldCodec<std::string>::read(desc.tag, node["tag"], dummy);
+        if (!Tags::exists(desc.tag)) throw FieldError("no tag named \"" + desc.tag + "\"");
+      });
     if (node.contains("active")) checked(path, "", "active", [&] { FieldCodec<bool>::read(desc.active, node["active"], dummy); });
     if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(desc.position, node["position"], dummy); });
     if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(desc.scale, node["scale"], dummy); });

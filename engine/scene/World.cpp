@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 
 namespace wf {
@@ -18,11 +19,14 @@ std::string lower(std::string s) {
 }
 }  // namespace
 
-World::World() { currentWorld = this; }
+World::World() { makeCurrent(); }
 
 World::~World() {
   unloadAll();
-  if (currentWorld == this) currentWorld = nullptr;
+  if (currentWorld == this) {
+    currentWorld = nullptr;
+    RunState::setCurrent(nullptr);
+  }
 }
 
 World& World::current() {
@@ -30,7 +34,10 @@ World& World::current() {
   return *currentWorld;
 }
 
-void World::makeCurrent() { currentWorld = this; }
+void World::makeCurrent() {
+  currentWorld = this;
+  RunState::setCurrent(&run_);
+}
 
 // ---------------------------------------------------------------- objects
 
@@ -62,7 +69,7 @@ GameObject* World::build(const ObjectDesc& desc, GameObject* parent, GameObject*
                          const std::string& name) {
   auto owned = std::make_unique<GameObject>(*this, name);
   GameObject* o = owned.get();
-  o->setTag(desc.tag);
+  o->tag_ = desc.tag;  // checked when the file loaded
   o->setLayer(desc.layer);
   o->setLocalPosition(desc.position);
   o->setLocalRotation(desc.rotation);
@@ -155,12 +162,14 @@ GameObject* World::find(const std::string& nameOrPath) const {
 }
 
 GameObject* World::findWithTag(const std::string& tag) const {
+  Tags::check(tag);
   for (const auto& o : objects_)
     if (o->activeInHierarchy_ && !o->removing_ && o->tag_ == tag) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> World::findAllWithTag(const std::string& tag) const {
+  Tags::check(tag);
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
     if (o->activeInHierarchy_ && !o->removing_ && o->tag_ == tag) out.push_back(o.get());
@@ -267,6 +276,16 @@ void World::eachLive(std::vector<Component*>& list, F&& f) {
 }
 
 void World::tick(float dt) {
+  advance(dt);
+  draw();
+}
+
+void World::draw() {
+  makeCurrent();
+  for (System* s : systems_) s->draw(*this);
+}
+
+void World::advance(float dt) {
   makeCurrent();
   clocks_.frame = ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
@@ -300,7 +319,6 @@ void World::tick(float dt) {
   runRemovals();
   applyPendingScene();
   for (System* s : systems_) s->endFrame(*this);
-  for (System* s : systems_) s->draw(*this);
 }
 
 void World::runPhysicsStep(float dt) {
@@ -400,7 +418,14 @@ int World::buildIndexOf(const std::string& name) const {
 void World::loadScene(const std::string& name) { pendingScene_ = name; }
 
 void World::loadScene(int buildIndex) {
-  if (buildIndex >= 0 && size_t(buildIndex) < buildList_.size()) pendingScene_ = buildList_[buildIndex];
+  if (buildIndex >= 0 && size_t(buildIndex) < buildList_.size()) {
+    pendingScene_ = buildList_[buildIndex];
+    return;
+  }
+  // A scene from a file outside the build list has no number to load again: say so, as a failed load.
+  failedLoad_ = "no scene number " + std::to_string(buildIndex) + " in the build list (it has " +
+                std::to_string(buildList_.size()) + ")";
+  std::fprintf(stderr, "scene load failed: %s\n", failedLoad_->c_str());
 }
 
 
@@ -411,8 +436,10 @@ void World::applyPendingScene() {
   try {
     loadSceneNow(target);
   } catch (const LoadError& e) {
-    // The old scene stays; a broken level must not end the game.
+    // The old scene stays; a broken level must not end the game. The runner
+    // decides what the player sees (the window) or how the run ends (headless).
     std::fprintf(stderr, "scene load failed: %s\n", e.what());
+    failedLoad_ = e.what();
   }
 }
 

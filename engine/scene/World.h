@@ -8,11 +8,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RunState.h"
 #include "engine/scene/Scheduler.h"
 
 namespace wf {
@@ -63,6 +65,8 @@ class World {
   // The world being run (the last one created, unless another is made current).
   static World& current();
   void makeCurrent();
+  // This run's values of kind T (see RunState).
+  template <class T> T& runState() const { return run_.get<T>(); }
 
   // Objects.
   GameObject* createObject(const std::string& name, GameObject* parent = nullptr);
@@ -90,8 +94,12 @@ class World {
   float timeScale() const { return time_.timeScale; }
   void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
 
-  // One frame of `dt` real seconds, in the engine's order.
+  // One frame of `dt` real seconds, in the engine's order: advance, then draw.
   void tick(float dt);
+  // The frame's logic without drawing, and the drawing alone (a display
+  // faster than the game draws the same game frame again).
+  void advance(float dt);
+  void draw();
 
   // Routines and delayed calls (components reach them through their own methods).
   Scheduler& scheduler() { return scheduler_; }
@@ -107,6 +115,8 @@ class World {
   // At once (start-up and tests); throws LoadError.
   void loadSceneNow(const std::string& nameOrPath);
   const SceneInfo& activeScene() const { return scene_; }
+  // The message of a deferred load that failed since the last call (the old scene stayed).
+  std::optional<std::string> takeFailedLoad() { return std::exchange(failedLoad_, std::nullopt); }
   void unloadAll();
 
   // Systems.
@@ -142,6 +152,7 @@ class World {
   void compactLists();
   template <class F> void eachLive(std::vector<Component*>& list, F&& f);
 
+  mutable RunState run_;  // first in, last out: everything below may use it
   Time time_;
   Clocks clocks_;
   Scheduler scheduler_{clocks_};
@@ -158,6 +169,7 @@ class World {
   std::filesystem::path sceneFolder_;
   SceneInfo scene_;
   std::optional<std::string> pendingScene_;
+  std::optional<std::string> failedLoad_;
   bool inRemovals_ = false;
 
   friend class GameObject;

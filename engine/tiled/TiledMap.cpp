@@ -253,6 +253,7 @@ struct MapReader {
       int physicsLayer = Layers::index(*collider);
       if (physicsLayer < 0) fail(where, "collider", "no physics layer named \"" + *collider + "\"");
       std::string tag = prop<std::string>(layer, "tag", where).value_or("Untagged");
+      if (!Tags::exists(tag)) fail(where, "tag", "no tag named \"" + tag + "\"");
       bool trigger = prop<bool>(layer, "trigger", where).value_or(false);
       // Greedy rectangles: the widest run from each free solid cell, grown downwards
       // while the rows below hold the same run.
@@ -327,6 +328,7 @@ struct MapReader {
       if (!v.is_string()) fail(where, name, "has the wrong type");
       if (name == "tag") {
         desc.tag = v.get<std::string>();
+        if (!Tags::exists(desc.tag)) fail(where, name, "no tag named \"" + desc.tag + "\"");
         return;
       }
       int i = Layers::index(v.get<std::string>());

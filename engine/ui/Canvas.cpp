@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
 
 namespace wf {
 
@@ -15,15 +16,14 @@ WF_COMPONENT(Canvas) {
 }
 
 namespace {
-std::vector<Canvas*>& liveList() {
-  static std::vector<Canvas*> list;
-  return list;
-}
+struct LiveCanvases {
+  std::vector<Canvas*> list;
+};
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::live() { return liveList(); }
-void Canvas::onEnable() { liveList().push_back(this); }
-void Canvas::onDisable() { liveList().erase(std::remove(liveList().begin(), liveList().end(), this), liveList().end()); }
+const std::vector<Canvas*>& Canvas::live(const World& world) { return world.runState<LiveCanvases>().list; }
+void Canvas::onEnable() { world().runState<LiveCanvases>().list.push_back(this); }
+void Canvas::onDisable() { std::erase(world().runState<LiveCanvases>().list, this); }
 
 float Canvas::scaleFor(int screenWidth, int screenHeight) const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.f;

@@ -10,6 +10,8 @@
 
 namespace wf {
 
+class World;
+
 class Canvas : public Component {
  public:
   Vec2 referenceResolution{1920, 1080};
@@ -26,8 +28,8 @@ class Canvas : public Component {
   // The canvas's size in its own units on such a screen.
   Vec2 sizeFor(int screenWidth, int screenHeight) const;
 
-  // Every enabled canvas on an active object, of any world, in enabling order.
-  static const std::vector<Canvas*>& live();
+  // The world's enabled canvases on active objects, in enabling order.
+  static const std::vector<Canvas*>& live(const World& world);
   void onEnable() override;
   void onDisable() override;
 };

@@ -26,10 +26,11 @@ WF_COMPONENT(TouchControls) {
 namespace {
 // Touch buttons holding each key: two buttons (or fingers) on one key hold it
 // until the last lets go.
-std::array<int, int(Key::Count)>& holders() {
-  static std::array<int, int(Key::Count)> h{};
-  return h;
-}
+struct TouchHolds {
+  std::array<int, int(Key::Count)> count{};
+};
+
+std::array<int, int(Key::Count)>& holders() { return runState<TouchHolds>().count; }
 
 void hold(Key k, bool on) {
   int& n = holders()[size_t(k)];

@@ -63,7 +63,10 @@ void UIButton::pointerUp(bool over) {
   bool wasHeld = held_;
   held_ = pressed_ = false;
   refreshTint();
-  if (wasHeld && over) click();
+  if (wasHeld && over && interactable()) {
+    PointerClicks::report(gameObject());
+    click();
+  }
 }
 
 }  // namespace wf

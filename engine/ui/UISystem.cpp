@@ -57,8 +57,8 @@ void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float 
 void UISystem::layout(World& world, int screenWidth, int screenHeight) {
   placed_.clear();
   std::vector<Canvas*> canvases;
-  for (Canvas* c : Canvas::live())
-    if (&c->world() == &world && !c->gameObject().removing() && !insideAnotherCanvas(c->gameObject()))
+  for (Canvas* c : Canvas::live(world))
+    if (!c->gameObject().removing() && !insideAnotherCanvas(c->gameObject()))
       canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });

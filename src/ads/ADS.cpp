@@ -79,7 +79,7 @@ void ADS::FinishedADS() {
     for (GameObject* root : world().roots())
       if (GameObject* p = root->findChild("Player")) player = p;
   if (player) {
-    player->setPosition(Library::SavePosition);
+    player->setPosition(Library::run().SavePosition);
     player->setActive(true);
     if (!ctl) ctl = player->getComponent<Controller>();
   }

@@ -5,6 +5,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RunState.h"
 #include "engine/storage/Prefs.h"
 
 namespace wf {
@@ -13,9 +14,13 @@ namespace {
 Prefs& store() { return Prefs::current(); }
 }  // namespace
 
-int Library::LevelsHeld() {
+Library::RunValues& Library::run() { return runState<RunValues>(); }
+
+int Library::LevelsHeld() { return levelsHeldUpTo(run().totalLevel); }
+
+int Library::levelsHeldUpTo(int most) {
   int held = 0;
-  while (held < totalLevel && Assets::exists("scenes/level" + std::to_string(held + 1) + ".json")) ++held;
+  while (held < most && Assets::exists("scenes/level" + std::to_string(held + 1) + ".json")) ++held;
   return held;
 }
 
@@ -24,7 +29,7 @@ void Library::SetCoins(int newCoins) { store().setInt("Coins", GetCoins() + newC
 
 int Library::GetLevel() { return store().getInt("level", 1); }
 void Library::SetLevel(int level) {
-  if (level <= totalLevel) store().setInt("level", level);
+  if (level <= run().totalLevel) store().setInt("level", level);
 }
 
 int Library::GetStar(int level) { return store().getInt(std::to_string(level), 0); }
@@ -45,22 +50,22 @@ int Library::StartPlayer(const std::string& name, int newstar) {
   return store().getInt(key, 1);
 }
 
-int Library::heart() { return Myheart + PlusHeart(); }
+int Library::heart() { return run().Myheart + PlusHeart(); }
 
 // Banked hearts are spent first when hearts are lost; whatever is written
 // reads back as written (a pickup adds a heart even while some are banked).
 void Library::setHeart(int value) {
   int banked = PlusHeart();
   if (banked <= 0) {
-    Myheart = value;
+    run().Myheart = value;
     return;
   }
-  int current = Myheart + banked;
+  int current = run().Myheart + banked;
   if (value < current) {
     banked -= std::min(banked, current - value);
     setPlusHeart(banked);
   }
-  Myheart = value - banked;
+  run().Myheart = value - banked;
 }
 
 int Library::PlusHeart() { return store().getInt("PlusHeart", 0); }
@@ -72,7 +77,7 @@ void Library::RevivalPlayer(GameObject* player) {
     setHeart(0);
     if (player) player->setActive(false);
   } else if (player) {
-    player->setPosition(SavePosition);
+    player->setPosition(run().SavePosition);
   }
 }
 

@@ -15,15 +15,19 @@ class Library {
   // The levels this build holds without a gap from level 1 (at most totalLevel),
   // so that no portal or menu leads to a missing scene.
   static int LevelsHeld();
+  static int levelsHeldUpTo(int most);
 
-  // Run-time values: set once per run of the app, kept across scene loads.
-  static inline int totalLevel = 20;
-  // The highest level that this build lets the player enter.
-  static inline int currentLevel = LevelsHeld();
-  static inline int TotalWishorb = 0;
-  static inline int lucky = 10;
-  static inline Vec2 SavePosition{0, 0};
-  static inline int Myheart = 3;
+  // Run-time values: each run of the app starts from these, and keeps them across scene loads.
+  struct RunValues {
+    int totalLevel = 20;
+    // The highest level that this build lets the player enter.
+    int currentLevel = levelsHeldUpTo(totalLevel);
+    int TotalWishorb = 0;
+    int lucky = 10;
+    Vec2 SavePosition{0, 0};
+    int Myheart = 3;
+  };
+  static RunValues& run();
 
   static int GetCoins();
   // Adds a signed amount: negative pays. Callers check the purse first.

@@ -16,7 +16,7 @@ void LevelCleared::start() {
 
 void LevelCleared::choose(bool& flag) {
   if (ani) ani->setTrigger("Back");
-  Library::Myheart = 3;
+  Library::run().Myheart = 3;
   flag = true;
 }
 

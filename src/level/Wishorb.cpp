@@ -20,7 +20,7 @@ constexpr float kFlightSpeed = 10;
 }  // namespace
 
 std::string Wishorb::NextScene(int buildIndex) {
-  return Library::currentLevel < buildIndex + 1 ? "Main Scene" : "level" + std::to_string(buildIndex + 1);
+  return Library::run().currentLevel < buildIndex + 1 ? "Main Scene" : "level" + std::to_string(buildIndex + 1);
 }
 
 void Wishorb::start() {
@@ -39,12 +39,12 @@ void Wishorb::onTriggerEnter(Collider& other) {
   if (IsPlayer || !other.gameObject().compareTag("Player")) return;
   if (GameObject* cam = world().findWithTag("MainCamera")) gameObject().setParent(cam);
   IsPlayer = true;
-  ++Library::TotalWishorb;
-  if (text) text->setFormatted("{0:00}", Library::TotalWishorb);
+  ++Library::run().TotalWishorb;
+  if (text) text->setFormatted("{0:00}", Library::run().TotalWishorb);
   if (clip)
     if (SoundEffects* sf = SoundEffects::find(world())) sf->PlaySound(0, SoundEffects::kPickupChannel, clip);
-  if (Library::TotalWishorb == 7) {
-    Library::TotalWishorb = 0;
+  if (Library::run().TotalWishorb == 7) {
+    Library::run().TotalWishorb = 0;
     if (ch) {
       ch->SetScene(NextScene(world().activeScene().buildIndex));
       ch->InstanceHole();

@@ -27,7 +27,7 @@ void Config::awake() {
     player->setPosition(start->position());
     // Until a checkpoint is reached the player comes back at the start, not
     // where the last level's checkpoint was.
-    Library::SavePosition = start->position();
+    Library::run().SavePosition = start->position();
   }
   if (IsFly)
     if (auto* controller = player->getComponent<Controller>()) controller->IsFly = true;

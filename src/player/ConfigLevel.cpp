@@ -37,7 +37,7 @@ int ConfigLevel::GetConfigStar() {
   return star;
 }
 
-void ConfigLevel::GetLucky(int star) { Library::lucky = 11 - star; }
+void ConfigLevel::GetLucky(int star) { Library::run().lucky = 11 - star; }
 
 void ConfigLevel::IntStar(int star) {
   const Template* badge = Star.get();

@@ -66,7 +66,7 @@ void DamesManager::HandleDamageIndex(Collider& other, int index) { HandledMinus(
 
 std::pair<int, int> DamesManager::HandleNumberMinus(int Minus) {
   int percent = Random::range(80, 120);
-  if (Random::range(0, Library::lucky) == 0) percent = Random::range(150, 180);
+  if (Random::range(0, Library::run().lucky) == 0) percent = Random::range(150, 180);
   int damage = int(float(Minus) / 100.f * float(percent));
   return {percent, damage};
 }

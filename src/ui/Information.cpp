@@ -12,7 +12,7 @@
 namespace wf {
 
 void Information::start() {
-  Library::TotalWishorb = 0;
+  Library::run().TotalWishorb = 0;
   AudioListener::setVolume(float(Library::GetSound()));
   if (GameObject* icon = gameObject().findChild("ICoins")) {
     ICoins = icon->getComponent<UIImage>();

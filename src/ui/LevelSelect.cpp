@@ -47,7 +47,7 @@ void LevelSelect::SetLevelInfomation() {
 void LevelSelect::OnPlayLevel(int button) {
   const int n = button + TOTAL_BUTTON - kButtons;
   if (n > current_level) return;
-  if (n > Library::currentLevel) {
+  if (n > Library::run().currentLevel) {
     ShowInfoUpdate();
     return;
   }

@@ -30,13 +30,13 @@ void Menus::Resume() {
 
 void Menus::Restart() {
   world().setTimeScale(1);
-  Library::Myheart = 3;
+  Library::run().Myheart = 3;
   world().loadScene(world().activeScene().buildIndex);
 }
 
 void Menus::Exit() {
   world().setTimeScale(1);
-  Library::Myheart = 3;
+  Library::run().Myheart = 3;
   world().loadScene("Main Scene");
 }
 

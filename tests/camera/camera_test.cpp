@@ -23,7 +23,6 @@ class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Prefs::setCurrent(&prefs);
-    Random::seed(1);
     Screen::setSize(1280, 720);
     world.addSystem(&physics);
     sky.w = 2000;  // 20 units wide

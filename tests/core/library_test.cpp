@@ -11,12 +11,9 @@ namespace {
 
 class LibraryTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Prefs::setCurrent(&prefs);
-    Library::Myheart = 3;
-    Library::SavePosition = {0, 0};
-  }
+  void SetUp() override { Prefs::setCurrent(&prefs); }
   void TearDown() override { Prefs::setCurrent(nullptr); }
+  World world;  // a run of its own: three hearts, no respawn point yet
   MemoryPrefs prefs;
 };
 
@@ -70,7 +67,7 @@ TEST_F(LibraryTest, BankedHeartsAreSpentFirstAndWritesReadBack) {
   Library::setHeart(4);
   EXPECT_EQ(Library::heart(), 4);
   EXPECT_EQ(Library::PlusHeart(), 1);
-  EXPECT_EQ(Library::Myheart, 3);
+  EXPECT_EQ(Library::run().Myheart, 3);
   Library::setHeart(Library::heart() + 1);  // a heart pickup adds, banked or not
   EXPECT_EQ(Library::heart(), 5);
   EXPECT_EQ(Library::PlusHeart(), 1);
@@ -83,9 +80,9 @@ TEST_F(LibraryTest, RevivalSpendsAHeart) {
   World world;
   GameObject* player = world.createObject("Player");
   player->setPosition({7, 7});
-  Library::SavePosition = {2, 1};
+  Library::run().SavePosition = {2, 1};
 
-  Library::Myheart = 2;
+  Library::run().Myheart = 2;
   Library::RevivalPlayer(player);
   EXPECT_EQ(Library::heart(), 1);
   EXPECT_EQ(player->position(), Vec2(2, 1));
@@ -115,7 +112,7 @@ TEST(LibraryLevels, TheBuildHoldsTheLevelsUpToTheFirstGap) {
   Assets::addRoot(dir.path());
   EXPECT_EQ(Library::LevelsHeld(), std::max(shipped, 3));
   for (int n = 4; n <= 25; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
-  EXPECT_EQ(Library::LevelsHeld(), Library::totalLevel);
+  EXPECT_EQ(Library::LevelsHeld(), Library::run().totalLevel);
 }
 
 }  // namespace

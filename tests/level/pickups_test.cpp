@@ -145,7 +145,7 @@ TEST_F(Pickups, FullPowerHalvesTheShotCostsOnceAndGivesThemBackExactly) {
 TEST_F(Pickups, EachOrbCountsAndFliesToTheIcon) {
   GameObject& orb = s.spawn("Wishorb", {2, 0});
   s.walkTo({2, 0.05f});
-  EXPECT_EQ(Library::TotalWishorb, 1);
+  EXPECT_EQ(Library::run().TotalWishorb, 1);
   EXPECT_EQ(hudText(s.game, "TWishorb"), "01");
   EXPECT_EQ(orb.parent(), s.game.world.findWithTag("MainCamera"));
   EXPECT_THAT(pickupSounds(s.game), ::testing::ElementsAre("orb"));
@@ -160,22 +160,20 @@ TEST_F(Pickups, EachOrbCountsAndFliesToTheIcon) {
 }
 
 TEST_F(Pickups, TheSeventhOrbOpensThePortalAtTheExitAndTheCountStartsAgain) {
-  int held = Library::currentLevel;
-  Library::currentLevel = 5;  // the test build's levels 1 to 5
+  Library::run().currentLevel = 5;  // the test build's levels 1 to 5
   for (int i = 0; i < 7; ++i) {
     s.spawn("Wishorb", {float(i - 3) * 2, 0});
     s.walkTo({float(i - 3) * 2, 0.05f});
   }
-  EXPECT_EQ(Library::TotalWishorb, 0);
+  EXPECT_EQ(Library::run().TotalWishorb, 0);
   auto portals = named(s.game.world, "hole(Clone)");
   ASSERT_EQ(portals.size(), 1u);
   EXPECT_EQ(portals[0]->position(), s.game.find("exit")->position());
   EXPECT_EQ(portals[0]->getComponent<hole>()->scene, "level2");
   s.spawn("Wishorb", {8, 0});
   s.walkTo({8, 0.05f});
-  EXPECT_EQ(Library::TotalWishorb, 1);
+  EXPECT_EQ(Library::run().TotalWishorb, 1);
   EXPECT_EQ(hudText(s.game, "TWishorb"), "01");
-  Library::currentLevel = held;
 }
 
 struct NextCase {
@@ -186,10 +184,9 @@ struct NextCase {
 class SeventhOrb : public ::testing::TestWithParam<NextCase> {};
 
 TEST_P(SeventhOrb, LeadsToTheNextLevelThisBuildHoldsOrToTheMenu) {
-  int saved = Library::currentLevel;
-  Library::currentLevel = GetParam().currentLevel;
+  World run;  // its own run values
+  Library::run().currentLevel = GetParam().currentLevel;
   EXPECT_EQ(Wishorb::NextScene(GetParam().buildIndex), GetParam().scene);
-  Library::currentLevel = saved;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SeventhOrb,

@@ -33,7 +33,7 @@ TEST_P(PortalStars, StoreTheBestRatingAndUnlockTheNextLevel) {
   const StarCase& c = GetParam();
   LevelScene s(c.level);
   Library::SetStar(c.level, c.stored);
-  Library::Myheart = c.hearts;
+  Library::run().Myheart = c.hearts;
   Library::setPlusHeart(c.banked);
   s.spawn("hole", {3, 0});
   s.walkTo({3, 0.05f});
@@ -95,7 +95,7 @@ TEST_F(Portal, OnlyTheFirstTouchOfThePlayerCounts) {
   EXPECT_EQ(Library::GetLevel(), 1);
   s.walkTo({3, 0.05f});
   ASSERT_TRUE(portal.getComponent<hole>()->IsShow);
-  Library::Myheart = 1;
+  Library::run().Myheart = 1;
   Library::SetStar(1, 0);
   s.walkTo({-3, 0.05f});
   s.walkTo({3, 0.05f});
@@ -130,10 +130,10 @@ TEST_P(PortalChoices, EachButtonClosesThePanelAndLoadsItsScene) {
   s.spawn("hole", {3, 0}).getComponent<hole>()->scene = "level2";
   s.walkTo({3, 0.05f});
   s.game.seconds(1);  // the panel has grown in
-  Library::Myheart = 1;
+  Library::run().Myheart = 1;
   int shown = s.ads().interstitialsShown;
   s.game.world.find(c.button)->getComponent<UIButton>()->click();
-  EXPECT_EQ(Library::Myheart, 3);
+  EXPECT_EQ(Library::run().Myheart, 3);
   s.game.seconds(0.2f);  // the closing animation's first call
   GameObject* panel = s.game.world.findByPath("Information/LevelCleared");
   EXPECT_TRUE(panel->activeSelf());
@@ -162,7 +162,7 @@ TEST_F(Portal, TheLoadingSequenceShowsTheOverlayThenItsTextAndRestoresTheHearts)
   GameObject& portal = s.spawn("hole", {3, 0});
   portal.getComponent<hole>()->scene = "level3";
   s.walkTo({3, 0.05f});
-  Library::Myheart = 1;
+  Library::run().Myheart = 1;
   choices().OnNextLevel();
   choices().OnClose();
   choices().OnClose();

@@ -204,7 +204,7 @@ TEST_F(Combat, TwoLethalHitsInOneFramePlayOneDeathSound) {
 }
 
 TEST_F(Combat, DyingWithThreeHeartsComesBackWithTwoAtTheCheckpoint) {
-  Library::SavePosition = {-5, 0.1f};
+  Library::run().SavePosition = {-5, 0.1f};
   game.player().setPosition({3, 0.1f});
   auto* body = game.player().getComponent<SpriteRenderer>();
   const SortingLayer standing = body->sortingLayer;
@@ -230,7 +230,7 @@ TEST_F(Combat, DyingWithThreeHeartsComesBackWithTwoAtTheCheckpoint) {
 }
 
 TEST_F(Combat, TheLastHeartOpensTheLoseMenuAndAVideoRevivesOnce) {
-  Library::Myheart = 1;
+  Library::run().Myheart = 1;
   GameObject& player = game.player();
   player.getComponent<HealthManager>()->MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
   game.seconds(5);
@@ -253,14 +253,14 @@ TEST_F(Combat, TheLastHeartOpensTheLoseMenuAndAVideoRevivesOnce) {
 }
 
 TEST_F(Combat, DamageRollsAndCriticalOdds) {
-  Library::lucky = 1;
+  Library::run().lucky = 1;
   for (int i = 0; i < 100; ++i) {
     auto [percent, damage] = DamesManager::HandleNumberMinus(100);
     ASSERT_GE(percent, 150);
     ASSERT_LE(percent, 179);
     ASSERT_EQ(damage, percent);
   }
-  Library::lucky = 1 << 30;
+  Library::run().lucky = 1 << 30;
   for (int i = 0; i < 100; ++i) {
     auto [percent, damage] = DamesManager::HandleNumberMinus(1);
     ASSERT_GE(percent, 80);
@@ -306,7 +306,7 @@ TEST_F(Combat, NumbersShowTheRollAndCriticalsStandHigher) {
   GameObject* e = enemy("Enmitys", 1.0f);
   game.frames(2);
   auto& dm = *game.player().getComponent<DamesManager>();
-  Library::lucky = 1;
+  Library::run().lucky = 1;
   dm.HandledMinus(nullptr, *e->getComponent<BoxCollider>(), 100);
   game.frames(1);
   GameObject* number = e->findChild("Health Bar/DamageNumber(Clone)");

@@ -58,7 +58,6 @@ class EffectsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     Templates::clear();
-    Random::seed(1);
     world.addSystem(&physics);
   }
 

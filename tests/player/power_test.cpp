@@ -149,7 +149,7 @@ TEST_F(Power, FullPowerHalvesSkillCostsForThirtySecondsOfActivePlay) {
 TEST_F(Power, StarLevelScalesDamageAndSetsTheCriticalOdds) {
   auto& cl = *game.player().getComponent<ConfigLevel>();
   EXPECT_EQ(cl.NameCharacter, "Nova");
-  EXPECT_EQ(Library::lucky, 10);
+  EXPECT_EQ(Library::run().lucky, 10);
   EXPECT_EQ(cl.Dames1[0], 48);  // 60 at 80 %
   EXPECT_EQ(cl.Dames1[6], 336);
   GameObject* badge = game.player().findChild("StarBadge(Clone)");
@@ -162,10 +162,10 @@ TEST(Roster, SpawnsTheStoredCharacterWithItsStars) {
   game.prefs.setInt("StarPlayer_Nova", 5);
   game.load(kLevel);
   auto& cl = *game.player().getComponent<ConfigLevel>();
-  EXPECT_EQ(Library::lucky, 6);
+  EXPECT_EQ(Library::run().lucky, 6);
   EXPECT_EQ(cl.Dames1[0], 72);  // 60 at 120 %
   EXPECT_EQ(game.player().parent()->name(), "Nova(Clone)");
-  EXPECT_EQ(Library::SavePosition, game.find("sp0")->position());  // the first respawn point
+  EXPECT_EQ(Library::run().SavePosition, game.find("sp0")->position());  // the first respawn point
   EXPECT_NE(game.find("Temp"), nullptr);
 }
 

@@ -1,17 +1,11 @@
 #pragma once
-// A world with the engine's headless systems, as the game runs it, for tests
-// of game components in a level.
+// A fresh run of the engine, wired as the game wires it, on an in-memory
+// store, for tests of game components in a level.
 #include <string>
 
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/World.h"
+#include "engine/platform/Engine.h"
 #include "engine/storage/Prefs.h"
-#include "engine/ui/UISystem.h"
 #include "support/TempDir.h"
 
 namespace wf::test {
@@ -32,13 +26,13 @@ class GameWorld {
   GameObject& player();
 
   MemoryPrefs prefs;
-  PhysicsSystem physics;
-  AnimationSystem animation;
-  AudioSystem audio;
-  InputSystem input;
-  RenderSystem render;
-  UISystem ui;
-  World world;
+  Engine engine;
+  World& world = engine.world;
+  PhysicsSystem& physics = engine.physics;
+  AnimationSystem& animation = engine.animation;
+  AudioSystem& audio = engine.audio;
+  RenderSystem& render = engine.render;
+  UISystem& ui = engine.ui;
   TempDir dir;
 };
 

@@ -106,7 +106,7 @@ TEST_F(Hud, TheBackKeyPausesGameTimeWhileTheMenuAndItsAnimationGoOn) {
 }
 
 TEST_F(Hud, WithNoHeartsLeftTheBackKeyDoesNothing) {
-  Library::Myheart = 0;
+  Library::run().Myheart = 0;
   pause();
   EXPECT_EQ(game.world.timeScale(), 1);
   EXPECT_FALSE(pauseMenu().activeSelf());
@@ -129,26 +129,26 @@ TEST_F(Hud, TheSoundSwitchIsStoredAndShown) {
 }
 
 TEST_F(Hud, RestartReloadsTheLevelAtFullSpeedWithThreeHearts) {
-  Library::Myheart = 1;
+  Library::run().Myheart = 1;
   pause();
   game.player().setPosition({5, 2});
   click("Restart");
   game.frames(2);
   EXPECT_EQ(game.world.activeScene().name, "level1");
   EXPECT_EQ(game.world.timeScale(), 1);
-  EXPECT_EQ(Library::Myheart, 3);
+  EXPECT_EQ(Library::run().Myheart, 3);
   EXPECT_FALSE(pauseMenu().activeSelf());
   EXPECT_NEAR(game.player().position().x, 0, 0.1);
 }
 
 TEST_F(Hud, ExitGoesToTheMenuSceneWithThreeHearts) {
-  Library::Myheart = 2;
+  Library::run().Myheart = 2;
   pause();
   click("Exit");
   game.frames(1);
   EXPECT_EQ(game.world.activeScene().name, "Main Scene");
   EXPECT_EQ(game.world.timeScale(), 1);
-  EXPECT_EQ(Library::Myheart, 3);
+  EXPECT_EQ(Library::run().Myheart, 3);
 }
 
 // The lose menu's buttons restart and go home through the pause menu's code.
@@ -156,12 +156,12 @@ TEST_F(Hud, TheLoseMenuRestartsAndGoesHome) {
   for (auto [button, scene] : {std::pair{"Restart", "level1"}, {"Home", "Main Scene"}}) {
     game.world.loadSceneNow("level1");
     game.frames(2);
-    Library::Myheart = 0;
+    Library::run().Myheart = 0;
     game.world.findByPath("Information/Lose Menu")->setActive(true);
     click(button);
     game.frames(1);
     EXPECT_EQ(game.world.activeScene().name, scene) << button;
-    EXPECT_EQ(Library::Myheart, 3) << button;
+    EXPECT_EQ(Library::run().Myheart, 3) << button;
   }
 }
 

@@ -51,7 +51,6 @@ class MenuScene : public ::testing::Test {
     settings.storePageUrl = "https://play.example.com/wishorb";
     platform = Platform::headless(settings);
     Platform::setCurrent(platform.get());
-    Library::currentLevel = 20;
     // Level scenes stand in for the real ones: only the load is looked at.
     game.dir.write("scenes/level1.json", R"({"name": "level1", "objects": []})");
     game.dir.write("scenes/level13.json", R"({"name": "level13", "objects": []})");
@@ -59,10 +58,7 @@ class MenuScene : public ::testing::Test {
     for (int n = 1; n <= 20; ++n) build.push_back("level" + std::to_string(n));
     game.world.setBuildList(build, game.dir.path() / "scenes");
   }
-  void TearDown() override {
-    Library::currentLevel = 20;
-    Platform::setCurrent(nullptr);
-  }
+  void TearDown() override { Platform::setCurrent(nullptr); }
 
   // Loads the menu with this progress stored.
   void open(std::initializer_list<std::pair<const char*, int>> stored = {}) {
@@ -222,7 +218,7 @@ TEST_F(MenuScene, NextOnTheLastPageShowsTheNoticeForASecondAndAgainRestartsIt) {
 }
 
 TEST_F(MenuScene, ALevelThisBuildDoesNotHoldShowsTheNoticeInsteadOfLoading) {
-  Library::currentLevel = 1;
+  Library::run().currentLevel = 1;
   open({{"level", 2}, {"1", 3}});
   openLevels();
   click("Canvas/Level Select/Button2");

@@ -3,6 +3,7 @@
 
 #include "engine/input/SdlInput.h"
 #include "engine/scene/LoadError.h"
+#include "engine/scene/World.h"
 #include "support/TempDir.h"
 
 namespace wf::test {
@@ -46,11 +47,8 @@ States now(Key k) { return {Input::held(k), Input::pressed(k), Input::released(k
 
 class SdlKeys : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Input::reset();
-    sdl.useGamepad(7);
-  }
-  void TearDown() override { Input::reset(); }
+  void SetUp() override { sdl.useGamepad(7); }
+  World world;  // a run of its own: keys start released
   SdlInput sdl;
 };
 

@@ -19,7 +19,6 @@ namespace {
 class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
-    Input::reset();
     Screen::setSize(2400, 1080);
     world.addSystem(&ui);
     GameObject* canvas = world.createObject("Touch");
@@ -28,8 +27,6 @@ class Touch : public ::testing::Test {
     overlay->addComponent<UIRect>()->stretch();
     overlay->addComponent<TouchControls>();
   }
-  void TearDown() override { Input::reset(); }
-
   Vec2 at(const std::string& button) {
     ui.layout(world, Screen::width(), Screen::height());
     Rect r = overlay->findChild(button)->getComponent<UIRect>()->screenRect();

@@ -12,7 +12,6 @@ TEST(WindowEvents, F11TogglesFullScreenAndKeysStillReachTheGame) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "no video driver: " << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("test", 0, 0, 640, 360, SDL_WINDOW_RESIZABLE);
   ASSERT_NE(window, nullptr) << SDL_GetError();
-  Input::reset();
   {
     World world;
     UISystem ui;
@@ -37,7 +36,6 @@ TEST(WindowEvents, F11TogglesFullScreenAndKeysStillReachTheGame) {
     Input::beginFrame();
     EXPECT_TRUE(Input::pressed(Key::Escape));
   }
-  Input::reset();
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -129,16 +129,16 @@ TEST_F(LifeCycle, LookUpsSeeActiveObjectsSceneWideAndInactiveChildrenByPath) {
   GameObject* hud = world.createObject("Information");
   GameObject* menu = world.createObject("Lose Menu", hud);
   GameObject* button = world.createObject("Continue", menu);
-  button->setTag("UI");
+  button->setTag("Finish");
   menu->setActive(false);
   EXPECT_EQ(world.find("Continue"), nullptr);
-  EXPECT_EQ(world.findWithTag("UI"), nullptr);
+  EXPECT_EQ(world.findWithTag("Finish"), nullptr);
   EXPECT_EQ(hud->findChild("Lose Menu/Continue"), button);
   EXPECT_EQ(world.findByPath("Information/Lose Menu/Continue"), button);
   menu->setActive(true);
   EXPECT_EQ(world.find("Continue"), button);
   EXPECT_EQ(world.find("Information/Lose Menu/Continue"), button);
-  EXPECT_EQ(world.findWithTag("UI"), button);
+  EXPECT_EQ(world.findWithTag("Finish"), button);
   EXPECT_EQ(button->path(), "Information/Lose Menu/Continue");
 }
 

@@ -16,7 +16,7 @@ class Loading : public ::testing::Test {
     probeLog().clear();
     Templates::clear();
     Templates::addFolder(dir.path() / "templates");
-    dir.write("templates/Coin.json", R"({"name": "Coin", "tag": "Pickup",
+    dir.write("templates/Coin.json", R"({"name": "Coin", "tag": "Respawn",
         "components": [{"type": "Probe", "label": "coin", "target": "Shine"}],
         "children": [{"name": "Shine", "position": [0, 0.5]}]})");
   }
@@ -65,7 +65,7 @@ TEST_F(Loading, FieldsReferencesAndTemplateInstancesComeFromData) {
   GameObject* copy = world.spawn(*hero->spawnable.get(), {9, 9}, 0);
   EXPECT_EQ(copy->getComponent<Probe>()->target.get(), copy->findChild("Shine"));
   EXPECT_EQ(copy->name(), "Coin(Clone)");
-  EXPECT_EQ(copy->tag(), "Pickup");
+  EXPECT_EQ(copy->tag(), "Respawn");
 }
 
 TEST_F(Loading, DumpShowsObjectsAndFieldsSetFromData) {
