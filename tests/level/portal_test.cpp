@@ -87,7 +87,7 @@ TEST_F(Portal, ClearingShowsCoinsEarnedAndTimeAndLocksHealth) {
 TEST_F(Portal, OnlyTheFirstTouchOfThePlayerCounts) {
   GameObject& portal = s.spawn("hole", {3, 0});
   GameObject* other = s.game.world.createObject("crate");
-  other->setTag("box");
+  other->setTag("Ground");
   other->setPosition({3, 0.2f});
   other->addComponent<BoxCollider>();
   s.game.frames(2);

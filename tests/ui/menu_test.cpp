@@ -51,6 +51,7 @@ class MenuScene : public ::testing::Test {
     settings.storePageUrl = "https://play.example.com/wishorb";
     platform = Platform::headless(settings);
     Platform::setCurrent(platform.get());
+    Library::run().currentLevel = 20;  // the menu of a build with every level
     // Level scenes stand in for the real ones: only the load is looked at.
     game.dir.write("scenes/level1.json", R"({"name": "level1", "objects": []})");
     game.dir.write("scenes/level13.json", R"({"name": "level13", "objects": []})");
