@@ -20,7 +20,7 @@ namespace wf::test {
 namespace {
 
 // Flat ground from x -40 to 40 with its top at y 0, Nova far to the left of
-// the boss's arena (x -7 to 9 around the boss at x 5), and the camera.
+// the boss's arena (x -1 to 9 around the boss at x 5), and the camera.
 const char* kArena = R"({"name": "level5", "objects": [
   {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
   {"name": "sp0", "position": [-25, 0.05]},
@@ -48,7 +48,7 @@ class Dragon : public ::testing::Test {
   }
   int playerHealth() { return game.player().getComponent<HealthManager>()->currentHealth; }
   // Walks Nova into the arena and lets the boss wake.
-  void wake(float x = -4) {
+  void wake(float x = 0) {
     putPlayer({x, 0.05f});
     game.frames(3);
     ASSERT_TRUE(dragon->IsPlayer);
@@ -84,7 +84,7 @@ TEST_F(Dragon, SleepsUntilThePlayerWalksIntoItsArenaThenShutsItBehindThePlayer) 
   wake();
   EXPECT_TRUE(doors->activeInHierarchy());
   EXPECT_EQ(doors->parent(), nullptr) << "the barrier stays where it was placed";
-  EXPECT_NEAR(doors->position().x, 5 - 13, 1e-3);
+  EXPECT_NEAR(doors->position().x, 5 - 8, 1e-3);
   EXPECT_LT(doors->position().x, game.player().position().x) << "behind the player";
   EXPECT_FALSE(dragon->boxs[0]->enabled()) << "the arena's trigger is spent";
   EXPECT_TRUE(dragon->boxs[1]->enabled()) << "the contact area takes over";
@@ -93,7 +93,7 @@ TEST_F(Dragon, SleepsUntilThePlayerWalksIntoItsArenaThenShutsItBehindThePlayer) 
 }
 
 TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
-  wake(-4);
+  wake(-0.5f);
   game.seconds(0.4f);
   EXPECT_NEAR(boss->position().y, 0, 0.05) << "half a second still";
   game.seconds(0.6f);
@@ -122,7 +122,7 @@ TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
 }
 
 TEST_F(Dragon, ADiveOntoThePlayerCostsTwoHundredAndFiftyOnce) {
-  wake(-2);
+  wake(1.5f);
   ASSERT_GT(until([&] { return dragon->IsFly; }, 3), 0);
   ASSERT_GT(until([&] { return dragon->IsShake; }, 2), 0);
   game.frames(5);
@@ -131,7 +131,7 @@ TEST_F(Dragon, ADiveOntoThePlayerCostsTwoHundredAndFiftyOnce) {
 }
 
 TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
-  wake(-4);
+  wake(-0.5f);
   ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
   EXPECT_TRUE(camera->IsShake);
   EXPECT_FLOAT_EQ(camera->Shake, 0.5f);
@@ -156,8 +156,8 @@ TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
   EXPECT_GT(boss->position().y, y + 2) << "up again";
 }
 
-TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItself) {
-  wake(-4);
+TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItselfAndOpensThePortal) {
+  wake(-0.5f);
   Ref<GameObject> doors = game.world.find("Doors");
   ASSERT_TRUE(doors);
   ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
@@ -170,9 +170,15 @@ TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItself) {
   game.seconds(1.2f);
   EXPECT_TRUE(boss) << "its death plays out first";
   EXPECT_TRUE(dragon->IsShake) << "no new cycle once it is dead";
+  EXPECT_FALSE(game.world.find("hole(Clone)"));
+  Vec2 where = boss->position();
   game.seconds(0.5f);
   EXPECT_FALSE(boss);
   EXPECT_FALSE(doors);
+  GameObject* portal = game.world.find("hole(Clone)");
+  ASSERT_TRUE(portal) << "the way out opens where it fell";
+  EXPECT_NEAR(portal->position().x, where.x, 1e-3);
+  EXPECT_NEAR(portal->position().y, where.y, 0.05);
 }
 
 }  // namespace
