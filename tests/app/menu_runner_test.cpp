@@ -22,6 +22,12 @@ class MenuRun : public ::testing::Test {
     std::ifstream in(dump);
     return nlohmann::json::parse(in);
   }
+  // How often the menu scene began: its music starts with it.
+  static int menuStarts(const nlohmann::json& dump) {
+    int n = 0;
+    for (const auto& sound : dump["sounds"]) n += sound["clip"] == "music_menu";
+    return n;
+  }
   static const nlohmann::json& object(const nlohmann::json& dump, const std::string& path) {
     for (const auto& o : dump["objects"])
       if (o["path"] == path) return o;
@@ -72,7 +78,22 @@ TEST_F(MenuRun, InTheWindowAcceptingTheExitQuestionClosesIt) {
 TEST_F(MenuRun, ThePauseMenusExitComesBackToTheMenu) {
   auto j = run("1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n", 160);
   EXPECT_EQ(j["scene"]["name"], "Main Scene");
+  EXPECT_EQ(menuStarts(j), 2) << "the menu, then level1, then the menu again";
   EXPECT_EQ(object(j, "Canvas/Main Menu/Play")["activeInHierarchy"], true);
+}
+
+// The same way in the window (SDL's dummy driver under CTest), which plays the same frames.
+TEST_F(MenuRun, InTheWindowTheMenuLeadsIntoALevelAndBack) {
+  auto input = dir.write("round.input", "1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n");
+  auto dump = dir.path() / "out.json";
+  GameRun r = runGame("--frames 160 --prefs '" + (dir.path() / "prefs.db").string() + "' --input '" + input.string() +
+                      "' --dump '" + dump.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["frame"], 160);
+  EXPECT_EQ(j["scene"]["name"], "Main Scene");
+  EXPECT_EQ(menuStarts(j), 2) << "the menu, then level1, then the menu again";
 }
 
 }  // namespace
