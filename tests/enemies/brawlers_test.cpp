@@ -8,6 +8,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity4.h"
@@ -153,6 +155,40 @@ TEST_P(GruntChase, AHitTurnsItTowardThePlayerAndItFollows) {
 INSTANTIATE_TEST_SUITE_P(Grunt, GruntChase,
                          ::testing::Values(ChaseCase{false, 5, 5, false}, ChaseCase{true, 7, 7.5f, true}),
                          [](const auto& info) { return info.param.useChase ? "WithUseChase" : "WithoutUseChase"; });
+
+TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArmed) {
+  start(9);
+  spawn("Grunt", 0);
+  auto* grunt = enemy->getComponent<Enmity1>();
+  grunt->UseChase = true;
+  auto marker = [&](const char* layer, float x) {
+    GameObject* m = game.world.createObject(std::string(layer) + " marker");
+    m->setLayer(Layers::index(layer));
+    m->setPosition({x, 0.6f});
+    auto* box = m->addComponent<BoxCollider>();
+    box->setSize({0.2f, 1.2f});
+    box->setTrigger(true);
+  };
+  marker("EndPos", 3);
+  marker("RestartPos", -5);
+  game.frames(5);
+  EXPECT_NEAR(vx(), -7, 1e-3) << "a chaser sets off at -7 whatever it faces";
+
+  health->MinusHealth(10, {0, 0}, false);
+  ASSERT_GT(until([&] { return vx() > 6.9f; }, 1), 0) << "after the flinch it runs at the player";
+  ASSERT_GT(until([&] { return grunt->Delay_direction; }, 2), 0) << "the chase-end marker";
+  EXPECT_NEAR(enemy->position().x, 3, 0.4f);
+  EXPECT_FALSE(health->Trase);
+  EXPECT_FALSE(ani->getBool("Runing"));
+  EXPECT_EQ(enemy->localScale().x, 1) << "turned back";
+  game.frames(2);
+  EXPECT_NEAR(vx(), -5, 1e-3);
+
+  // Back past its turn marker at -3.5 without a stop, re-armed at -5.
+  ASSERT_GT(until([&] { return !grunt->Delay_direction; }, 3), 0);
+  EXPECT_NEAR(enemy->position().x, -5, 0.4f);
+  EXPECT_FALSE(grunt->dldb);
+}
 
 TEST_F(Brawlers, TheBrawlerPatrolsOutsideItsZoneAndFollowsThePlayerInsideIt) {
   start(-20);
