@@ -168,7 +168,7 @@ TEST_F(Pickups, TheSeventhOrbOpensThePortalAtTheExitAndTheCountStartsAgain) {
   EXPECT_EQ(Library::run().TotalWishorb, 0);
   auto portals = named(s.game.world, "hole(Clone)");
   ASSERT_EQ(portals.size(), 1u);
-  EXPECT_EQ(portals[0]->position(), s.game.find("exit")->position());
+  EXPECT_EQ(portals[0]->position(), s.game.find("exit")->position() - Vec2(0, 0.5f)) << "on the ground below it";
   EXPECT_EQ(portals[0]->getComponent<hole>()->scene, "level2");
   s.spawn("Wishorb", {8, 0});
   s.walkTo({8, 0.05f});

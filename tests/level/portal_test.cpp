@@ -150,13 +150,9 @@ TEST_P(PortalChoices, EachButtonClosesThePanelAndLoadsItsScene) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, PortalChoices,
                          ::testing::Values(ChoiceCase{"Menu", "Main Scene", false, 0},
-                                           ChoiceCase{"Play Again", "level1", false, 0},
-                                           ChoiceCase{"Next Level", "level2", true, 1.5f}),
-                         [](const auto& info) {
-                           std::string name = info.param.button;
-                           std::erase(name, ' ');
-                           return name;
-                         });
+                                           ChoiceCase{"Replay", "level1", false, 0},
+                                           ChoiceCase{"Next", "level2", true, 1.5f}),
+                         [](const auto& info) { return std::string(info.param.button); });
 
 TEST_F(Portal, TheLoadingSequenceShowsTheOverlayThenItsTextAndRestoresTheHearts) {
   GameObject& portal = s.spawn("hole", {3, 0});

@@ -73,5 +73,27 @@ TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
   EXPECT_EQ(deaths, 1);
 }
 
+TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
+  TempDir dir;
+  // The panel is up a second after the portal; the next-level choice is clicked at frame 2880.
+  Json cleared = play("level1_start_to_portal.input", 2870, dir);
+  EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
+  EXPECT_EQ(cleared["prefs"]["level"], 2);
+  EXPECT_EQ(object(cleared, "Information/LevelCleared")["active"], true);
+  EXPECT_EQ(object(cleared, "Information/TWishorb")["components"]["UIText"]["text"], "07");
+  const Json& portal = object(cleared, "hole(Clone)");
+  ASSERT_FALSE(portal.is_null()) << "the seventh orb opened the portal";
+  EXPECT_EQ(portal["components"]["hole"]["scene"], "level2");
+  int orbSounds = 0;
+  for (const auto& s : cleared["sounds"]) orbSounds += s["clip"] == "orb";
+  EXPECT_EQ(orbSounds, 7);
+
+  // Next level: the panel closes, the loading overlay runs, and the next level there is loads.
+  Json next = play("level1_start_to_portal.input", 2880 + 150, dir);
+  EXPECT_EQ(next["scene"]["name"], "level2");
+  EXPECT_EQ(next["prefs"]["level"], 2);
+}
+
 }  // namespace
 }  // namespace wf::test
+

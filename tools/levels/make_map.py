@@ -29,7 +29,8 @@ TILED_VERSION = "1.10.2"
 
 # Kinds: ground, platform, wall, crate, barrier (invisible wall), deadzone,
 # start, enemy, checkpoint, exit, marker:<name>, prop:<sprite>, empty, and
-# enemy:<template> / flyer:<template> (a copy of that template, placed in build_map).
+# enemy:<template> / flyer:<template> / item:<template> (a copy of that
+# template, placed in build_map).
 LEGEND = {
     ".": "empty",
     "#": "ground",
@@ -105,7 +106,7 @@ def check_kind(kind, where):
         return
     if re.fullmatch(r"(prop|marker):[A-Za-z0-9_ ]+", kind):
         return
-    if re.fullmatch(r"(enemy|flyer):[A-Za-z0-9_]+", kind):
+    if re.fullmatch(r"(enemy|flyer|item):[A-Za-z0-9_]+", kind):
         template = kind.split(":", 1)[1]
         if not os.path.exists(os.path.join(TEMPLATES_DIR, template + ".json")):
             raise LayoutError(f"{where}: no template '{template}' in assets/templates/")
@@ -299,6 +300,12 @@ def build_map(layout_path, out_path, tiles_dir=None):
             elif kind in counters:
                 counters[kind] += 1
                 obj(f"{kind}_{counters[kind]}", cx, cy)
+            elif kind.startswith("item:"):
+                # Pickups stand on their cell's bottom edge and are numbered per
+                # template: Wishorb_1, Wishorb_2, ...
+                template = kind[5:]
+                counters[template] = counters.get(template, 0) + 1
+                obj(f"{template}_{counters[template]}", cx, (y + 1) * TILE_PX, template=template)
             elif kind.startswith(("enemy:", "flyer:")):
                 counters["enemy"] += 1
                 feet = kind.startswith("enemy:")

@@ -45,6 +45,8 @@ struct Level {
   std::vector<Box> edgeWalls;  // solid boxes outside the tile grid
   std::map<std::string, std::vector<Vec2>> markers;  // template copies (enemies) too, by name
   std::map<std::string, Box> bodies;                 // the solid box of each template copy
+  std::vector<std::string> pickups;                  // template copies with a pickup
+  int orbs = 0;                                      // orbs lying and carried
   std::vector<std::string> problems;  // colliders on the wrong layer and the like
 
   Cell at(int x, int y) const {
@@ -111,6 +113,10 @@ Level loadLevel(const std::string& name) {
   for (const auto& obj : level.scene.objects) {
     if (obj.templateRoot) {
       level.markers[obj.name].push_back(obj.position);
+      for (const char* kind : {"Wishorb", "Heart", "Plus", "Chest"})
+        if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
+          level.pickups.push_back(obj.name);
+      level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
       if (auto box = boxOf(obj)) {
         if (const Json* offset = fieldOf(obj, "BoxCollider", "offset")) {
           float dx = (*offset)[0].get<float>(), dy = (*offset)[1].get<float>();
@@ -418,6 +424,12 @@ TEST_P(Levels, TheExitIsReachable) {
         if (level.at(x, y - 1) == Cell::Platform && level.standing(x, y) && !onFoot.count({x, y}))
           platformsMissed.insert(x);
     EXPECT_THAT(platformsMissed, ::testing::IsEmpty()) << "platform columns nobody can stand on";
+    // A pickup is touched standing, or with a hop: at most a tile above the ground it hangs over.
+    for (const auto& name : level.pickups) {
+      auto cell = cellOf(level.marker(name));
+      auto ground = groundCellOf(level, level.marker(name));
+      EXPECT_TRUE(onFoot.count(ground) && cell.second - ground.second <= 1) << name << " cannot be reached";
+    }
   } else {
     EXPECT_FALSE(onFoot.count(exit)) << "the flying level can be finished without flying";
     auto flying = flyingReach(level, level.marker("sp0"));
@@ -425,7 +437,13 @@ TEST_P(Levels, TheExitIsReachable) {
     for (const auto& [name, where] : level.markers)
       if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0)
         EXPECT_TRUE(flying.count(cellOf(where.front()))) << name << " cannot be reached flying";
+    for (const auto& name : level.pickups)
+      EXPECT_TRUE(flying.count(cellOf(level.marker(name)))) << name << " cannot be reached flying";
   }
+}
+
+TEST_P(Levels, AnOrbLevelHoldsSevenOrbs) {
+  EXPECT_TRUE(level.orbs == 0 || level.orbs == 7) << level.orbs << " orbs lying and carried by enemies";
 }
 
 TEST(Level1, PitsAreSingleJumps) {
