@@ -207,6 +207,8 @@ void Controller::update() {
   if (ani) {
     ani->setBool("Ground", grounded);
     ani->setFloat("Speed", std::abs(Speed));
+    // Up on the flight pad, off the real ground: the flight and hover poses.
+    ani->setBool("Fly", IsFly && GroundFx && GroundFx->activeSelf() && !IsGround());
   }
   if (!LockX && rig) rig->setVelocity({Speed, rig->velocity().y});
 }

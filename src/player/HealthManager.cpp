@@ -1,5 +1,6 @@
 #include "src/player/HealthManager.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/World.h"
 #include "src/player/Controller.h"
@@ -29,6 +30,12 @@ void HealthManager::MinusHealth(int Minus, float Derection, Vec2 fix, float spee
   if (currentHealth <= 0) {
     currentHealth = 0;
     dead = true;
+  }
+  // A flinch, unless it would cut a strike short (its end frees the input)
+  // or the death is already playing.
+  bool striking = ctl && ctl->UseAttack != 0;
+  if (!dead && !striking && !(ctl && ctl->isdead)) {
+    if (auto* ani = getComponent<Animator>()) ani->play("Hit");
   }
   UpdataUI();
 }

@@ -82,7 +82,7 @@ constexpr float kSnappy = 0.1f + kFrame;
 // The state names the player code plays or waits for.
 const std::set<std::string> kGameStates = {"Idlea",   "Walk",    "Jump",    "Dead",    "Recuperate", "Recuperate2",
                                            "Attack1", "Attack2", "Attack3", "Attack4", "Attack5",    "Attack6",
-                                           "Attack7"};
+                                           "Attack7", "Hit",     "Fly",     "Hover"};
 
 // The controller of the same fighter at the other power level.
 std::string otherLevel(const std::string& name) {
@@ -170,6 +170,57 @@ TEST_P(FighterAnims, IdleWalkJumpAndLand) {
   animator->setBool("Ground", true);
   run(kFrame);
   EXPECT_EQ(animator->currentState(), "Idlea") << "landing standing still";
+}
+
+TEST_P(FighterAnims, OnTheFlightPadItFliesOrHoversStrikesAndComesDown) {
+  // The code says Fly while the pad carries the fighter (which counts as ground).
+  animator->setBool("Fly", true);
+  run(kFrame);
+  EXPECT_EQ(animator->currentState(), "Hover");
+  animator->setFloat("Speed", 8);
+  run(kFrame);
+  EXPECT_EQ(animator->currentState(), "Fly");
+  std::set<std::string> poses;
+  for (int i = 0; i < 30; ++i, world.tick(kFrame)) poses.insert(frame());
+  EXPECT_GT(poses.size(), 1u) << "the flight pose loops";
+  EXPECT_THAT(*poses.begin(), StartsWith(GetParam() + "/Fly_"));
+
+  // A strike on the pad, then back to the hover.
+  animator->setInt("Attacks", 1);
+  run(kFrame);
+  EXPECT_EQ(animator->currentState(), "Attack1");
+  animator->setFloat("Speed", 0);
+  ASSERT_TRUE(runUntil("Hover")) << "the strike ends in the hover";
+  EXPECT_THAT(frame(), StartsWith(GetParam() + "/Hover_"));
+
+  // The pad goes: falling in the air, or standing on the ground.
+  animator->setBool("Fly", false);
+  animator->setBool("Ground", false);
+  run(kFrame);
+  EXPECT_EQ(animator->currentState(), "Jump");
+  animator->setBool("Fly", true);
+  run(kFrame);
+  animator->setBool("Fly", false);
+  animator->setBool("Ground", true);
+  run(kFrame);
+  EXPECT_EQ(animator->currentState(), "Idlea");
+}
+
+TEST_P(FighterAnims, AFlinchPlaysOutIntoWhatTheFighterDoesNext) {
+  const struct {
+    bool ground, fly;
+    float speed;
+    const char* after;
+  } cases[] = {{true, false, 0, "Idlea"}, {true, false, 8, "Walk"}, {false, false, 0, "Jump"}, {true, true, 0, "Hover"}};
+  for (const auto& c : cases) {
+    animator->setBool("Ground", c.ground);
+    animator->setBool("Fly", c.fly);
+    animator->setFloat("Speed", c.speed);
+    animator->play("Hit");
+    run(kFrame);
+    EXPECT_EQ(frame(), GetParam() + "/Hit_1");
+    ASSERT_TRUE(runUntil(c.after, 0.5f)) << c.after;
+  }
 }
 
 TEST_P(FighterAnims, ComboStrikesHitThenAdvanceTheComboThenEnd) {

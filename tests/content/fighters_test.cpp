@@ -144,8 +144,8 @@ TEST_P(Fighters, EveryAttackStartsAndSkillsLeaveTheHandForward) {
         GameObject* spawned = game.find(clone);
         Vec2 from = attack == 3 ? game.player().position() : ctl.Right->position();
         EXPECT_LT((spawned->position() - from).length(), 1.0f) << clone << " far from where it leaves";
-        if (attack == 7 && ctl.UseShadow && ctl.Shadow) {
-          EXPECT_TRUE(ctl.shadows);
+        if (attack == 7) {
+          EXPECT_TRUE(ctl.UseShadow && ctl.shadows) << "every beam darkens the screen";
         }
 
         // Everything with a body flies forward, never back.
@@ -179,6 +179,11 @@ TEST_P(Fighters, EveryAttackStartsAndSkillsLeaveTheHandForward) {
           float reach = std::abs(beam->gameObject().position().x - beamRoot->position().x);
           EXPECT_GT(reach, 1.0f);
           EXPECT_NEAR(std::abs(beam->objScale->lossyScale().x), reach, 0.25f);
+          // The beam goes with the pose and the darkness, not after them.
+          ASSERT_TRUE(until([&] { return ctl.UseAttack == 0; }));
+          game.frames(2);
+          EXPECT_FALSE(beamRoot) << "the beam outlasts the pose";
+          EXPECT_FALSE(ctl.shadows);
         }
       }
     }

@@ -117,6 +117,45 @@ TEST_F(PlayerInLevel, FlyUpThenHoverExactlyThenJumpReleases) {
   EXPECT_EQ(body().constraints(), Constraints::FreezeRotation);
 }
 
+TEST_F(PlayerInLevel, FlyingAndHoveringShowTheirOwnPoses) {
+  start(true);
+  Animator& ani = *game.player().getComponent<Animator>();
+  game.hold(Key::W);
+  game.seconds(0.3f);
+  EXPECT_EQ(ani.currentState(), "Hover") << "rising straight up";
+  game.hold(Key::D);
+  game.frames(3);
+  EXPECT_EQ(ani.currentState(), "Fly");
+  game.hold(Key::W, false);
+  game.hold(Key::D, false);
+  game.frames(3);
+  EXPECT_EQ(ani.currentState(), "Hover");
+  game.tap(Key::Space);  // the jump drops the pad
+  game.frames(3);
+  EXPECT_EQ(ani.currentState(), "Jump");
+  game.seconds(3);
+  EXPECT_EQ(ani.currentState(), "Idlea");
+}
+
+TEST_F(PlayerInLevel, AHitFlinchesUnlessItWouldCutAStrikeShort) {
+  start();
+  Animator& ani = *game.player().getComponent<Animator>();
+  HealthManager& hm = *game.player().getComponent<HealthManager>();
+  hm.MinusHealth(1, 1, {0, 0}, 0, nullptr, false);
+  game.frames(1);
+  EXPECT_EQ(ani.currentState(), "Hit");
+  game.seconds(0.5f);
+  EXPECT_EQ(ani.currentState(), "Idlea");
+
+  controller().handleAttack(1);
+  game.frames(1);
+  hm.MinusHealth(1, 1, {0, 0}, 0, nullptr, false);
+  game.frames(1);
+  EXPECT_EQ(ani.currentState(), "Attack1");
+  game.seconds(0.5f);
+  EXPECT_EQ(controller().UseAttack, 0) << "the strike still ends";
+}
+
 TEST_F(PlayerInLevel, AJumpWhileFlyingUpIsIgnored) {
   start(true);
   game.hold(Key::W);

@@ -135,8 +135,9 @@ class Part:
     """One shape of the puppet in its own frame: a translate and rotate, a
     path, a two-tone fill lit from LIGHT, and clipped details on top."""
 
-    def __init__(self, pos, angle, d, color, details=None, shadow=None, light=4.0):
+    def __init__(self, pos, angle, d, color, details=None, shadow=None, light=4.0, opacity=1.0):
         self.pos, self.angle, self.d = pos, angle, d
+        self.opacity = opacity
         self.color = color
         self.shadow = shadow or shade(color, -0.28)
         self.details = details or []
@@ -148,6 +149,13 @@ class Part:
 
 def draw_chain(svg, parts, outline, width):
     """Outlines first, fills after: the parts of a chain read as one shape."""
+    see_through = [p for p in parts if p.opacity < 1]
+    if see_through:
+        for p in see_through:
+            svg.out(f'<g opacity="{f(p.opacity)}">')
+            draw_chain(svg, [dict_copy(p, opacity=1.0)], outline, width)
+            svg.out('</g>')
+        parts = [p for p in parts if p.opacity >= 1]
     for p in parts:
         svg.out(f'<path transform="{p.transform()}" d="{p.d}" fill="{outline}" stroke="{outline}" '
                 f'stroke-width="{f(width * 2)}" stroke-linejoin="round"/>')
@@ -158,6 +166,12 @@ def draw_chain(svg, parts, outline, width):
                 f'<g clip-path="url(#{cid})"><path d="{p.d}" fill="{p.shadow}"/>'
                 f'<path d="{p.d}" fill="{p.color}" transform="translate({f(-lx)} {f(-ly)})"/>'
                 + "".join(p.details) + '</g></g>')
+
+
+def dict_copy(part, **changes):
+    out = copy.copy(part)
+    out.__dict__.update(changes)
+    return out
 
 
 # ---------------------------------------------------------------- the fighter
@@ -181,6 +195,7 @@ class Fighter:
                 self.data["aura"] = lv2["aura"]
             if "hair" in lv2:
                 self.data["hair"] = lv2["hair"]
+            self.data.setdefault("outfit", {}).update(lv2.get("outfit", {}))
         b = self.data.get("build", {})
         self.hk = b.get("height", 1.0)      # lengths
         self.bk = b.get("bulk", 1.0)        # widths
@@ -244,7 +259,7 @@ class Fighter:
             # Hair may sink a little into the floor, as if squashed.
             k = self.head_r / 22.0
             for layer in ("back", "front"):
-                for piece, _ in self.hair_layer(layer):
+                for piece, _, _ in self.hair_layer(layer):
                     for p in piece:
                         v = rot((p[0] * k, p[1] * k), sk["head_a"])
                         ys.append(sk["head"][1] + v[1] - 12)
@@ -279,14 +294,50 @@ class Fighter:
                       f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="2" fill="{shade(wrist_col, dim + 0.3)}"/>')
         parts = [Part(sh, -s, capsule(self.upper, ru, rf + 0.6), upper_col, ud),
                  Part(elbow, -fa, capsule(self.fore, rf, rf - 0.8), fore_col, fd)]
+        if self.shards("shoulders"):
+            parts.insert(0, self.shard_part(sh, -s - 20, self.shards("shoulders"), dim))
+        if self.shards("forearms"):
+            mid = add(elbow, limb_dir(fa), self.fore * 0.45)
+            parts.insert(0, self.shard_part(mid, -fa + 95, self.shards("forearms") * 0.6, dim))
         hand_col = shade(c.get("gloves", c["skin"]), dim)
         parts.append(self.hand_part(wrist, fa, hand, hand_col))
         return parts
 
+    def mark_color(self):
+        return self.data.get("level2", {}).get("markColor", "#fff6a0")
+
     def marking_line(self, length, dim):
-        col = self.data.get("level2", {}).get("markColor", "#fff6a0")
+        """Lit marks along a limb: a zigzag, angular runes, or a row of dots."""
+        col = self.mark_color()
+        style = self.data.get("level2", {}).get("markStyle", "zigzag")
+        if style == "runes":
+            a, b = length * 0.22, length * 0.58
+            d = (f"M-3,{f(a)} l3,-3 l3,3 l-3,3 Z M0,{f(a + 3)} L0,{f(b - 4)} "
+                 f"M-3,{f(b)} l6,0 M0,{f(b)} l0,5 l-3,3")
+            return (f'<path d="{d}" fill="none" stroke="{col}" stroke-width="2" '
+                    f'stroke-linecap="round" stroke-linejoin="round"/>')
+        if style == "dots":
+            return "".join(f'<circle cx="{f((-1) ** i * 1.5)}" cy="{f(length * t)}" r="2.1" fill="{col}"/>'
+                           for i, t in enumerate((0.2, 0.42, 0.64)))
         return (f'<path d="M-2,{f(length * 0.2)} L2,{f(length * 0.45)} L-1.5,{f(length * 0.7)}" '
                 f'fill="none" stroke="{col}" stroke-width="2.2" stroke-linecap="round" stroke-linejoin="round"/>')
+
+    def shards(self, where):
+        """Crystals grown at level 2 ("shards": {"color", "at": [...]}) -> size or 0."""
+        sh = self.data.get("level2", {}).get("shards") if self.level == 2 else None
+        if not sh or where not in sh.get("at", []):
+            return 0
+        return sh.get("size", 1.0)
+
+    def shard_part(self, pos, angle, size, dim):
+        """A cluster of three pointed crystals rising from `pos` along -y."""
+        col = shade(self.data["level2"]["shards"].get("color", "#7fffd4"), dim)
+        k = size * self.bk
+        d = smooth_path([[-9 * k, 2], [-11 * k, -9 * k], [-7 * k, -19 * k, 1], [-3 * k, -8 * k],
+                         [1 * k, -28 * k, 1], [5 * k, -9 * k], [10 * k, -17 * k, 1], [11 * k, -4 * k], [8 * k, 3]])
+        facet = (f'<path d="M{f(1 * k)},{f(-26 * k)} L{f(-1 * k)},{f(-4 * k)} M{f(-7 * k)},{f(-17 * k)} '
+                 f'L{f(-6 * k)},{f(-5 * k)}" stroke="#ffffff" stroke-width="1.6" opacity="0.7" stroke-linecap="round"/>')
+        return Part(pos, angle, d, col, [facet], light=3)
 
     def hand_part(self, wrist, fa, hand, col):
         r = 8.4 * self.bk
@@ -341,7 +392,7 @@ class Fighter:
         det = []
         if style == "vest":
             det.append(f'<path d="M{f(wc * 0.05)},{f(-L - 5)} L{f(wc * 0.62)},{f(-L - 5)} '
-                       f'L{f(ww * 0.7)},{f(-0.3 * L)} L{f(ww * 0.2)},{f(-0.3 * L)} Z" fill="{c["skin"]}"/>')
+                       f'L{f(ww * 0.7)},{f(-0.3 * L)} L{f(ww * 0.2)},{f(-0.3 * L)} Z" fill="{c.get("under", c["skin"])}"/>')
             det.append(f'<path d="M{f(ww * 0.22)},{f(-0.32 * L)} L{f(wc * 0.08)},{f(-L - 4)}" '
                        f'stroke="{trim}" stroke-width="4"/>')
         elif style == "coat":
@@ -364,9 +415,14 @@ class Fighter:
             det.append(f'<circle cx="{f(ex)}" cy="{f(ey)}" r="{f(5.5 * b)}" fill="{emblem}" stroke="{self.outline}" stroke-width="1.6"/>'
                        f'<circle cx="{f(ex - 1.6)}" cy="{f(ey - 1.6)}" r="1.6" fill="#ffffff"/>')
         if self.lit and o.get("chestMarks"):
-            col = self.data.get("level2", {}).get("markColor", "#fff6a0")
-            det.append(f'<path d="M{f(-wc * 0.35)},{f(-0.55 * L)} l6,-7 l6,7 l6,-7" fill="none" stroke="{col}" '
-                       f'stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
+            col = self.mark_color()
+            if self.data.get("level2", {}).get("markStyle") == "runes":
+                cx, cy = wc * 0.12, -0.62 * L
+                det.append(f'<path d="M{f(cx)},{f(cy - 10)} l8,10 l-8,10 l-8,-10 Z M{f(cx)},{f(cy - 4)} l0,8" fill="none" '
+                           f'stroke="{col}" stroke-width="2.4" stroke-linejoin="round" stroke-linecap="round"/>')
+            else:
+                det.append(f'<path d="M{f(-wc * 0.35)},{f(-0.55 * L)} l6,-7 l6,7 l6,-7" fill="none" stroke="{col}" '
+                           f'stroke-width="2.4" stroke-linecap="round" stroke-linejoin="round"/>')
         # Trousers and belt over the lower part.
         det.append(f'<rect x="-40" y="{f(-0.16 * L)}" width="80" height="40" fill="{c["pants"]}"/>')
         belt = c.get("belt")
@@ -385,8 +441,18 @@ class Fighter:
         L = tail.get("length", 40) * self.hk
         swing = pose.get("tail", -12 + min(pose["legF"][0], pose["legB"][0]) * 0.4)
         w = tail.get("width", 26) * self.bk
-        d = smooth_path([[-w * 0.5, -6, 1], [w * 0.5, -6, 1], [w * 0.55, L * 0.6], [w * 0.35, L, 1],
-                         [0, L - 6, 1], [-w * 0.45, L, 1], [-w * 0.6, L * 0.5]])
+        jags = tail.get("jags", 1)
+        hem = []
+        for i in range(jags * 2 + 1):
+            t = i / (jags * 2)
+            hem.append([w * (0.35 - 0.8 * t), L - (0 if i % 2 == 0 else 10 + 4 * (i % 3)), 1])
+        d = smooth_path([[-w * 0.5, -6, 1], [w * 0.5, -6, 1], [w * 0.55, L * 0.6]] + hem + [[-w * 0.6, L * 0.5]])
+        det = []
+        if tail.get("streaks"):
+            for i, t in enumerate((0.25, 0.5, 0.75)):
+                det.append(f'<path d="M{f(-w * 0.4 + w * 0.3 * t)},{f(L * (0.1 + 0.2 * i))} q{f(w * 0.3)},{f(L * 0.2)} '
+                           f'{f(w * 0.05)},{f(L * 0.45)}" fill="none" stroke="#ffffff" stroke-width="2.2" '
+                           f'stroke-linecap="round" opacity="0.8"/>')
         if tail.get("anchor") == "neck":
             # A cape: hangs from the shoulders and streams back when moving.
             at = add(sk["neck"], up_dir(sk["torso"]), -6)
@@ -397,7 +463,7 @@ class Fighter:
         # hanging through the floor.
         swing -= min(0, pose["torso"]) * 0.95
         col = tail.get("color", "shirt")
-        return Part(at, -swing, d, self.c.get(col, col))
+        return Part(at, -swing, d, self.c.get(col, col), det, opacity=tail.get("opacity", 1.0))
 
     def head_parts(self, sk, pose):
         r = self.head_r
@@ -420,8 +486,12 @@ class Fighter:
         marks = ""
         if self.lit and self.data.get("faceMarks"):
             col = self.data.get("level2", {}).get("markColor", "#fff6a0")
-            marks = (f'<path d="M{f(r * 0.05)},{f(r * 0.35)} l4,6 M{f(r * 0.45)},{f(r * 0.42)} l3,5" '
-                     f'stroke="{col}" stroke-width="2.2" stroke-linecap="round"/>')
+            if self.data.get("level2", {}).get("markStyle") == "runes":
+                marks = (f'<path d="M{f(r * 0.05)},{f(r * 0.32)} l3,4 l-3,4 M{f(r * 0.2)},{f(-r * 0.62)} l4,-4 l4,4" '
+                         f'fill="none" stroke="{col}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round"/>')
+            else:
+                marks = (f'<path d="M{f(r * 0.05)},{f(r * 0.35)} l4,6 M{f(r * 0.45)},{f(r * 0.42)} l3,5" '
+                         f'stroke="{col}" stroke-width="2.2" stroke-linecap="round"/>')
         return Part(sk["head"], sk["head_a"], smooth_path(pts), c["skin"], [band, ear, marks, face], light=5)
 
     def pointed_ear(self, head):
@@ -487,20 +557,21 @@ class Fighter:
             return []
         if isinstance(pts[0], list) and isinstance(pts[0][0], (int, float)):
             pts = [pts]
-        return [(p["points"], p.get("color", "hair")) if isinstance(p, dict) else (p, "hair") for p in pts]
+        return [(p["points"], p.get("color", "hair"), p.get("own", False)) if isinstance(p, dict) else (p, "hair", False)
+                for p in pts]
 
     def hair_pieces(self, layer):
-        """-> [(path, colour)] in the head's frame."""
+        """-> [(path, colour, own outline)] in the head's frame."""
         k = self.head_r / 22.0  # hair shapes are drawn for a head of radius 22
         sx, sy = (1.0, 1.0)
         if self.level == 2:
             sx, sy = self.data.get("level2", {}).get("hairScale", [1.0, 1.0])
         out = []
-        for p, col in self.hair_layer(layer):
+        for p, col, own in self.hair_layer(layer):
             if col not in self.c and not col.startswith("#"):
                 raise ArtError(f"hair.{layer}: colour '{col}' is not in colors")
             out.append((smooth_path(scale_points(scale_points(p, k, k), sx, sy, 0, -self.head_r * 0.3)),
-                        self.c.get(col, col)))
+                        self.c.get(col, col), own))
         return out
 
     def aura(self, svg, sk, amount, frame_no):
@@ -597,8 +668,10 @@ class Fighter:
             self.swoosh(svg, sk, sw)
         ol, ow = self.outline, self.ow
         head = self.head_parts(sk, pose)
-        back_hair = [Part(head.pos, head.angle, d, col, light=5) for d, col in self.hair_pieces("back")]
-        front_hair = [Part(head.pos, head.angle, d, col, light=4) for d, col in self.hair_pieces("front")]
+        back_hair = [Part(head.pos, head.angle, d, col, light=5) for d, col, _ in self.hair_pieces("back")]
+        front = self.hair_pieces("front")
+        front_hair = [Part(head.pos, head.angle, d, col, light=4) for d, col, own in front if not own]
+        over_hair = [Part(head.pos, head.angle, d, col, light=2) for d, col, own in front if own]
         if self.glow:
             fid = svg.uid("gl")
             svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
@@ -608,6 +681,18 @@ class Fighter:
                 for p in back_hair + front_hair) + '</g>')
         tail = self.tail_part(sk, pose)
         cape = tail and self.data["outfit"]["tail"].get("anchor") == "neck"
+        tail_glow = self.level == 2 and self.data.get("level2", {}).get("tailGlow")
+        if tail and tail_glow:
+            fid = svg.uid("tg")
+            svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
+                            f'<feGaussianBlur stdDeviation="6"/></filter>')
+            svg.out(f'<path filter="url(#{fid})" opacity="0.85" transform="{tail.transform()}" d="{tail.d}" '
+                    f'fill="{tail_glow}" stroke="{tail_glow}" stroke-width="10"/>')
+        if self.shards("back"):
+            up = up_dir(sk["torso"])
+            at = add(add(sk["hip"], up, self.torso_len * 0.8), rot((1, 0), sk["torso"]), -16 * self.bk)
+            draw_chain(svg, [self.shard_part(at, sk["torso"] - 40, self.shards("back"), -0.1),
+                             self.shard_part(add(at, up, -16), sk["torso"] - 75, self.shards("back") * 0.7, -0.15)], ol, ow)
         if cape:
             draw_chain(svg, [tail], ol, ow)
         draw_chain(svg, back_hair, ol, ow)
@@ -621,12 +706,23 @@ class Fighter:
                     shade(self.c["skin"], -0.15))
         draw_chain(svg, [neck], ol, ow)
         draw_chain(svg, [self.torso_part(sk)], ol, ow)
+        collar = self.data.get("outfit", {}).get("collar")
+        if collar:
+            # A wrap round the neck (a scarf's knot, a high collar).
+            t = sk["torso"]
+            d = smooth_path([[-13 * self.bk, 2], [-12 * self.bk, -9], [0, -13], [13 * self.bk, -9], [14 * self.bk, 3], [0, 7]])
+            draw_chain(svg, [Part(sk["neck"], t, d, self.c.get(collar, collar), light=3)], ol, ow)
         # Ears through a hood are drawn over it ("earsOverHair").
         ears_over = self.data.get("earsOverHair", False)
         if self.data.get("ears") == "pointed" and not ears_over:
             draw_chain(svg, [self.pointed_ear(head)], ol, ow)
         draw_chain(svg, [head], ol, ow)
         draw_chain(svg, front_hair, ol, ow)
+        for piece in over_hair:
+            draw_chain(svg, [piece], ol, 2.0)
+        if self.shards("head"):
+            draw_chain(svg, [self.shard_part(add(head.pos, up_dir(head.angle - 10), self.head_r * 0.95), head.angle + 15,
+                                             self.shards("head") * 0.7, 0.0)], ol, ow)
         if self.data.get("ears") == "pointed" and ears_over:
             draw_chain(svg, [self.pointed_ear(head)], ol, ow)
         draw_chain(svg, self.arm_parts(sk, "F", pose.get("handF", "fist"), 0.0), ol, ow)
@@ -660,11 +756,17 @@ def expand_poses(poses_doc, path):
                 raise ArtError(f"{path}: {where}: unknown base pose '{base}'")
             out.update(resolve(library[base], f"pose '{base}'", depth + 1))
         for k, v in sprite_def.items():
-            if k == "base":
+            if k in ("base", "add"):
                 continue
             if k not in DEFAULT_POSE and k not in ("orbs", "swoosh", "swooshBack", "tail"):
                 raise ArtError(f"{path}: {where}: unknown pose key '{k}'")
             out[k] = v
+        # "add": offsets to the base, so that a fighter's own stance carries
+        # through every frame built on it.
+        for k, v in sprite_def.get("add", {}).items():
+            if k not in out or type(out[k]) != type(v) or not isinstance(v, (int, float, list)):
+                raise ArtError(f"{path}: {where}: cannot add to pose key '{k}'")
+            out[k] = [a + b for a, b in zip(out[k], v)] if isinstance(v, list) else out[k] + v
         return out
 
     result = []
@@ -674,6 +776,43 @@ def expand_poses(poses_doc, path):
             raise ArtError(f"{path}: state '{state}' has no frames")
         result.append((state, [resolve(fr, f"state '{state}' frame {i + 1}") for i, fr in enumerate(frames)]))
     return result
+
+
+def with_own_moves(poses_doc, moves):
+    """A fighter's "moves" change named poses (its stance) and replace whole
+    states, over the shared pose file."""
+    doc = copy.deepcopy(poses_doc)
+    for name, pose in moves.get("poses", {}).items():
+        doc.setdefault("poses", {})[name] = dict(doc.get("poses", {}).get(name, {}), **pose)
+    for name, state in moves.get("states", {}).items():
+        if name not in doc.get("states", {}):
+            raise ArtError(f"moves: state '{name}' is not in the pose file")
+        doc["states"][name] = state
+    return doc
+
+
+def apply_run_style(states, run):
+    """A fighter's own run from the shared cycle: "lean" (added to the torso),
+    "stride" and "knees" (scale the hips and knees), "armSwing" (scales the
+    shoulders), "armBend" and "armLift" (added to elbows and shoulders)."""
+    if not run:
+        return states
+    out = []
+    for state, frames in states:
+        if state == "Walk":
+            frames = [dict(p) for p in frames]
+            for p in frames:
+                lean = run.get("lean", 0)
+                p["torso"] += lean
+                p["head"] -= lean * 0.7
+                for leg in ("legF", "legB"):
+                    h, k = p[leg]
+                    p[leg] = [h * run.get("stride", 1.0), k * run.get("knees", 1.0)]
+                for arm in ("armF", "armB"):
+                    sh, el = p[arm]
+                    p[arm] = [sh * run.get("armSwing", 1.0) + run.get("armLift", 0), el + run.get("armBend", 0)]
+        out.append((state, frames))
+    return out
 
 
 def load_json(path, what):
@@ -691,7 +830,8 @@ def build(fighter_path, poses_path, level, name, work, out, only_state=None):
     for key in ("skin", "hair", "shirt", "pants", "boots"):
         if key not in data.get("colors", {}):
             raise ArtError(f"{fighter_path}: colors.{key} is missing")
-    states = expand_poses(load_json(poses_path, "pose file"), poses_path)
+    poses_doc = with_own_moves(load_json(poses_path, "pose file"), data.get("moves", {}))
+    states = apply_run_style(expand_poses(poses_doc, poses_path), data.get("moves", {}).get("run"))
     fighter = Fighter(data, level)
     svg_dir = os.path.join(work, "svg")
     os.makedirs(svg_dir, exist_ok=True)

@@ -3,6 +3,9 @@
 
   preview.py ATLAS.json [ATLAS.json ...] --out DIR [--state Walk] [--scale 1]
 writes DIR/<atlas>.png (or DIR/<atlas>_<state>.png with --state).
+  preview.py ATLAS.json [ATLAS.json ...] --roster DIR/roster.png [--scale 0.5]
+writes one sheet: a column per atlas (e.g. every fighter at both power levels),
+a row per state, each state's frames side by side.
 """
 import argparse
 import json
@@ -60,13 +63,49 @@ def sheet(atlas_json, state=None, scale=1.0):
     return out
 
 
+def roster(atlas_jsons, scale=0.5):
+    sheets = {}
+    states = []
+    for path in atlas_jsons:
+        name = os.path.splitext(os.path.basename(path))[0]
+        with open(path) as fh:
+            for st in states_of(json.load(fh)["sprites"]):
+                if st not in states:
+                    states.append(st)
+        sheets[name] = path
+    cells = {(n, st): sheet(p, st, scale) for n, p in sheets.items() for st in states}
+    col_w = {n: max(cells[(n, st)].width for st in states) for n in sheets}
+    row_h = {st: max(cells[(n, st)].height for n in sheets) for st in states}
+    head = 24
+    out = Image.new("RGBA", (sum(col_w.values()), head + sum(row_h.values())), (74, 92, 120, 255))
+    draw = ImageDraw.Draw(out)
+    x = 0
+    for n in sheets:
+        draw.text((x + 8, 6), n, fill=(255, 255, 255, 255))
+        y = head
+        for st in states:
+            out.alpha_composite(cells[(n, st)], (x, y))
+            draw.line([(x, y), (x + col_w[n], y)], fill=(40, 50, 60, 255))
+            y += row_h[st]
+        draw.line([(x, 0), (x, out.height)], fill=(40, 50, 60, 255), width=2)
+        x += col_w[n]
+    return out
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("atlases", nargs="+")
-    ap.add_argument("--out", required=True)
+    ap.add_argument("--out")
     ap.add_argument("--state")
     ap.add_argument("--scale", type=float, default=1.0)
+    ap.add_argument("--roster", help="write one sheet of all the atlases to this PNG")
     args = ap.parse_args()
+    if args.roster:
+        roster(args.atlases, args.scale if args.scale != 1.0 else 0.5).save(args.roster)
+        print(args.roster)
+        return 0
+    if not args.out:
+        ap.error("--out or --roster is needed")
     os.makedirs(args.out, exist_ok=True)
     for path in args.atlases:
         name = os.path.splitext(os.path.basename(path))[0]
