@@ -283,8 +283,9 @@ class Fighter:
                       f'<rect x="-20" y="{f(self.upper * 0.48)}" width="40" height="4" '
                       f'fill="{shade(c.get("trim", c["shirt"]), dim)}"/>')
         if outfit.get("pads"):
-            ud.append(f'<circle cx="0" cy="1" r="{f(ru + 3)}" fill="{shade(c["pads"], dim)}"/>'
-                      f'<rect x="-20" y="{f(ru + 1)}" width="40" height="3" fill="{shade(c["pads"], dim - 0.25)}"/>')
+            pr = ru + 3
+            ud.append(f'<circle cx="0" cy="1" r="{f(pr)}" fill="{shade(c["pads"], dim)}"/>'
+                      f'<rect x="-20" y="{f(pr - 2)}" width="40" height="3" fill="{shade(c["pads"], dim - 0.25)}"/>')
         if self.lit and outfit.get("armMarks"):
             ud.append(self.marking_line(self.upper, dim))
             fd.append(self.marking_line(self.fore, dim))
@@ -294,6 +295,15 @@ class Fighter:
                       f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="2" fill="{shade(wrist_col, dim + 0.3)}"/>')
         parts = [Part(sh, -s, capsule(self.upper, ru, rf + 0.6), upper_col, ud),
                  Part(elbow, -fa, capsule(self.fore, rf, rf - 0.8), fore_col, fd)]
+        if outfit.get("plates"):
+            # A pauldron of overlapping plates, wider than the arm.
+            w, top, low = ru + 7 * self.bk, -ru - 5, self.upper * 0.5
+            d = smooth_path([[-w, low * 0.6], [-w * 0.9, top * 0.4], [0, top], [w * 0.9, top * 0.4], [w, low * 0.6],
+                             [w * 0.4, low], [-w * 0.4, low]])
+            col = shade(c.get("pads", c["trim"]), dim)
+            rims = "".join(f'<path d="M{f(-w)},{f(y)} Q0,{f(y + 6)} {f(w)},{f(y)}" fill="none" stroke="{self.outline}" '
+                           f'stroke-width="1.8" opacity="0.7"/>' for y in (low * 0.05, low * 0.45))
+            parts.insert(1, Part(sh, -s, d, col, [rims], light=3))
         if self.shards("shoulders"):
             parts.insert(0, self.shard_part(sh, -s - 20, self.shards("shoulders"), dim))
         if self.shards("forearms"):
