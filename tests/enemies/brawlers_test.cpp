@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
@@ -188,6 +189,35 @@ TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArm
   ASSERT_GT(until([&] { return !grunt->Delay_direction; }, 3), 0);
   EXPECT_NEAR(enemy->position().x, -5, 0.4f);
   EXPECT_FALSE(grunt->dldb);
+}
+
+TEST_F(Brawlers, MarkersBeyondAWallOrPastALedgeComeBackToOpenGround) {
+  start(-30);
+  GameObject* wall = game.world.createObject("wall");
+  wall->setTag("Ground");
+  wall->setLayer(Layers::index("Ground-FX"));
+  wall->setPosition({-3, 1.5f});
+  wall->addComponent<BoxCollider>()->setSize({0.5f, 3});
+  game.world.spawn(Templates::get("Grunt"), {0, 0.02f});     // markers at -3.5 and 3.5
+  game.world.spawn(Templates::get("Grunt"), {6, 3.62f});     // on the ledge from 5 to 7
+  game.frames(2);
+  std::vector<float> left, right;
+  for (GameObject* o : game.world.allObjects())
+    if (o->name() == "Turn Left") left.push_back(o->position().x);
+    else if (o->name() == "Turn Right") right.push_back(o->position().x);
+  ASSERT_EQ(left.size(), 2u);
+  std::sort(left.begin(), left.end());
+  std::sort(right.begin(), right.end());
+  EXPECT_NEAR(left[0], -2.1f, 0.15f) << "before the wall, not inside it";
+  EXPECT_NEAR(right[0], 3.5f, 1e-3) << "open ground: where the template puts it";
+  EXPECT_NEAR(left[1], 5.6f, 0.15f) << "before the ledge's left edge";
+  EXPECT_NEAR(right[1], 6.4f, 0.15f) << "before the ledge's right edge";
+
+  game.seconds(4);
+  for (GameObject* o : game.world.findAllWithTag("Enmitys")) {
+    EXPECT_GT(o->position().x, -2.75f) << "never presses into the wall";
+    if (o->position().y > 1) EXPECT_NEAR(o->position().y, 3.6f, 0.05f) << "stays on its ledge";
+  }
 }
 
 TEST_F(Brawlers, TheBrawlerPatrolsOutsideItsZoneAndFollowsThePlayerInsideIt) {
