@@ -1,4 +1,5 @@
-// Play-throughs of level1 in the headless runner, as a player would play it.
+// Play-throughs of level1 in the headless runner, as a player would play it, and
+// of the flying level13 to its portal.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,9 +15,9 @@ namespace {
 using ::testing::ElementsAre;
 using Json = nlohmann::json;
 
-Json play(const std::string& input, int frames, const TempDir& dir) {
+Json play(const std::string& input, int frames, const TempDir& dir, const std::string& scene = "level1") {
   auto dump = dir.path() / "dump.json";
-  GameRun run = runGame("--headless --scene level1 --frames " + std::to_string(frames) + " --input '" +
+  GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
                         std::string(WF_TEST_DATA) + "/" + input + "' --dump '" + dump.string() + "'");
   EXPECT_EQ(run.code, 0) << run.output;
   std::ifstream in(dump);
@@ -92,6 +93,17 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   Json next = play("level1_start_to_portal.input", 2880 + 150, dir);
   EXPECT_EQ(next["scene"]["name"], "level2");
   EXPECT_EQ(next["prefs"]["level"], 2);
+}
+
+TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
+  TempDir dir;
+  Json cleared = play("level13_start_to_portal.input", 1760, dir, "level13");
+  EXPECT_EQ(cleared["prefs"]["13"], 3);
+  EXPECT_EQ(cleared["prefs"]["level"], 14);
+  EXPECT_EQ(object(cleared, "Information/LevelCleared")["active"], true);
+  const Json& portal = object(cleared, "hole(Clone)");
+  ASSERT_FALSE(portal.is_null());
+  EXPECT_EQ(portal["position"][0], object(cleared, "exit")["position"][0]) << "the portal opens at the exit";
 }
 
 }  // namespace
