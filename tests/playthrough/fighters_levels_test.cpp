@@ -1,6 +1,6 @@
 // Play-throughs of the fighters' levels in the headless runner: each level
-// from its start to its end, and a fighter that engages a player standing in
-// its zone.
+// from its start through its portal, and a fighter that engages a player
+// standing in its zone.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& os, const LevelRun& r) { return os << r.s
 
 class ScriptedRun : public ::testing::TestWithParam<LevelRun> {};
 
-TEST_P(ScriptedRun, FightsItsWayFromTheStartToTheEndWithoutLosingAHeart) {
+TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithThreeStars) {
   const LevelRun& r = GetParam();
   TempDir dir;
   Json start = play(r.scene, r.input, 1, dir);
@@ -51,18 +51,22 @@ TEST_P(ScriptedRun, FightsItsWayFromTheStartToTheEndWithoutLosingAHeart) {
   for (const auto& o : start["objects"])
     if (o["components"].contains("WitEnemys")) fighters.push_back(o["path"]);
   EXPECT_EQ(fighters.size(), r.fighters);
-  float exit = object(start, "exit")["position"][0];
+  int level = start["scene"]["buildIndex"];
 
   Json end = play(r.scene, r.input, r.frames, dir);
-  const Json& player = object(end, "Nova(Clone)/Player");
-  EXPECT_GT(float(player["position"][0]), exit);
-  EXPECT_EQ(object(end, "Information/THeart")["components"]["UIText"]["text"], "03");
   for (const auto& f : fighters) EXPECT_TRUE(object(end, f).is_null()) << f << " was beaten and removed";
+  EXPECT_EQ(object(end, "Information/TWishorb")["components"]["UIText"]["text"], "07");
+  const Json& portal = object(end, "hole(Clone)");
+  ASSERT_FALSE(portal.is_null()) << "the seventh orb opened the portal";
+  EXPECT_NEAR(float(portal["position"][0]), float(object(start, "exit")["position"][0]), 1e-3);
+  EXPECT_EQ(object(end, "Information/LevelCleared")["active"], true);
+  EXPECT_EQ(end["prefs"][std::to_string(level)], 3) << "three stars: no heart was lost";
+  EXPECT_EQ(end["prefs"]["level"], level + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
-                         ::testing::Values(LevelRun{"level2", "level2_start_to_end.input", 3000, 2},
-                                           LevelRun{"level3", "level3_start_to_end.input", 3460, 3}),
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3000, 2},
+                                           LevelRun{"level3", "level3_start_to_portal.input", 3490, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
