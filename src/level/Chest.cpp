@@ -15,6 +15,7 @@ void Chest::onTriggerEnter(Collider& other) {
     if (auto* box = dragon->getComponent<BoxCollider>()) box->setTrigger(false);
   if (clip)
     if (SoundEffects* sf = SoundEffects::find(world())) sf->PlaySound(0, SoundEffects::kPickupChannel, clip);
+  if (const Template* open = opened.get()) world().spawn(*open, gameObject().position());
   world().destroy(&gameObject());
 }
 
@@ -22,4 +23,4 @@ void Chest::onTriggerEnter(Collider& other) {
 
 using wf::Chest;
 
-WF_COMPONENT(Chest) { t.field("dragon", &Chest::dragon).field("clip", &Chest::clip); }
+WF_COMPONENT(Chest) { t.field("dragon", &Chest::dragon).field("clip", &Chest::clip).field("opened", &Chest::opened); }

@@ -219,6 +219,8 @@ TEST_F(Pickups, TheChestMakesTheDragonsBackSolid) {
   s.walkTo({4, 0.05f});
   EXPECT_FALSE(back->isTrigger());
   EXPECT_TRUE(named(s.game.world, "Chest(Clone)").empty());
+  ASSERT_EQ(named(s.game.world, "ChestOpen(Clone)").size(), 1u) << "an open chest stays in its place";
+  EXPECT_EQ(named(s.game.world, "ChestOpen(Clone)")[0]->position(), Vec2(4, 0));
   EXPECT_THAT(pickupSounds(s.game), ::testing::ElementsAre("chest"));
 }
 
