@@ -2,8 +2,11 @@
 
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UIButton.h"
 #include "src/ui/Credit.h"
 #include "src/ui/LevelSelect.h"
+#include "src/ui/Store.h"
+#include "src/ui/Upgrade.h"
 #include "src/ui/Warning.h"
 
 namespace wf {
@@ -17,6 +20,12 @@ void Buttons::update() {
   // The panel on top closes as its own close button would.
   if (Warning && Warning->activeSelf()) {
     if (auto* box = Warning->getComponent<wf::Warning>()) box->OnClose();
+  } else if (upgrade && upgrade->activeSelf()) {
+    // Not while an attempt runs: its result is still to come.
+    if (auto* panel = upgrade->getComponent<wf::Upgrade>(); panel && panel->CancelButton && panel->CancelButton->interactable())
+      panel->Cancel();
+  } else if (Store && Store->activeSelf()) {
+    if (auto* store = Store->getComponent<wf::Store>()) store->Close();
   } else if (Credit && Credit->activeSelf()) {
     if (auto* credits = Credit->getComponent<wf::Credit>()) credits->CloseGUI();
   } else if (playSelect && playSelect->activeSelf()) {
@@ -25,13 +34,23 @@ void Buttons::update() {
 }
 
 bool Buttons::IsAction() const {
-  for (const Ref<GameObject>* panel : {&playSelect, &Warning, &Credit})
+  for (const Ref<GameObject>* panel : {&playSelect, &Store, &Warning, &Credit, &upgrade})
     if (*panel && (*panel)->activeSelf()) return false;
   return true;
 }
 
 void Buttons::OnPlay() {
   if (IsAction() && playSelect) playSelect->setActive(true);
+}
+
+void Buttons::OnUpgrade() {
+  if (!IsAction() || !upgrade) return;
+  upgrade->setActive(true);
+  if (auto* panel = upgrade->getComponent<wf::Upgrade>()) panel->UpdateAll();
+}
+
+void Buttons::OnStore() {
+  if (IsAction() && Store) Store->setActive(true);
 }
 
 void Buttons::OnCredit() {
@@ -49,6 +68,7 @@ void Buttons::OnExit() {
 using wf::Buttons;
 
 WF_COMPONENT(Buttons) {
-  t.field("playSelect", &Buttons::playSelect).field("Warning", &Buttons::Warning).field("Credit", &Buttons::Credit);
-  t.method("OnPlay", &Buttons::OnPlay).method("OnCredit", &Buttons::OnCredit).method("OnExit", &Buttons::OnExit);
+  t.field("playSelect", &Buttons::playSelect).field("Store", &Buttons::Store).field("Warning", &Buttons::Warning);
+  t.field("Credit", &Buttons::Credit).field("upgrade", &Buttons::upgrade);
+  t.method("OnPlay", &Buttons::OnPlay).method("OnUpgrade", &Buttons::OnUpgrade).method("OnStore", &Buttons::OnStore).method("OnCredit", &Buttons::OnCredit).method("OnExit", &Buttons::OnExit);
 }

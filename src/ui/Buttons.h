@@ -8,13 +8,15 @@ namespace wf {
 
 class Buttons : public Component {
  public:
-  Ref<GameObject> playSelect, Warning, Credit;
+  Ref<GameObject> playSelect, Store, Warning, Credit, upgrade;
 
   void update() override;
 
   // No panel of the menu is open.
   bool IsAction() const;
   void OnPlay();
+  void OnUpgrade();
+  void OnStore();
   void OnCredit();
   // Asks first; the message box quits.
   void OnExit();

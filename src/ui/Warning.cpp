@@ -1,6 +1,7 @@
 #include "src/ui/Warning.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
@@ -31,6 +32,7 @@ void Warning::carryOut() {
   } else if (command == "buy") {
     Library::SetCoins(-old);
     Library::Setowned(index);
+    if (buySound) buySound->play();
     if (store) {
       store->sendMessage("UpdateTotalCoins");
       store->sendMessage("StateCharacters");
@@ -62,6 +64,6 @@ WF_COMPONENT(Warning) {
   t.field("content", &Warning::content).field("store", &Warning::store).field("upgrade", &Warning::upgrade);
   t.field("url", &Warning::url).field("command", &Warning::command).field("old", &Warning::old);
   t.field("index", &Warning::index).field("IsAccept", &Warning::IsAccept).field("Count", &Warning::Count);
-  t.field("ani", &Warning::ani);
+  t.field("ani", &Warning::ani).field("buySound", &Warning::buySound);
   t.method("OnAccept", &Warning::OnAccept).method("OnClose", &Warning::OnClose).method("ClosePage", &Warning::ClosePage);
 }

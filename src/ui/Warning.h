@@ -10,6 +10,7 @@
 namespace wf {
 
 class Animator;
+class AudioSource;
 class UIText;
 
 class Warning : public Component {
@@ -17,6 +18,8 @@ class Warning : public Component {
   Ref<UIText> content;
   // The store and upgrade panels, told by message to refresh and pay.
   Ref<GameObject> store, upgrade;
+  // Rings when a purchase goes through.
+  Ref<AudioSource> buySound;
   std::string url;
   std::string command;
   int old = 0;    // the price of a purchase

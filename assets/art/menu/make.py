@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Writes the menu scene's SVGs (panel boards, the title ribbon, level buttons
 with their stars and lock, page arrows and dots, the main menu's buttons, the
-message box's buttons) and atlas.json into this folder. Sizes are for a
+message box's buttons, the store's cards and the upgrade panel's
+stars, bars and glow) and atlas.json into this folder. Sizes are for a
 1920x1080 screen; the background and the title art are in ../logo.
 
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
 import json
+import math
 import os
 import sys
 
@@ -165,6 +167,88 @@ def menu_buttons():
     round_button("CloseButton", 110, "#ff9a8a", "#b8141e", "#ef3a3a", cross)
 
 
+# ---------------------------------------------------------------- store and upgrade
+
+def coin(cx, cy, r):
+    """A gold coin with a star stamped on it."""
+    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{GOLD_D}" stroke="{OL}" stroke-width="{f(r * 0.2)}"/>'
+            f'<circle cx="{cx}" cy="{f(cy - r * 0.08)}" r="{f(r * 0.78)}" fill="{GOLD}"/>'
+            f'<polygon points="{star_pts(cx, cy - r * 0.08, r * 0.5, r * 0.22)}" fill="{GOLD_L}" stroke="{GOLD_D}" stroke-width="{f(r * 0.08)}" stroke-linejoin="round"/>')
+
+
+def store_buttons():
+    """The main menu's round buttons to the store (a coin over a bag) and the upgrade (a star with an arrow)."""
+    bag = (f'<path d="M44,66 L106,66 L114,122 L36,122 Z" fill="#c77a3a" {R} stroke-width="10"/>'
+           f'<path d="M58,66 A17,17 0 0 1 92,66" fill="none" stroke="{OL}" stroke-width="12" stroke-linecap="round"/>'
+           + coin(75, 96, 19))
+    round_button("StoreButton", 150, "#ffe27a", "#d07a10", GOLD, bag)
+    up = (f'<polygon points="{star_pts(68, 84, 36, 15)}" fill="{GOLD}" {R} stroke-width="10"/>'
+          f'<path d="M108,104 L108,52 M94,66 L108,50 L122,66" fill="none" stroke="{OL}" stroke-width="20" stroke-linecap="round" stroke-linejoin="round"/>'
+          f'<path d="M108,104 L108,52 M94,66 L108,50 L122,66" fill="none" stroke="#9ef07a" stroke-width="9" stroke-linecap="round" stroke-linejoin="round"/>')
+    round_button("UpgradeButton", 150, "#d9a8ff", "#6a2ab8", "#9a5ae8", up)
+
+
+def card():
+    """A fighter's card: a dark stage lit from above, a gold rim, a floor for the fighters to stand on."""
+    w, h = 260, 540
+    defs = (vgrad("cd", "#4a3f84", NAVY_D, NAVY) + vgrad("cr", GOLD_L, GOLD_D, GOLD)
+            + '<radialGradient id="sp" cx="0.5" cy="0.42" r="0.55"><stop offset="0" stop-color="#9ad8ff" stop-opacity="0.55"/>'
+              '<stop offset="1" stop-color="#9ad8ff" stop-opacity="0"/></radialGradient>')
+    save("Card", w, h,
+         f'<rect x="4" y="10" width="{w - 8}" height="{h - 12}" rx="30" fill="#0d0a18" opacity="0.5"/>'
+         f'<rect x="4" y="4" width="{w - 8}" height="{h - 12}" rx="30" fill="url(#cr)" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="16" y="16" width="{w - 32}" height="{h - 36}" rx="20" fill="url(#cd)" stroke="{OL}" stroke-width="4"/>'
+         f'<rect x="16" y="16" width="{w - 32}" height="{h - 36}" rx="20" fill="url(#sp)"/>'
+         f'<ellipse cx="{w / 2}" cy="356" rx="104" ry="20" fill="#0d0a18" opacity="0.55"/>'
+         f'<ellipse cx="{w / 2}" cy="352" rx="96" ry="14" fill="#6a5fa4" opacity="0.5"/>'
+         f'<rect x="28" y="378" width="{w - 56}" height="4" rx="2" fill="{GOLD}" opacity="0.6"/>', defs)
+
+
+def card_buttons():
+    """The cards' buttons: green to buy or use, gold for the fighter in use; a coin marks a price."""
+    pill("BuyButton", 220, 92, "#9ef07a", "#1f8a3a", "#3ec45a", "#135a26")
+    pill("OwnedButton", 220, 92, "#fff3b0", "#d9880f", GOLD, "#8a5208")
+    save("PriceCoin", 48, 48, coin(24, 24, 20))
+
+
+def star_rows():
+    """Star1..Star5: five star slots, that many lit."""
+    w, h = 460, 100
+    for n in range(1, 6):
+        body = f'<rect x="4" y="8" width="{w - 8}" height="{h - 16}" rx="42" fill="{NAVY_D}" fill-opacity="0.75" stroke="{OL}" stroke-width="5"/>'
+        for i in range(5):
+            cx, cy = 58 + i * 86, 50
+            if i < n:
+                body += (f'<polygon points="{star_pts(cx, cy, 38, 16)}" fill="{GOLD}" stroke="{OL}" stroke-width="5" stroke-linejoin="round"/>'
+                         f'<polygon points="{star_pts(cx, cy - 3, 17, 7.5)}" fill="#fff6c8" opacity="0.85"/>')
+            else:
+                body += f'<polygon points="{star_pts(cx, cy, 34, 14.5)}" fill="#6a6f98" fill-opacity="0.4" stroke="#4a4f78" stroke-width="4" stroke-linejoin="round"/>'
+        save(f"Star{n}", w, h, body)
+
+
+def bars():
+    """The upgrade panel's two strength bars: a dark track and the fills that grow from the left."""
+    save("BarFrame", 540, 48, f'<rect x="3" y="3" width="534" height="42" rx="21" fill="{NAVY_D}" stroke="{OL}" stroke-width="5"/>'
+                              f'<rect x="12" y="10" width="516" height="6" rx="3" fill="#ffffff" opacity="0.08"/>')
+    for name, top, bottom, mid in (("DamageFill", "#ffb4a0", "#c01c1c", "#ff5a3a"), ("CriticalFill", "#fff3b0", "#d9880f", GOLD)):
+        save(name, 520, 30,
+             f'<rect x="1" y="1" width="518" height="28" rx="14" fill="url(#bf)"/>'
+             f'<rect x="14" y="5" width="492" height="6" rx="3" fill="#ffffff" opacity="0.45"/>', vgrad("bf", top, bottom, mid))
+
+
+def upgrade_glow():
+    """Behind the fighter while an upgrade is tried: a ring of light with rays."""
+    s, c = 560, 280
+    defs = ('<radialGradient id="gl" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#ffffff" stop-opacity="0.95"/>'
+            f'<stop offset="0.35" stop-color="{GOLD_L}" stop-opacity="0.7"/><stop offset="1" stop-color="{GOLD}" stop-opacity="0"/></radialGradient>')
+    rays = ""
+    for i in range(12):
+        rays += (f'<polygon points="{c},{c} {f(c + 270 * math.cos(math.radians(i * 30 - 5)))},{f(c + 270 * math.sin(math.radians(i * 30 - 5)))} '
+                 f'{f(c + 270 * math.cos(math.radians(i * 30 + 5)))},{f(c + 270 * math.sin(math.radians(i * 30 + 5)))}" fill="{GOLD_L}" opacity="0.35"/>')
+    save("UpgradeGlow", s, s, rays + f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#gl)"/>'
+         f'<circle cx="{c}" cy="{c}" r="150" fill="none" stroke="#ffffff" stroke-width="8" stroke-opacity="0.7"/>', defs)
+
+
 def main():
     for old in os.listdir(HERE):
         if old.endswith(".svg"):
@@ -178,6 +262,12 @@ def main():
     arrows()
     dots()
     menu_buttons()
+    store_buttons()
+    card()
+    card_buttons()
+    star_rows()
+    bars()
+    upgrade_glow()
     with open(os.path.join(HERE, "atlas.json"), "w") as fh:
         json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
         fh.write("\n")
