@@ -96,5 +96,20 @@ TEST_F(MenuRun, InTheWindowTheMenuLeadsIntoALevelAndBack) {
   EXPECT_EQ(menuStarts(j), 2) << "the menu, then level1, then the menu again";
 }
 
+// With coins set from the command line, Zalvo is bought, selected and raised
+// a star by clicks in the menu; level1 then spawns him with two stars on his
+// badge. (Zalvo's first upgrade succeeds nine times in ten; this run's draw
+// is fixed by the seed.)
+TEST_F(MenuRun, AFighterBoughtSelectedAndUpgradedInTheMenuIsTheOneLevelOneSpawns) {
+  const std::string card = "Canvas/Store/Shop/Card3/Button";
+  auto j = run("1 click Store\n40 click " + card + "\n80 click Accept\n120 click " + card +
+                   "\n130 click Canvas/Store/Close\n170 click Upgrade\n210 click Canvas/Upgrade/1/Upgrade\n250 click Accept\n"
+                   "600 click Cancel\n640 click Play\n680 click Button1\n",
+               760, "--set Coins=5000 --seed 1");
+  EXPECT_EQ(j["scene"]["name"], "level1");
+  EXPECT_EQ(object(j, "Zalvo(Clone)/Player/StarBadge(Clone)/Stars")["components"]["SpriteRenderer"]["sprite"], "fx/Stars_2");
+  for (const auto& o : j["objects"]) EXPECT_NE(o["path"], "Nova(Clone)");
+}
+
 }  // namespace
 }  // namespace wf::test

@@ -14,6 +14,8 @@
 #include "src/ui/Buttons.h"
 #include "src/ui/Credit.h"
 #include "src/ui/LevelSelect.h"
+#include "src/ui/Store.h"
+#include "src/ui/Upgrade.h"
 #include "src/ui/Warning.h"
 #include "support/GameWorld.h"
 
@@ -407,6 +409,260 @@ TEST_F(MenuScene, MenuMusicPlaysAndButtonsClick) {
   EXPECT_TRUE(music->isPlaying());
   EXPECT_TRUE(music->loop);
   EXPECT_TRUE(object("Click Sound").getComponent<AudioSource>()->isPlaying());
+}
+
+// ---------------------------------------------------------------- store
+
+// What card i shows: its button's picture and text, and whether the price marker is up.
+struct CardShown {
+  std::string picture, text;
+  bool priced;
+  bool operator==(const CardShown&) const = default;
+};
+
+class StoreScene : public MenuScene {
+ protected:
+  void openStore(std::initializer_list<std::pair<const char*, int>> stored) {
+    open(stored);
+    click("Canvas/Main Menu/Store");
+    game.frames(30);
+  }
+  std::string cardButton(int i) { return "Canvas/Store/Shop/Card" + std::to_string(i + 1) + "/Button"; }
+  CardShown card(int i) {
+    GameObject& b = object(cardButton(i));
+    return {b.getComponent<UIImage>()->sprite.name(), b.child(0)->getComponent<UIText>()->text, b.child(1)->activeSelf()};
+  }
+  std::string coinsShown() { return object("Canvas/Store/Coins").getComponent<UIText>()->text; }
+};
+
+TEST_F(StoreScene, TheFirstFighterIsUsedAndTheOthersShowTheirPrices) {
+  openStore({{"Coins", 1250}});
+  EXPECT_EQ(coinsShown(), "1250$");
+  EXPECT_EQ(card(0), (CardShown{"menu/OwnedButton", "Used", false}));
+  EXPECT_EQ(card(2), (CardShown{"menu/BuyButton", "500", true}));
+  EXPECT_EQ(card(4), (CardShown{"menu/BuyButton", "2000", true}));
+  // The card art is the fighters' own, at both power levels.
+  EXPECT_EQ(object("Canvas/Store/Shop/Card3/Fighter").getComponent<UIImage>()->sprite.name(), "zalvo/Idlea_1");
+  EXPECT_EQ(object("Canvas/Store/Shop/Card3/Power").getComponent<UIImage>()->sprite.name(), "zalvo2/Attack4_2");
+  EXPECT_TRUE(object("Canvas/Store/Shop/Card3/Power").getComponent<UIImage>()->sprite);
+}
+
+TEST_F(StoreScene, BuyingCardTwoForFiveHundredWithEightHundredLeavesThreeHundredAndOwnsIt) {
+  openStore({{"Coins", 800}});
+  click(cardButton(2));
+  ASSERT_TRUE(box().activeSelf());
+  EXPECT_EQ(object("Canvas/Message Box/Content").getComponent<UIText>()->text, "Do you really want to buy ?");
+  EXPECT_EQ(warning().command, "buy");
+  EXPECT_EQ(warning().old, 500);
+  EXPECT_EQ(warning().index, 3);
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_EQ(Library::GetCoins(), 300);
+  EXPECT_EQ(game.prefs.getInt("Character3", 0), 1);
+  EXPECT_EQ(coinsShown(), "300$");
+  EXPECT_EQ(card(2), (CardShown{"menu/BuyButton", "Use", false}));
+  EXPECT_EQ(Library::GetCharacter(), 0) << "a bought fighter is not selected by itself";
+  EXPECT_TRUE(object("Buy Sound").getComponent<AudioSource>()->isPlaying());
+
+  // A second press selects it; the one used before offers itself again.
+  click(cardButton(2));
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_EQ(Library::GetCharacter(), 2);
+  EXPECT_EQ(card(2), (CardShown{"menu/OwnedButton", "Used", false}));
+  EXPECT_EQ(card(0), (CardShown{"menu/BuyButton", "Use", false}));
+  click(cardButton(2));  // the selected card does nothing
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_EQ(Library::GetCharacter(), 2);
+}
+
+TEST_F(StoreScene, APurchaseIsOfferedOnlyWhenTheCoinsCoverThePrice) {
+  struct Case {
+    int coins, card;
+    bool offered;
+    int left;
+  } cases[] = {{499, 1, false, 499}, {500, 1, true, 0}, {1999, 4, false, 1999}, {2500, 4, true, 500}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("coins " + std::to_string(c.coins) + ", card " + std::to_string(c.card));
+    const std::string owned = "Character" + std::to_string(c.card + 1);
+    openStore({{"Coins", c.coins}, {owned.c_str(), 0}});
+    click(cardButton(c.card));
+    EXPECT_EQ(box().activeSelf(), c.offered);
+    if (c.offered) {
+      game.frames(30);
+      click("Canvas/Message Box/Accept");
+      game.frames(kSecondCall);
+    }
+    EXPECT_EQ(Library::GetCoins(), c.left);
+    EXPECT_EQ(Library::Getowned(c.card + 1), c.offered ? 1 : 0);
+  }
+}
+
+TEST_F(StoreScene, WhileOpenTheMenuIsStillAndItsCloseHidesItAtTheSecondCall) {
+  openStore({{"Coins", 800}});
+  auto& menu = *object("Canvas/Main Menu").getComponent<Buttons>();
+  EXPECT_FALSE(menu.IsAction());
+  menu.OnPlay();
+  menu.OnUpgrade();
+  menu.OnExit();
+  EXPECT_FALSE(levelSelect().activeSelf());
+  EXPECT_FALSE(object("Canvas/Upgrade").activeSelf());
+  EXPECT_FALSE(box().activeSelf());
+  click("Canvas/Store/Close");
+  game.frames(kFirstCall);
+  EXPECT_TRUE(object("Canvas/Store").activeSelf());
+  game.frames(kSecondCall - kFirstCall);
+  EXPECT_FALSE(object("Canvas/Store").activeSelf());
+  EXPECT_TRUE(menu.IsAction());
+}
+
+// ---------------------------------------------------------------- upgrade
+
+class UpgradeScene : public MenuScene {
+ protected:
+  void openUpgrade(std::initializer_list<std::pair<const char*, int>> stored) {
+    open(stored);
+    click("Canvas/Main Menu/Upgrade");
+    game.frames(30);
+  }
+  Upgrade& upgrade() { return *object("Canvas/Upgrade").getComponent<Upgrade>(); }
+  std::string textOf(const std::string& path) { return object("Canvas/Upgrade/" + path).getComponent<UIText>()->text; }
+  bool messageShown() { return object("Canvas/Upgrade/Text").activeSelf(); }
+  bool upgradeOn() { return object("Canvas/Upgrade/1/Upgrade").getComponent<UIButton>()->interactable(); }
+  bool cancelOn() { return object("Canvas/Upgrade/1/Cancel").getComponent<UIButton>()->interactable(); }
+  // Asks, accepts, and lets the attempt run to its result.
+  void attempt() {
+    click("Canvas/Upgrade/1/Upgrade");
+    game.frames(30);
+    click("Canvas/Message Box/Accept");
+    game.seconds(6);
+  }
+};
+
+TEST_F(UpgradeScene, ThePanelShowsTheSelectedFightersStarLevel) {
+  struct Case {
+    int star;
+    const char *label, *info, *stars;
+    float damage, critical;
+    bool upgradeOn;
+  } cases[] = {
+      {1, "Upgrade 2 star", "Success rates of upgrading 90%", "menu/Star1", 0.4f, 0.2f, true},
+      {3, "Upgrade 4 star", "Success rates of upgrading 50%", "menu/Star3", 0.7f, 0.5f, true},
+      {5, "Max Star", "you have reached the limit of the upgrade", "menu/Star5", 1.0f, 0.8f, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("star " + std::to_string(c.star));
+    openUpgrade({{"Coins", 1234}, {"Character", 3}, {"Character4", 1}});
+    game.prefs.setInt("StarPlayer_Tembrix", c.star);
+    upgrade().UpdateAll();
+    EXPECT_EQ(textOf("1/Upgrade/Label"), c.label);
+    EXPECT_EQ(textOf("1/Info"), c.info);
+    EXPECT_EQ(textOf("1/Coins"), "1234$");
+    EXPECT_EQ(object("Canvas/Upgrade/1/Star").getComponent<UIImage>()->sprite.name(), c.stars);
+    EXPECT_EQ(object("Canvas/Upgrade/ICon").getComponent<UIImage>()->sprite.name(), "tembrix2/Attack4_2");
+    EXPECT_NEAR(object("Canvas/Upgrade/2/Damages/Bar").localScale().x, c.damage, 1e-5);
+    EXPECT_NEAR(object("Canvas/Upgrade/2/Critical/Bar").localScale().x, c.critical, 1e-5);
+    EXPECT_EQ(upgradeOn(), c.upgradeOn);
+    EXPECT_TRUE(cancelOn());
+  }
+}
+
+// The coins go whether the draw succeeds or not; only a success stores a star,
+// and only for the fighter in use.
+TEST_F(UpgradeScene, AnAttemptIsPaidUpFrontAndThenDrawn) {
+  struct Case {
+    int star, rate, starAfter;
+    const char *message, *label;
+  } cases[] = {
+      {3, 100, 4, "successful upgrade", "Upgrade 5 star"},
+      {3, 0, 3, "upgrade fails", "Upgrade 4 star"},
+      {4, 100, 5, "successful upgrade", "Max Star"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("star " + std::to_string(c.star) + " at " + std::to_string(c.rate) + "%");
+    openUpgrade({{"Coins", 5000}, {"Character", 2}, {"Character3", 1}});
+    game.prefs.setInt("StarPlayer_Zalvo", c.star);
+    game.prefs.setInt("StarPlayer_Nova", 2);
+    upgrade().proportions.assign(4, c.rate);
+    upgrade().UpdateAll();
+    const int price = upgrade().Olds[size_t(c.star - 1)];
+    EXPECT_EQ(upgrade().OnUpgrade(true), "Upgrade rate of " + std::to_string(c.rate) + "%\nPrice " + std::to_string(price) + "$");
+    attempt();
+    EXPECT_EQ(Library::GetCoins(), 5000 - price);
+    EXPECT_EQ(textOf("1/Coins"), std::to_string(5000 - price) + "$");
+    EXPECT_EQ(Library::StartPlayer("Zalvo", 0), c.starAfter);
+    EXPECT_EQ(Library::StartPlayer("Nova", 0), 2) << "another fighter keeps its stars";
+    EXPECT_TRUE(messageShown());
+    EXPECT_EQ(textOf("Text"), c.message);
+    EXPECT_EQ(textOf("1/Upgrade/Label"), c.label);
+    EXPECT_EQ(upgradeOn(), c.starAfter < 5);
+    EXPECT_TRUE(cancelOn());
+    game.seconds(3);
+    EXPECT_FALSE(messageShown()) << "the result shows for 3 s";
+  }
+}
+
+TEST_F(UpgradeScene, TheAttemptSwingsTheIconGlowsAndKeepsTheButtonsOffUntilItsResult) {
+  openUpgrade({{"Coins", 5000}});
+  click("Canvas/Upgrade/1/Upgrade");
+  EXPECT_FALSE(upgradeOn());
+  EXPECT_FALSE(cancelOn());
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_TRUE(object("Canvas/Upgrade/Panel").activeSelf());
+  EXPECT_TRUE(object("Charge Sound").getComponent<AudioSource>()->isPlaying());
+  EXPECT_FALSE(upgradeOn()) << "the closing box does not let a second attempt start";
+  EXPECT_FALSE(cancelOn());
+  GameObject& icon = object("Canvas/Upgrade/ICon");
+  float widest = 0;
+  for (int i = 0; i < 90; ++i) {
+    game.frames(1);
+    widest = std::max(widest, std::abs(icon.localRotation()));
+  }
+  EXPECT_NEAR(widest, 10, 0.5f);
+  EXPECT_TRUE(upgrade().IsIconRotation);
+  game.seconds(1.5f);
+  EXPECT_FALSE(upgrade().IsIconRotation) << "eleven swings, then the glow";
+  EXPECT_EQ(icon.localRotation(), 0);
+  EXPECT_EQ(upgrade().CountRotation, 11);
+  EXPECT_TRUE(object("Canvas/Upgrade/Panel").getComponent<Animator>()->enabled());
+  game.seconds(2);
+  EXPECT_FALSE(object("Canvas/Upgrade/Panel").activeSelf());
+  EXPECT_TRUE(messageShown());
+  EXPECT_TRUE(upgradeOn());
+  EXPECT_EQ(upgrade().CountRotation, 0);
+}
+
+TEST_F(UpgradeScene, WithoutEnoughCoinsAcceptingSpendsNothingAndSaysSoForASecond) {
+  openUpgrade({{"Coins", 299}});
+  click("Canvas/Upgrade/1/Upgrade");
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_TRUE(messageShown());
+  EXPECT_EQ(textOf("Text"), "you don't have enough coins");
+  EXPECT_FALSE(object("Canvas/Upgrade/Panel").activeSelf());
+  EXPECT_TRUE(upgradeOn()) << "the closing box gives the buttons back";
+  game.seconds(1);
+  EXPECT_FALSE(messageShown());
+  EXPECT_EQ(Library::GetCoins(), 299);
+  EXPECT_EQ(Library::StartPlayer("Nova", 0), 1);
+}
+
+TEST_F(UpgradeScene, CancelClosesThePanelAtTheSecondCallAndClearAllStarResetsEveryFighter) {
+  openUpgrade({{"StarPlayer_Nova", 4}, {"StarPlayer_Zalvo", 3}});
+  upgrade().ClearAllStar();
+  for (const char* name : {"Nova", "Ravon Black", "Zalvo", "Tembrix", "Azur Zalvo"}) EXPECT_EQ(Library::StartPlayer(name, 0), 1) << name;
+  EXPECT_EQ(textOf("1/Upgrade/Label"), "Upgrade 2 star");
+  click("Canvas/Upgrade/1/Cancel");
+  game.frames(kFirstCall);
+  EXPECT_TRUE(object("Canvas/Upgrade").activeSelf());
+  game.frames(kSecondCall - kFirstCall);
+  EXPECT_FALSE(object("Canvas/Upgrade").activeSelf());
+  EXPECT_TRUE(object("Canvas/Main Menu").getComponent<Buttons>()->IsAction());
 }
 
 }  // namespace
