@@ -11,6 +11,7 @@ namespace wf {
 struct UIFrame {
   Rect screen;       // pixels, top-left, y down
   Vec2 pixelScale;   // screen pixels per canvas unit, with the objects' scales (negative: mirrored)
+  float rotation = 0;  // degrees, counter-clockwise: the object's turn (a swinging icon)
 };
 
 class Graphic : public Component {

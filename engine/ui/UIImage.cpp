@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "engine/render/Image.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 
 namespace wf {
@@ -94,10 +93,10 @@ void UIImage::drawUI(Renderer& renderer, const UIFrame& frame) {
   q.position = {dest.x, dest.y};
   q.size = {dest.w, dest.h};
   // A turned image turns about its centre (a swinging icon).
-  if (float turn = gameObject().rotation(); turn != 0) {
+  if (frame.rotation != 0) {
     q.pivot = {0.5f, 0.5f};
     q.position = {dest.x + dest.w / 2, dest.y + dest.h / 2};
-    q.rotation = turn;
+    q.rotation = frame.rotation;
   }
   renderer.drawQuad(q);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // A sprite (or, without one, a plain shape) stretched over the object's
 // rectangle. fillAmount below 1 shows only that part of it, from the side
-// fillOrigin names. A panel is an image with children. The object's rotation
+// fillOrigin names. A panel is an image with children. The frame's rotation
 // turns the picture about its centre.
 #include "engine/render/Atlas.h"
 #include "engine/ui/Graphic.h"

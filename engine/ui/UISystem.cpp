@@ -50,7 +50,7 @@ void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float 
   }
   for (const auto& c : o.components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-      placed_.push_back({&o, g, UIFrame{screen, sc * canvasScale}});
+      placed_.push_back({&o, g, UIFrame{screen, sc * canvasScale, o.rotation()}});
   for (GameObject* child : o.children()) place(*child, local, at, sc, canvasScale, screenH);
 }
 

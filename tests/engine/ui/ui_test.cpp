@@ -167,6 +167,20 @@ constexpr const char* kMenu = R"({"name": "Score", "components": [{"type": "Coun
     {"name": "Cover", "active": false, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
         "sizeDelta": [0, 0]}, {"type": "UIImage", "color": "#00000080"}]}]})";
 
+// A turned image turns about its own centre, not its corner.
+TEST(UIImageDraw, ATurnedPictureTurnsAboutItsCentre) {
+  DrawList out(1920, 1080);
+  UIImage img;
+  img.shape = UIShape::Ellipse;
+  img.drawUI(out, UIFrame{{10, 20, 100, 40}, {1, 1}, -10});
+  ASSERT_EQ(out.quads.size(), 1u);
+  const Quad& q = out.quads[0];
+  EXPECT_EQ(q.rotation, -10);
+  EXPECT_EQ(q.pivot, (Vec2{0.5f, 0.5f}));
+  EXPECT_EQ(q.position, (Vec2{60, 40}));
+  EXPECT_EQ(q.size, (Vec2{100, 40}));
+}
+
 TEST_F(UI, ButtonsCallTheirMethodsOnAClickOrATapEvenWhilePaused) {
   load(kMenu);
   int& score = world.find("Score")->getComponent<Counter>()->count;
