@@ -282,7 +282,8 @@ TEST_F(MenuScene, MenuButtonsDoNothingWhileAPanelIsOpen) {
 // The back key, as on a phone: closes the open panel without choosing, else asks to quit.
 TEST_F(MenuScene, TheBackKeyClosesTheOpenPanelOrAsksToQuit) {
   open();
-  for (const char* opener : {"Canvas/Main Menu/Play", "Canvas/Main Menu/Credits", "Canvas/Main Menu/Exit"}) {
+  for (const char* opener : {"Canvas/Main Menu/Play", "Canvas/Main Menu/Credits", "Canvas/Main Menu/Exit", "Canvas/Main Menu/Store",
+                             "Canvas/Main Menu/Upgrade"}) {
     click(opener);
     game.frames(30);
     game.tap(Key::Escape);
@@ -616,6 +617,9 @@ TEST_F(UpgradeScene, TheAttemptSwingsTheIconGlowsAndKeepsTheButtonsOffUntilItsRe
   EXPECT_TRUE(object("Charge Sound").getComponent<AudioSource>()->isPlaying());
   EXPECT_FALSE(upgradeOn()) << "the closing box does not let a second attempt start";
   EXPECT_FALSE(cancelOn());
+  game.tap(Key::Escape);
+  game.frames(kSecondCall);
+  EXPECT_TRUE(object("Canvas/Upgrade").activeSelf()) << "nor does the back key close it before the result";
   GameObject& icon = object("Canvas/Upgrade/ICon");
   float widest = 0;
   for (int i = 0; i < 90; ++i) {
