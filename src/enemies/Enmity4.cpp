@@ -72,6 +72,9 @@ void Enmity4::update() {
     Speed = onFoot ? DefSpeed * scaleX() : 0;
   } else {
     jobAttack3 = false;
+    // A charge that loses the player ends here: at charging speed a step can
+    // pass over a turn marker and carry the brawler off its ground.
+    if (std::abs(Speed) > MaxSpeed) Speed = RDSpeed * (Speed < 0 ? -1.f : 1.f);
   }
 
   // Turn at once on a marker; still on it a frame later, stand and blast.

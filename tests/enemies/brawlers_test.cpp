@@ -288,6 +288,21 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
   }
 }
 
+TEST_F(Brawlers, AChargeThatLosesThePlayerFallsBackToTheBrawlersPace) {
+  start(7);
+  spawn("Brute", 0);
+  auto* b = enemy->getComponent<Enmity4>();
+  b->MinSpeed = b->MaxSpeed = 2;
+  game.frames(3);
+  ASSERT_GT(until([&] { return b->jobAttack3 && b->useSpeed; }, 3), 0) << "a blast that hit, then the charge";
+  game.frames(2);
+  ASSERT_GT(vx(), 20);
+  putPlayer({-30, 0.05f});  // out of the zone at once
+  game.frames(2);
+  EXPECT_FALSE(b->chase);
+  EXPECT_NEAR(vx(), 2, 1e-3) << "not on at 25 until some marker turns it";
+}
+
 TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   start(1.4f);
   spawn("Brute", 0);
