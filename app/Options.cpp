@@ -19,7 +19,7 @@ T parseNumber(const std::string& option, const std::string& text) {
 
 const char* usageText() {
   return "usage: wishorb [--headless] [--scene NAME|PATH] [--frames N] [--input FILE] [--record FILE] [--seed S]\n"
-         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE] [--refresh HZ]\n"
+         "               [--prefs PATH] [--set KEY=VALUE ...] [--dump FILE] [--screenshot FILE] [--size WxH] [--refresh HZ]\n"
          "               [--ads ready-finished|ready-skipped|failed|not-ready|house]\n"
          "               [--device keyboard|gamepad|touch]\n";
 }
@@ -54,7 +54,18 @@ Options parseOptions(const std::vector<std::string>& args) {
       o.sets.emplace_back(kv.substr(0, eq), parseNumber<int>("--set " + kv.substr(0, eq), kv.substr(eq + 1)));
     } else if (a == "--dump") o.dumpFile = value();
     else if (a == "--screenshot") o.screenshotFile = value();
-    else if (a == "--ads") o.ads = value();
+    else if (a == "--size") {
+      const std::string& wh = value();
+      auto x = wh.find('x');
+      int w = 0, h = 0;
+      if (x != std::string::npos) {
+        w = parseNumber<int>(a, wh.substr(0, x));
+        h = parseNumber<int>(a, wh.substr(x + 1));
+      }
+      if (w < 16 || h < 16 || w > 8192 || h > 8192)
+        throw UsageError("--size needs WIDTHxHEIGHT, each 16 to 8192 pixels, not \"" + wh + "\"");
+      o.size = std::make_pair(w, h);
+    } else if (a == "--ads") o.ads = value();
     else if (a == "--device") {
       o.device = value();
       if (!Input::deviceNamed(o.device))

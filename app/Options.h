@@ -21,6 +21,7 @@ struct Options {
   std::vector<std::pair<std::string, int>> sets;
   std::string dumpFile;
   std::string screenshotFile;
+  std::optional<std::pair<int, int>> size;  // the headless screen in pixels; 1280x720 unless given
   std::string ads = "ready-finished";
   std::string device;  // the device the run starts as last used; empty: the platform's own
   bool help = false;

@@ -88,6 +88,7 @@ Session::Session(const Options& options) : options_(options) {
     };
   }
   if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);
+  if (options_.size) engine_->render.setScreenshotSize(options_.size->first, options_.size->second);
 }
 
 Session::~Session() {

@@ -68,8 +68,16 @@ void TouchButton::onDisable() {
 }
 
 void TouchControls::awake() {
-  if (gameObject().getComponentInChildren<TouchButton>(true)) return;
-  buildStandardLayout();
+  if (!gameObject().getComponentInChildren<TouchButton>(true)) buildStandardLayout();
+  update();
+}
+
+void TouchControls::update() { show(Input::lastDevice() == InputSource::Touch); }
+
+void TouchControls::show(bool shown) {
+  if (shown_ == int(shown)) return;
+  shown_ = shown;
+  for (GameObject* child : gameObject().children()) child->setActive(shown);
 }
 
 void TouchControls::buildStandardLayout() {

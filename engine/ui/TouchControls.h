@@ -8,6 +8,8 @@
 // TouchControls on a UI object (usually stretched over its canvas) builds the
 // standard layout when it has no TouchButton of its own: the direction pad
 // bottom left; jump, J, I (charge, held), K and L bottom right; pause top right.
+// Its children show only while touch is the device used last: a key or a
+// gamepad button hides them, the next finger on the screen brings them back.
 #include <string>
 
 #include "engine/input/Input.h"
@@ -43,9 +45,12 @@ class TouchControls : public Component {
   float padSize = 150;
 
   void awake() override;
+  void update() override;
 
  private:
   void buildStandardLayout();
+  void show(bool shown);
+  int shown_ = -1;  // -1 until first shown or hidden
 };
 
 }  // namespace wf

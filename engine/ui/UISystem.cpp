@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -196,7 +197,10 @@ bool UISystem::handleEvent(World& world, const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-      if (e.type == SDL_FINGERDOWN) pointerDown(world, long(e.tfinger.fingerId), finger(e.tfinger));
+      if (e.type == SDL_FINGERDOWN) {
+        Input::setLastDevice(InputSource::Touch);  // brings the touch controls back
+        pointerDown(world, long(e.tfinger.fingerId), finger(e.tfinger));
+      }
       else if (e.type == SDL_FINGERMOTION) pointerMove(world, long(e.tfinger.fingerId), finger(e.tfinger));
       else pointerUp(world, long(e.tfinger.fingerId), finger(e.tfinger));
       return true;

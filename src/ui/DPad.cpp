@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIRect.h"
+#include "src/player/Config.h"
 
 namespace wf {
 
@@ -12,6 +14,22 @@ void DPad::start() {
   anim = getComponent<Animator>();
   if (GameObject* pause = world().find("Pause-Button"))
     if (!pause->children().empty()) child = pause->children().front()->getComponent<UIImage>();
+  GameObject* level = world().find("Config");
+  Config* config = level ? level->getComponent<Config>() : nullptr;
+  UpDown = !config || config->IsFly;
+  if (UpDown) return;
+  for (const char* arm : {"Up", "Down"})
+    if (GameObject* o = gameObject().findChild(arm)) o->setActive(false);
+  // The bar keeps the cross's bottom edge, below the ground the fighter stands on.
+  if (auto* rect = getComponent<UIRect>(); rect && Bar) {
+    float h = rect->sizeDelta.x * Bar->sizeUnits().y / Bar->sizeUnits().x;
+    rect->anchoredPosition.y -= (rect->sizeDelta.y - h) / 2;
+    rect->sizeDelta.y = h;
+  }
+  Default = Bar;
+  Left = BarLeft;
+  Right = BarRight;
+  SetImage(Default, 0, true);
 }
 
 void DPad::update() {
@@ -22,7 +40,7 @@ void DPad::update() {
   } directions[] = {{Key::A, 1, Left}, {Key::D, 2, Right}, {Key::W, 3, Top}, {Key::S, 4, Bottom}};
   bool held = false;
   for (const auto& d : directions)
-    if (Input::held(d.key)) {
+    if (Input::held(d.key) && (UpDown || d.number <= 2)) {
       if (index != d.number) SetImage(d.sprite, d.number, false);
       held = true;
       break;
@@ -45,5 +63,7 @@ using wf::DPad;
 WF_COMPONENT(DPad) {
   t.field("Default", &DPad::Default).field("Left", &DPad::Left).field("Right", &DPad::Right);
   t.field("Top", &DPad::Top).field("Bottom", &DPad::Bottom);
+  t.field("Bar", &DPad::Bar).field("BarLeft", &DPad::BarLeft).field("BarRight", &DPad::BarRight);
+  t.field("UpDown", &DPad::UpDown);
   t.field("IsDefault", &DPad::IsDefault).field("index", &DPad::index);
 }

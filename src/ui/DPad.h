@@ -1,7 +1,8 @@
 #pragma once
 // The on-screen direction pad's picture: at rest, or with the held
 // direction lit (A before D before W before S), and hidden whenever the pause
-// button's icon is.
+// button's icon is. Up and down are for flying: in a level on foot the pad
+// is a bar of left and right only.
 #include "engine/render/Atlas.h"
 #include "engine/scene/Component.h"
 
@@ -13,6 +14,8 @@ class UIImage;
 class DPad : public Component {
  public:
   Sprite Default, Left, Right, Top, Bottom;
+  Sprite Bar, BarLeft, BarRight;  // the pad of levels on foot
+  bool UpDown = true;  // set at the start from the level's Config
   Ref<UIImage> UI;
   Ref<Animator> anim;
   Ref<UIImage> child;  // the icon of "Pause-Button"

@@ -67,6 +67,20 @@ TEST_F(Runner, WindowModeRunsTheStartSceneAndCloses) {
   EXPECT_EQ(r.code, 0) << r.output;
 }
 
+// The screenshot takes the screen size given: a 20:9 phone here.
+TEST_F(Runner, SizeSetsTheScreenshotsPixels) {
+  auto shot = dir.path() / "shot.png";
+  GameRun r = runGame("--headless --scene '" + scene.string() + "' --frames 2 --size 2400x1080 --screenshot '" +
+                      shot.string() + "'");
+  ASSERT_EQ(r.code, 0) << r.output;
+  std::ifstream in(shot, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  auto be32 = [&](int at) { return head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]; };
+  EXPECT_EQ(be32(16), 2400);  // the PNG header's width and height
+  EXPECT_EQ(be32(20), 1080);
+}
+
 struct BadRun {
   const char* what;
   std::string args;
@@ -88,6 +102,8 @@ TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
            {"frames missing", "--headless" + s, 2, "--frames"},
            {"bad frame count", "--headless --frames ten" + s, 2, "ten"},
            {"bad --set", "--headless --frames 1 --set Coins" + s, 2, "KEY=VALUE"},
+           {"size without a height", "--headless --frames 1 --size 2400" + s, 2, "WIDTHxHEIGHT"},
+           {"size too small", "--headless --frames 1 --size 0x1080" + s, 2, "0x1080"},
            {"unknown device", "--headless --frames 1 --device mouse" + s, 2, "mouse"},
            {"scene with an unknown component", "--headless --frames 1 --scene '" + badScene.string() + "'", 1, "Nope"},
            {"scene not in the build list", "--headless --frames 1 --scene level99", 1, "level99"},

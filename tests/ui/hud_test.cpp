@@ -27,6 +27,7 @@ namespace {
 class Hud : public ::testing::Test {
  protected:
   void SetUp() override {
+    Input::setLastDevice(InputSource::Touch);
     std::string scene = level(false);
     const std::string hud = R"({"template": "LevelHUD"})";
     scene.replace(scene.find(hud), hud.size(), hud + R"(, {"template": "TouchOverlay"})");
@@ -187,22 +188,24 @@ TEST_F(Hud, ThePadShowsTheHeldDirectionLeftFirst) {
   auto* pad = game.find("DPad")->getComponent<DPad>();
   auto* image = game.find("DPad")->getComponent<UIImage>();
   auto* anim = game.find("DPad")->getComponent<Animator>();
-  EXPECT_EQ(image->sprite.name(), "ui/DPad");
+  // On foot the pad is a bar: up and down neither show nor light it.
+  EXPECT_EQ(image->sprite.name(), "ui/DPadBar");
+  EXPECT_FALSE(game.world.findByPath("Touch/Touch Overlay/DPad/Up")->activeSelf());
   EXPECT_TRUE(pad->IsDefault);
   const struct {
     std::vector<Key> held;
     const char* sprite;
     int index;
-  } cases[] = {{{Key::A}, "ui/DPadLeft", 1}, {{Key::D}, "ui/DPadRight", 2}, {{Key::W}, "ui/DPadUp", 3},
-               {{Key::S}, "ui/DPadDown", 4}, {{Key::A, Key::D}, "ui/DPadLeft", 1}, {{Key::D, Key::S}, "ui/DPadRight", 2},
-               {{}, "ui/DPad", 0}};
+  } cases[] = {{{Key::A}, "ui/DPadBarLeft", 1}, {{Key::D}, "ui/DPadBarRight", 2}, {{Key::W}, "ui/DPadBar", 0},
+               {{Key::S}, "ui/DPadBar", 0}, {{Key::A, Key::D}, "ui/DPadBarLeft", 1},
+               {{Key::W, Key::D}, "ui/DPadBarRight", 2}, {{}, "ui/DPadBar", 0}};
   for (const auto& c : cases) {
     for (Key k : c.held) game.hold(k);
     game.frames(1);
     EXPECT_EQ(image->sprite.name(), c.sprite);
     EXPECT_EQ(pad->index, c.index);
-    EXPECT_EQ(pad->IsDefault, c.held.empty());
-    EXPECT_EQ(anim->currentState(), c.held.empty() ? "Dpad Down" : "Dpad Up");
+    EXPECT_EQ(pad->IsDefault, c.index == 0);
+    EXPECT_EQ(anim->currentState(), c.index == 0 ? "Dpad Down" : "Dpad Up");
     for (Key k : c.held) game.hold(k, false);
     game.frames(1);
   }
@@ -229,14 +232,15 @@ TEST_F(Hud, FingersOnThePadAndThePauseButton) {
   finger(SDL_FINGERDOWN, center("DPad/Left"));
   game.frames(1);
   EXPECT_TRUE(Input::held(Key::A));
-  EXPECT_EQ(image->sprite.name(), "ui/DPadLeft");
-  finger(SDL_FINGERMOTION, center("DPad/Up"));
+  EXPECT_EQ(image->sprite.name(), "ui/DPadBarLeft");
+  finger(SDL_FINGERMOTION, center("DPad/Right"));
   game.frames(1);
   EXPECT_FALSE(Input::held(Key::A));
-  EXPECT_EQ(image->sprite.name(), "ui/DPadUp");
-  finger(SDL_FINGERUP, center("DPad/Up"));
+  EXPECT_TRUE(Input::held(Key::D));
+  EXPECT_EQ(image->sprite.name(), "ui/DPadBarRight");
+  finger(SDL_FINGERUP, center("DPad/Right"));
   game.frames(1);
-  EXPECT_EQ(image->sprite.name(), "ui/DPad");
+  EXPECT_EQ(image->sprite.name(), "ui/DPadBar");
 
   finger(SDL_FINGERDOWN, center("Pause-Button"));
   game.frames(1);

@@ -18,7 +18,7 @@ class PauseRun : public ::testing::Test {
   Json play(const std::string& scene, const std::string& input, int frames) {
     auto script = dir.write("run.input", input);
     auto dump = dir.path() / "dump.json";
-    GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
+    GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --device touch --input '" +
                           script.string() + "' --dump '" + dump.string() + "'");
     EXPECT_EQ(run.code, 0) << run.output;
     std::ifstream in(dump);
@@ -97,6 +97,10 @@ TEST_F(PauseRun, EveryLevelHasTheHudAndTheControls) {
                              "Touch/Touch Overlay/DPad", "Touch/Touch Overlay/Pause-Button"})
       EXPECT_FALSE(object(dump, path).is_null()) << scene << ": " << path;
     EXPECT_EQ(object(dump, "Touch/Touch Overlay/DPad")["components"]["DPad"]["IsDefault"], true) << scene;
+    // Up and down only where the fighter flies.
+    const bool flies = object(dump, "Config")["components"]["Config"]["IsFly"];
+    EXPECT_EQ(object(dump, "Touch/Touch Overlay/DPad/Up")["active"], flies) << scene;
+    EXPECT_EQ(object(dump, "Touch/Touch Overlay/DPad")["components"]["DPad"]["UpDown"], flies) << scene;
   }
   EXPECT_GE(levels, 2);
 }

@@ -262,6 +262,31 @@ def touch():
     for name, g in (("BtnJump", g_jump), ("BtnJ", g_fist), ("BtnI", g_charge), ("BtnK", g_energy), ("BtnL", g_beam)):
         save(name, 150, 150, base(150) + f'<g opacity="0.88">{glyph(g(), 75, 75, 1.2, rim=8)}</g>')
     dpad()
+    dpad_bar()
+
+
+def dpad_bar():
+    """The pad of walking levels: left and right only, in three pictures."""
+    w, h, r = 450, 170, 40
+    c = w / 2
+    outline = f"M{5 + r},5 L{w - 5 - r},5 A{r},{r} 0 0 1 {w - 5},{5 + r} L{w - 5},{h - 5 - r} A{r},{r} 0 0 1 {w - 5 - r},{h - 5} " \
+              f"L{5 + r},{h - 5} A{r},{r} 0 0 1 5,{h - 5 - r} L5,{5 + r} A{r},{r} 0 0 1 {5 + r},5 Z"
+    lit = ('<radialGradient id="lit" cx="0.5" cy="0.4" r="0.7"><stop offset="0" stop-color="#fff6b0"/>'
+           f'<stop offset="0.55" stop-color="{GOLD}"/><stop offset="1" stop-color="{GOLD_D}"/></radialGradient>'
+           f'<clipPath id="bar"><path d="{outline}"/></clipPath>')
+    arms = {"Left": (c - 140, 180, 0), "Right": (c + 140, 0, c + 20)}
+    for pressed in (None, "Left", "Right"):
+        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.42" stroke="#ffffff" stroke-opacity="0.65" '
+                'stroke-width="6" stroke-linejoin="round"/>'
+                f'<line x1="{c}" y1="30" x2="{c}" y2="{h - 30}" stroke="#ffffff" stroke-opacity="0.25" stroke-width="4"/>')
+        if pressed:
+            body += (f'<rect x="{arms[pressed][2]}" y="0" width="{c - 20}" height="{h}" fill="url(#lit)" opacity="0.85" clip-path="url(#bar)"/>'
+                     f'<path d="{outline}" fill="none" stroke="#ffffff" stroke-opacity="0.8" stroke-width="6" stroke-linejoin="round"/>')
+        for name, (ax, rot, _) in arms.items():
+            on = name == pressed
+            body += (f'<g opacity="{1 if on else 0.8}">'
+                     f'{glyph(g_arrow(), ax, h / 2, 1.25 if on else 1.05, rim=8, rotate=rot)}</g>')
+        save("DPadBar" + (pressed or ""), w, h, body, lit)
 
 
 def dpad():

@@ -20,6 +20,7 @@ class Touch : public ::testing::Test {
  protected:
   void SetUp() override {
     Screen::setSize(2400, 1080);
+    Input::setLastDevice(InputSource::Touch);
     world.addSystem(&ui);
     GameObject* canvas = world.createObject("Touch");
     canvas->addComponent<Canvas>();
@@ -96,6 +97,52 @@ TEST_F(Touch, HidingTheOverlayLetsGoOfItsKeys) {
   overlay->setActive(true);
   Input::beginFrame();
   EXPECT_FALSE(Input::held(Key::Space));
+}
+
+// A key or a gamepad button hides the whole overlay (letting go of what it
+// held); the next finger anywhere on the screen brings it back, and the
+// controls answer again from the finger after.
+TEST_F(Touch, KeysAndGamepadHideTheOverlayUntilTheNextTouch) {
+  SdlInput sdl;
+  sdl.useGamepad(3);
+  SDL_Event key{}, pad{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_d;
+  pad.type = SDL_CONTROLLERBUTTONDOWN;
+  pad.cbutton.which = 3;
+  pad.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  auto shown = [&] {
+    for (GameObject* c : overlay->children())
+      if (c->activeSelf()) return true;
+    return false;
+  };
+  for (const SDL_Event& e : {key, pad}) {
+    SCOPED_TRACE(e.type == SDL_KEYDOWN ? "keyboard" : "gamepad");
+    Vec2 jump = at("Jump");
+    send(finger(SDL_FINGERDOWN, 1, jump));
+    world.tick(1 / 60.f);
+    ASSERT_TRUE(shown());
+    EXPECT_TRUE(Input::heldNow(Key::Space));
+    sdl.handle(e);
+    world.tick(1 / 60.f);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(Input::heldNow(Key::Space));
+    send(finger(SDL_FINGERUP, 1, jump));
+    send(finger(SDL_FINGERDOWN, 2, jump));  // hidden: this touch only brings the controls back
+    EXPECT_FALSE(Input::heldNow(Key::Space));
+    world.tick(1 / 60.f);
+    EXPECT_TRUE(shown());
+    send(finger(SDL_FINGERUP, 2, jump));
+    sdl.handle([&] {
+      SDL_Event up = e;
+      up.type = e.type == SDL_KEYDOWN ? SDL_KEYUP : SDL_CONTROLLERBUTTONUP;
+      return up;
+    }());
+  }
+  // A scripted press stands in for a device and leaves the overlay as it is.
+  Input::setDown(InputSource::Script, Key::D, true);
+  world.tick(1 / 60.f);
+  EXPECT_TRUE(shown());
 }
 
 // One script of presses, fed through each source in its own way: every frame
