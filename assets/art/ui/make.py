@@ -218,7 +218,7 @@ def icons():
 def panel():
     # 9-slice: corners and rims fit in 48 px from each edge; the middle is flat
     save("Panel", 600, 400,
-         f'<rect x="4" y="4" width="592" height="392" rx="36" fill="{NAVY}" fill-opacity="0.94" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="4" y="4" width="592" height="392" rx="36" fill="{NAVY}" stroke="{OL}" stroke-width="6"/>'
          f'<rect x="14" y="14" width="572" height="372" rx="27" fill="none" stroke="{NAVY_L}" stroke-width="5"/>'
          f'<rect x="22" y="22" width="556" height="356" rx="20" fill="none" stroke="#ffffff" stroke-opacity="0.12" stroke-width="2"/>')
 
