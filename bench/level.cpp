@@ -1,0 +1,62 @@
+// A real level drawn into a 1280x720 off-screen surface (the software
+// renderer), and a level's load with the first draw that decodes its images.
+#include <benchmark/benchmark.h>
+
+#include "engine/platform/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/storage/Prefs.h"
+
+namespace {
+
+using namespace wf;
+
+struct LevelRun {
+  MemoryPrefs prefs;
+  Engine engine;
+  explicit LevelRun(const std::string& scene) {
+    Prefs::setCurrent(&prefs);
+    Screen::setSize(1280, 720);
+    engine.world.loadSceneNow(scene);
+    for (int i = 0; i < 120; ++i) engine.frame(1.f / 60);  // past the level's opening
+  }
+  ~LevelRun() {
+    engine.world.unloadAll();
+    Prefs::setCurrent(nullptr);
+  }
+};
+
+void DrawLevelFrame(benchmark::State& state, const char* scene) {
+  LevelRun run(scene);
+  OffscreenRenderer off(1280, 720);
+  run.engine.render.renderFrame(run.engine.world, off.renderer());  // textures made once
+  for (auto _ : state) {
+    run.engine.render.renderFrame(run.engine.world, off.renderer());
+    benchmark::DoNotOptimize(off.pixel(640, 360));  // flushes the queued drawing
+  }
+}
+BENCHMARK_CAPTURE(DrawLevelFrame, level1, "level1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
+
+// Cold only in a fresh process: images decoded once stay cached. Run it alone
+// (--benchmark_filter=LoadLevel) for the figure of a player's first load.
+void LoadLevel(benchmark::State& state, const char* scene) {
+  for (auto _ : state) {
+    MemoryPrefs prefs;
+    Prefs::setCurrent(&prefs);
+    {
+      Engine engine;
+      Screen::setSize(1280, 720);
+      engine.world.loadSceneNow(scene);
+      engine.frame(1.f / 60);
+      OffscreenRenderer off(1280, 720);
+      engine.render.renderFrame(engine.world, off.renderer());
+      benchmark::DoNotOptimize(off.pixel(640, 360));  // flushes the queued drawing
+      engine.world.unloadAll();
+    }
+    Prefs::setCurrent(nullptr);
+  }
+}
+BENCHMARK_CAPTURE(LoadLevel, level1, "level1")->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
