@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cmath>
 #include <stdexcept>
 
@@ -13,6 +14,21 @@ namespace wf {
 namespace {
 Uint8 byte(float v) { return Uint8(std::lround(clamp01(v) * 255.f)); }
 SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Pictures this large on screen (in pixels) are worth a scaled copy.
+constexpr int kScaledArea = 256 * 256;
+// A scaled copy not drawn for this many frames is let go.
+constexpr long kScaledKeptFrames = 120;
+
+bool opaque(const SDL_Surface* s) {
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) return false;
+  }
+  return true;
+}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -22,29 +38,83 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
 
 SdlRenderer::~SdlRenderer() {
   ImageListener::remove(this);
-  for (auto& [id, t] : textures_) SDL_DestroyTexture(t);
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture.texture);
 }
 
 void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
 
 void SdlRenderer::imageDestroyed(std::uint64_t id) {
+  std::erase_if(seen_, [&](const auto& e) { return std::get<0>(e.first) == id; });
+  for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+       it != scaled_.end() && std::get<0>(it->first) == id;) {
+    SDL_DestroyTexture(it->second.texture.texture);
+    it = scaled_.erase(it);
+  }
   auto it = textures_.find(id);
   if (it == textures_.end()) return;
-  SDL_DestroyTexture(it->second);
+  SDL_DestroyTexture(it->second.texture);
   textures_.erase(it);
 }
 
-SDL_Texture* SdlRenderer::texture(const Image& image) {
+const SdlRenderer::Texture& SdlRenderer::texture(const Image& image) {
   auto it = textures_.find(image.id());
   if (it != textures_.end()) return it->second;
-  SDL_Texture* t = image.surface() ? SDL_CreateTextureFromSurface(renderer_, image.surface()) : nullptr;
-  if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  textures_.emplace(image.id(), t);  // a failure is kept too, so it is not retried every frame
-  return t;
+  Texture t;
+  if (image.surface()) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
+    t.opaque = opaque(image.surface());
+  }
+  if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  return textures_.emplace(image.id(), t).first->second;  // a failure is kept too, so it is not retried every frame
+}
+
+const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const SDL_Rect& source, int width, int height) {
+  ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height};
+  auto it = scaled_.find(key);
+  if (it == scaled_.end()) {
+    // Only a size held from one frame to the next: a sprite growing or
+    // shrinking would make a new copy every frame.
+    auto [last, fresh] = seen_.try_emplace(key, frame_);
+    bool held = !fresh && last->second == frame_ - 1;
+    last->second = frame_;
+    if (!held) return nullptr;
+    seen_.erase(last);
+    const SDL_Surface* from = image.surface();
+    if (!from || from->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!to) return nullptr;
+    Scaled s;
+    // The same filter the renderer scales with, so the picture does not change.
+    if (SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), &source, to, nullptr) == 0) {
+      s.texture.texture = SDL_CreateTextureFromSurface(renderer_, to);
+      s.texture.opaque = opaque(to);
+    }
+    SDL_FreeSurface(to);
+    if (!s.texture.texture) return nullptr;
+    SDL_SetTextureScaleMode(s.texture.texture, SDL_ScaleModeNearest);
+    it = scaled_.emplace(key, s).first;
+  }
+  it->second.lastUsed = frame_;
+  return &it->second.texture;
+}
+
+void SdlRenderer::dropUnusedScaled() {
+  std::erase_if(seen_, [&](const auto& e) { return e.second < frame_ - 1; });
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (frame_ - it->second.lastUsed <= kScaledKeptFrames) {
+      ++it;
+      continue;
+    }
+    SDL_DestroyTexture(it->second.texture.texture);
+    it = scaled_.erase(it);
+  }
 }
 
 void SdlRenderer::clear(Color color) {
   drawn_ = 0;
+  ++frame_;
+  dropUnusedScaled();
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
   SDL_RenderClear(renderer_);
@@ -129,12 +199,24 @@ void SdlRenderer::drawQuad(const Quad& q) {
     return;
   }
 
-  SDL_Texture* t = texture(*q.image);
-  if (!t) return;
+  const Texture* tex = &texture(*q.image);
+  if (!tex->texture) return;
+  Rect source = q.source.empty() ? Rect{0, 0, float(q.image->width()), float(q.image->height())} : q.source;
+  if (q.rotation == 0 && dst.w * dst.h >= kScaledArea) {
+    SDL_Rect whole{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))),
+                   std::max(1, int(std::lround(source.h)))};
+    int w = int(dst.w), h = int(dst.h);
+    if (w != whole.w || h != whole.h)
+      if (const Texture* s = scaled(*q.image, whole, w, h)) {
+        tex = s;
+        source = {0, 0, float(w), float(h)};
+      }
+  }
+  SDL_Texture* t = tex->texture;
   SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
   SDL_SetTextureAlphaMod(t, byte(q.color.a));
-  SDL_SetTextureBlendMode(t, sdlBlend(q.blend));
-  Rect source = q.source.empty() ? Rect{0, 0, float(q.image->width()), float(q.image->height())} : q.source;
+  bool cover = tex->opaque && q.blend == Blend::Normal && byte(q.color.a) == 255;
+  SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : sdlBlend(q.blend));
   if (q.rotation == 0 && !clipToOutput(dst, source, q.flipX, q.flipY)) return;
   SDL_Rect src{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))), std::max(1, int(std::lround(source.h)))};
   const SDL_Rect* srcp = &src;

@@ -3,7 +3,9 @@
 // an off-screen surface (needs no video driver; headless screenshots).
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/render/Image.h"
@@ -13,6 +15,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_Rect;
 
 namespace wf {
 
@@ -39,13 +42,30 @@ class SdlRenderer : public Renderer, public ImageListener {
   int drawnQuads() const { return drawn_; }
 
  private:
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;  // every pixel fully covers: copied without blending
+  };
+  // A large picture drawn at another size, scaled once: the backgrounds keep
+  // their size on screen frame after frame, and a 1:1 copy costs far less.
+  struct Scaled {
+    Texture texture;
+    long lastUsed = 0;
+  };
+  using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // image, source, size
+
   bool clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const;
-  SDL_Texture* texture(const Image& image);
+  const Texture& texture(const Image& image);
+  const Texture* scaled(const Image& image, const SDL_Rect& source, int width, int height);
+  void dropUnusedScaled();
 
   SDL_Renderer* renderer_;
   int width_ = 0, height_ = 0;
   int drawn_ = 0;
-  std::unordered_map<std::uint64_t, SDL_Texture*> textures_;
+  long frame_ = 0;
+  std::unordered_map<std::uint64_t, Texture> textures_;
+  std::map<ScaledKey, Scaled> scaled_;
+  std::map<ScaledKey, long> seen_;  // sizes asked for, and the frame they were last asked for
 };
 
 // A software renderer drawing into its own surface.

@@ -316,6 +316,7 @@ TEST(Runner, HeadlessScreenshotWritesThePicture) {
   EXPECT_TRUE(near(p.at(640, 360), {1, 1, 0, 1}));
 }
 
+
 }  // namespace
 }  // namespace wf::test
 
@@ -341,6 +342,48 @@ TEST(Clipping, AHugeSpriteIsCutToTheOutputAndStillShowsItsMiddle) {
   out.renderer().drawQuad(q);
   Color middle = out.pixel(160, 90);
   EXPECT_GT(middle.b, 0.5f);  // the picture's centre lies on a blue pixel
+}
+
+
+// A large picture held at one size on screen is drawn from a copy scaled once;
+// what shows must not change from the first frame, for an opaque sky and for
+// a picture with see-through parts, nor when a tint fades the opaque one.
+TEST(ScaledPictures, LookTheSameFromTheSecondFrameOn) {
+  for (Uint8 alpha : {Uint8(255), Uint8(128)}) {
+    for (float tint : {1.f, 0.5f}) {
+      SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888);
+      for (int y = 0; y < 270; ++y)
+        for (int x = 0; x < 480; ++x) {
+          SDL_Rect p{x, y, 1, 1};
+          SDL_FillRect(pixels, &p, SDL_MapRGBA(pixels->format, Uint8(x / 2), Uint8(y), Uint8((x * y) % 256), alpha));
+        }
+      Image image(pixels);
+      OffscreenRenderer out(400, 225);
+      Quad q;
+      q.image = &image;
+      q.space = Space::Screen;
+      q.size = {400, 225};
+      q.position = {0, 0};
+      q.pivot = {0, 0};
+      q.color = {1, 1, 1, tint};
+      std::vector<Color> first;
+      for (int frame = 0; frame < 3; ++frame) {
+        out.renderer().clear({0.2f, 0.4f, 0.6f, 1});
+        out.renderer().drawQuad(q);
+        for (int i = 0; i < 40; ++i) {
+          Color c = out.pixel(i * 10, (i * 37) % 225);
+          if (frame == 0) first.push_back(c);
+          else {
+            SCOPED_TRACE("alpha " + std::to_string(alpha) + " tint " + std::to_string(tint) + " frame " +
+                         std::to_string(frame) + " sample " + std::to_string(i));
+            EXPECT_NEAR(c.r, first[i].r, 3 / 255.f);
+            EXPECT_NEAR(c.g, first[i].g, 3 / 255.f);
+            EXPECT_NEAR(c.b, first[i].b, 3 / 255.f);
+          }
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
