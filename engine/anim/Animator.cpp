@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/scene/Limits.h"
 #include "engine/scene/Template.h"
 
 #include <cmath>
@@ -430,7 +431,7 @@ void Animator::applyCurves(const Clip& clip) {
 
 WF_COMPONENT(Animator) {
   t.field("controller", &Animator::controller)
-      .field("speed", &Animator::speed)
+      .field("speed", &Animator::speed, limits::within(0, kFastestSpeed))
       .field("updateMode", &Animator::updateMode)
       .field("parameters", &Animator::parameters)
       .field("state", &Animator::state)

@@ -176,6 +176,8 @@ struct ControllerParser {
       std::smatch m;
       const std::string s = f.get<std::string>();
       if (std::regex_match(s, m, range)) {
+        // A range names frames the atlas has; a few thousand is already far more.
+        if (m[2].length() > 5 || m[3].length() > 5) fail(entry, "the frame range \"" + s + "\" is too long");
         int a = std::stoi(m[2]), b = std::stoi(m[3]);
         int step = a <= b ? 1 : -1;
         for (int i = a;; i += step) {
@@ -343,7 +345,7 @@ struct ControllerParser {
       }
       if (s.contains("speed")) {
         st.speed = number(s["speed"], entry, "speed");
-        if (st.speed < 0) fail(entry, "\"speed\" can't be below 0");
+        if (st.speed < 0 || st.speed > kFastestSpeed) fail(entry, "\"speed\" must be from 0 to " + std::to_string(int(kFastestSpeed)));
       }
       if (s.contains("speedParameter")) st.speedParam = numericParam(s["speedParameter"], entry);
       c.states_.push_back(st);

@@ -59,6 +59,9 @@
 
 namespace wf {
 
+// Playback faster than this is no animation any more, and far past it times overflow.
+constexpr float kFastestSpeed = 1000;
+
 enum class ParamType { Float, Int, Bool, Trigger };
 const char* paramTypeName(ParamType type);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/World.h"
 
 namespace wf {
@@ -55,10 +56,10 @@ void Body::describe(TypeBuilder<Body>& t) {
       .field("constraints", &Body::constraints_)
       .field("simulated", &Body::simulated_)
       .field("mass", &Body::mass_)
-      .field("linearDamping", &Body::linearDamping_)
-      .field("angularDamping", &Body::angularDamping_)
+      .field("linearDamping", &Body::linearDamping_, limits::within(0, kWorldReach))
+      .field("angularDamping", &Body::angularDamping_, limits::within(0, kWorldReach))
       .field("continuous", &Body::continuous_)
-      .field("velocity", &Body::velocity_);
+      .field("velocity", &Body::velocity_, limits::place());
 }
 
 void Body::onEnable() {

@@ -48,7 +48,7 @@ void Collider::setBounciness(float bounciness) {
 bool Collider::overlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint(toB2(world)); }
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {
-  t.field("size", &BoxCollider::size_);
+  t.field("size", &BoxCollider::size_, limits::size());
   describeCommon(t);
 }
 
@@ -71,7 +71,7 @@ Bounds BoxCollider::bounds() const {
 }
 
 void CircleCollider::describe(TypeBuilder<CircleCollider>& t) {
-  t.field("radius", &CircleCollider::radius_);
+  t.field("radius", &CircleCollider::radius_, limits::above0(kWorldReach));
   describeCommon(t);
 }
 

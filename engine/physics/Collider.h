@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Registry.h"
 
@@ -61,7 +62,7 @@ class Collider : public Component {
   void changed();
   template <class T>
   static void describeCommon(TypeBuilder<T>& t) {
-    t.template field<Vec2>("offset", &Collider::offset_)
+    t.template field<Vec2>("offset", &Collider::offset_, limits::place())
         .template field<bool>("isTrigger", &Collider::isTrigger_)
         .template field<float>("friction", &Collider::friction_)
         .template field<float>("bounciness", &Collider::bounciness_);

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
 
@@ -62,12 +63,15 @@ void ParticleEmitter::Stop() { emitting_ = false; }
 
 void ParticleEmitter::Clear() { particles_.clear(); }
 
+int ParticleEmitter::room() const {
+  return std::max(0, std::min(maxParticles, kMostParticles) - int(particles_.size()));
+}
+
 void ParticleEmitter::Emit(int count) {
-  for (int i = 0; i < count; ++i) emitOne();
+  for (int i = std::min(count, room()); i > 0; --i) emitOne();
 }
 
 void ParticleEmitter::emitOne() {
-  if (int(particles_.size()) >= maxParticles) return;
   GameObject& o = gameObject();
   bool mirrored = o.lossyScale().x < 0;
   float a = angle + (random01() - 0.5f) * spread;
@@ -99,7 +103,7 @@ void ParticleEmitter::advance(float dt) {
   float left = dt;
   while (left > 0 && emitting_) {
     float step = duration > 0 ? std::min(left, duration - cycleTime_) : left;
-    pending_ += rate * step;
+    pending_ = std::min(pending_ + rate * step, float(room()) + 1);
     int n = int(pending_);
     pending_ -= float(n);
     Emit(n);
@@ -145,8 +149,14 @@ void ParticleEmitter::drawTo(Renderer& renderer, const DrawContext& context) {
 WF_COMPONENT(ParticleEmitter) {
   t.field("playOnAwake", &ParticleEmitter::playOnAwake)
       .field("looping", &ParticleEmitter::looping)
-      .field("duration", &ParticleEmitter::duration)
-      .field("rate", &ParticleEmitter::rate)
+      .field("duration", &ParticleEmitter::duration,
+             [](float d) {
+               // Cycles shorter than this would all start within one frame.
+               return d == 0 || (d >= ParticleEmitter::kShortestCycle && d <= 1e6f)
+                          ? std::string()
+                          : "must be 0 (one endless cycle) or from " + limits::number(ParticleEmitter::kShortestCycle) + " to 1e+06";
+             })
+      .field("rate", &ParticleEmitter::rate, limits::within(0, ParticleEmitter::kMostParticles * 60.f))
       .field("burst", &ParticleEmitter::burst)
       .field("lifetime", &ParticleEmitter::lifetime)
       .field("lifetimeVariance", &ParticleEmitter::lifetimeVariance)

@@ -20,6 +20,10 @@ namespace wf {
 
 class ParticleEmitter : public Component, public Drawable {
  public:
+  // More than this many particles from one emitter can't be told apart on screen.
+  static constexpr int kMostParticles = 10000;
+  static constexpr float kShortestCycle = 0.001f;
+
   bool playOnAwake = true;
   bool looping = true;
   float duration = 1;
@@ -41,7 +45,7 @@ class ParticleEmitter : public Component, public Drawable {
   int orderInLayer = 0;
   bool worldSpace = true;  // false: particles move with the object
   bool unscaledTime = false;
-  int maxParticles = 200;
+  int maxParticles = 200;  // no more than kMostParticles are ever out
   int seed = 0;
 
   struct Particle {
@@ -73,6 +77,7 @@ class ParticleEmitter : public Component, public Drawable {
   friend class RenderSystem;
   float random01();
   void emitOne();
+  int room() const;
 
   std::vector<Particle> particles_;
   bool emitting_ = false;

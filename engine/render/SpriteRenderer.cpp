@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/Registry.h"
 
 namespace wf {
@@ -79,9 +80,9 @@ void SpriteRenderer::drawTiled(Renderer& renderer, const Quad& base, float time)
   Vec2 scale = base.size;
   Vec2 tile = sprite->sizeUnits();
   if (size.x <= 0 || size.y <= 0 || tile.x <= 0 || tile.y <= 0) return;
-  int cols = int(std::ceil(size.x / tile.x - 1e-4f));
-  int rows = int(std::ceil(size.y / tile.y - 1e-4f));
-  if (cols * rows > kMaxTiles) return;
+  double columns = std::ceil(size.x / tile.x - 1e-4f), lines = std::ceil(size.y / tile.y - 1e-4f);
+  if (columns * lines > kMaxTiles) return;
+  int cols = int(columns), rows = int(lines);
   // The strip's top-left corner in the object's space (y up), from the pivot.
   Vec2 pivot = sprite->pivotFraction();
   Vec2 topLeft{-pivot.x * size.x, pivot.y * size.y};
@@ -119,7 +120,7 @@ WF_COMPONENT(SpriteRenderer) {
       .field("material", &SpriteRenderer::material)
       .field("glowColor", &SpriteRenderer::glowColor)
       .field("drawMode", &SpriteRenderer::drawMode)
-      .field("size", &SpriteRenderer::size);
+      .field("size", &SpriteRenderer::size, limits::size());
 }
 
 }  // namespace wf

@@ -1,5 +1,7 @@
 #include "engine/scene/FieldCodec.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/scene/GameObject.h"
@@ -67,10 +69,44 @@ std::string jsonTypeName(const Json& j) {
   return "an object";
 }
 
+namespace {
+// Writes `j` until `out` holds `most` characters; a value nested thousands
+// deep is never walked further than that.
+void previewInto(const Json& j, std::string& out, std::size_t most) {
+  if (out.size() >= most) return;
+  if (j.is_array() || j.is_object()) {
+    out += j.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = j.begin(); it != j.end() && out.size() < most; ++it) {
+      if (!first) out += ',';
+      first = false;
+      if (j.is_object()) out += Json(it.key()).dump() + ':';
+      previewInto(*it, out, most);
+    }
+    if (out.size() < most) out += j.is_array() ? ']' : '}';
+    return;
+  }
+  out += j.dump();
+}
+}  // namespace
+
+std::string preview(const Json& j, std::size_t most) {
+  std::string shown;
+  previewInto(j, shown, most);
+  if (shown.size() > most) shown = shown.substr(0, most - 3) + "...";
+  else if (shown.size() == most) shown += "...";
+  return shown;
+}
+
 void wrongType(const char* expected, const Json& got) {
-  std::string shown = got.dump();
-  if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
-  throw FieldError(std::string("expected ") + expected + ", got " + jsonTypeName(got) + " " + shown);
+  throw FieldError(std::string("expected ") + expected + ", got " + jsonTypeName(got) + " " + preview(got));
+}
+
+float floatValue(const Json& j, const char* expected) {
+  if (!j.is_number()) wrongType(expected, j);
+  double d = j.get<double>();
+  if (!(std::fabs(d) <= double(FLT_MAX))) throw FieldError("the number " + preview(j) + " is out of range");
+  return float(d);
 }
 
 Color parseColorJson(const Json& j) {
@@ -85,9 +121,8 @@ Color parseColorJson(const Json& j) {
     throw FieldError("expected a colour \"#RRGGBBAA\", got \"" + s + "\"");
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-    for (const auto& c : j)
-      if (!c.is_number()) wrongType("[r, g, b, a] with numbers 0 to 1", j);
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() == 4 ? j[3].get<float>() : 1.f};
+    auto part = [&](std::size_t i) { return floatValue(j[i], "[r, g, b, a] with numbers 0 to 1"); };
+    return {part(0), part(1), part(2), j.size() == 4 ? part(3) : 1.f};
   }
   wrongType("a colour \"#RRGGBBAA\" or [r, g, b, a]", j);
 }

@@ -2,6 +2,8 @@
 // How field values are read from data and written to the dump. A module that
 // brings its own field type (sprites, clips, templates, masks) specialises
 // FieldCodec for it.
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -45,6 +47,11 @@ Json objectPathJson(const GameObject* object);
 Component* firstComponentWhere(GameObject* object, bool (*match)(Component*));
 std::string jsonTypeName(const Json& j);
 [[noreturn]] void wrongType(const char* expected, const Json& got);
+// The start of a value for an error message, read no deeper than it shows.
+std::string preview(const Json& j, std::size_t most = 40);
+// A number that fits a float (an int): beyond it a value would wrap or turn
+// into infinity on its way to physics and drawing.
+float floatValue(const Json& j, const char* expected);
 
 template <class T, class Enable = void>
 struct FieldCodec;  // specialise: name(), read(T&, const Json&, LoadContext&), write(const T&)
@@ -54,6 +61,10 @@ struct FieldCodec<int> {
   static const char* name() { return "int"; }
   static void read(int& v, const Json& j, LoadContext&) {
     if (!j.is_number_integer()) wrongType("an integer", j);
+    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(INT_MAX)
+                               : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
+      throw FieldError("expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
+                       ", got " + preview(j));
     v = j.get<int>();
   }
   static Json write(int v) { return v; }
@@ -63,8 +74,7 @@ template <>
 struct FieldCodec<float> {
   static const char* name() { return "float"; }
   static void read(float& v, const Json& j, LoadContext&) {
-    if (!j.is_number()) wrongType("a number", j);
-    v = j.get<float>();
+    v = floatValue(j, "a number");
   }
   static Json write(float v) { return v; }
 };
@@ -93,9 +103,8 @@ template <>
 struct FieldCodec<Vec2> {
   static const char* name() { return "vec2"; }
   static void read(Vec2& v, const Json& j, LoadContext&) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-      wrongType("[x, y]", j);
-    v = {j[0].get<float>(), j[1].get<float>()};
+    if (!j.is_array() || j.size() != 2) wrongType("[x, y]", j);
+    v = {floatValue(j[0], "[x, y]"), floatValue(j[1], "[x, y]")};
   }
   static Json write(Vec2 v) { return Json::array({v.x, v.y}); }
 };

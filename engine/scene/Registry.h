@@ -112,6 +112,20 @@ class TypeBuilder {
     return *this;
   }
 
+  // A field whose value must also pass `check`: it returns what is wrong
+  // with the value ("must be above 0"), or nothing.
+  template <class V, class Check>
+  TypeBuilder& field(const std::string& name, V T::*member, Check check) {
+    field(name, member);
+    auto read = std::move(t_.fields.back().read);
+    t_.fields.back().read = [read = std::move(read), member, check](Component& c, const Json& j, LoadContext& ctx) {
+      read(c, j, ctx);
+      if (std::string problem = check(static_cast<const T&>(c).*member); !problem.empty())
+        throw FieldError(problem + ", got " + preview(j));
+    };
+    return *this;
+  }
+
   TypeBuilder& method(const std::string& name, void (T::*fn)()) {
     t_.methods.push_back(MethodInfo{name, ArgKind::None, [fn](Component& c, const MethodArg&) {
                                       (static_cast<T&>(c).*fn)();

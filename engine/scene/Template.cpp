@@ -1,5 +1,6 @@
 #include "engine/scene/Template.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -7,6 +8,7 @@
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/Registry.h"
 
 namespace wf {
@@ -50,6 +52,12 @@ bool descHasMethod(const ObjectDesc& desc, const std::string& method) {
   return false;
 }
 
+// A name for messages that never throws, whatever the node holds.
+std::string nameOf(const Json& node, const std::string& fallback) {
+  auto it = node.find("name");
+  return it != node.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
 struct Parser {
   std::string file;
   std::vector<PendingRef> refs;
@@ -74,8 +82,11 @@ struct Parser {
         if (!Tags::exists(desc.tag)) throw FieldError("no tag named \"" + desc.tag + "\"");
       });
     if (node.contains("active")) checked(path, "", "active", [&] { FieldCodec<bool>::read(desc.active, node["active"], dummy); });
-    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(desc.position, node["position"], dummy); });
-    if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(desc.scale, node["scale"], dummy); });
+    auto inReach = [](Vec2 v) {
+      if (std::string problem = limits::place()(v); !problem.empty()) throw FieldError(problem);
+    };
+    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(desc.position, node["position"], dummy); inReach(desc.position); });
+    if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(desc.scale, node["scale"], dummy); inReach(desc.scale); });
     if (node.contains("rotation")) checked(path, "", "rotation", [&] { FieldCodec<float>::read(desc.rotation, node["rotation"], dummy); });
     if (node.contains("layer")) {
       checked(path, "", "layer", [&] {
@@ -170,7 +181,7 @@ struct Parser {
     if (!node.is_object()) failAt(file, parentPath, "", "", "an object must be a JSON object");
     if (node.contains("template")) return parseInstance(node, parentPath);
     checkKeys(node, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},
-              joinPath(parentPath, node.value("name", "?")));
+              joinPath(parentPath, nameOf(node, "?")));
     ObjectDesc desc;
     desc.file = file;
     if (!node.contains("name")) failAt(file, joinPath(parentPath, "?"), "", "name", "every object needs a name");
@@ -188,7 +199,7 @@ struct Parser {
   ObjectDesc parseInstance(const Json& node, const std::string& parentPath) {
     checkKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
                      "overrides", "children"},
-              joinPath(parentPath, node.value("name", node["template"].is_string() ? node["template"].get<std::string>() : "?")));
+              joinPath(parentPath, nameOf(node, node["template"].is_string() ? node["template"].get<std::string>() : "?")));
     if (!node["template"].is_string()) failAt(file, parentPath, "", "template", "expected a template name");
     std::string tname = node["template"].get<std::string>();
     const Template* t = nullptr;
@@ -210,6 +221,7 @@ struct Parser {
         ObjectDesc* target = it.key().empty() ? &desc : desc.findChild(it.key());
         if (!target) failAt(file, path, "", "overrides", "the template has no child \"" + it.key() + "\"");
         std::string childPath = joinPath(path, it.key());
+        if (!it.value().is_object()) failAt(file, childPath, "", "overrides", "expected an object of values for the child");
         checkKeys(it.value(), {"name", "tag", "layer", "active", "position", "rotation", "scale", "components"}, childPath);
         readTransformKeys(*target, it.value(), childPath);
         if (it.value().contains("components")) applyComponents(*target, it.value()["components"], childPath, true, false);
@@ -276,10 +288,16 @@ std::map<std::string, std::unique_ptr<Template>>& templateCache() {
   return cache;
 }
 
-std::set<std::string>& templatesLoading() {
-  static std::set<std::string> names;
+// The templates being loaded, outermost first: a cycle is named by its chain.
+std::vector<std::string>& templatesLoading() {
+  static std::vector<std::string> names;
   return names;
 }
+bool isLoading(const std::string& name) {
+  auto& loading = templatesLoading();
+  return std::find(loading.begin(), loading.end(), name) != loading.end();
+}
+
 
 std::filesystem::path templateFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
@@ -307,6 +325,44 @@ ObjectDesc* ObjectDesc::findChild(const std::string& path) {
   return nullptr;
 }
 
+namespace {
+// No data of the game nests deeper; far deeper, walking it overflows the stack.
+constexpr std::size_t kDeepestNesting = 64;
+
+void checkDepth(const std::filesystem::path& file, const Json& root) {
+  struct Level {
+    const Json* node;
+    std::size_t depth;
+    std::string key;
+  };
+  std::vector<Level> open{{&root, 0, ""}};
+  while (!open.empty()) {
+    Level at = std::move(open.back());
+    open.pop_back();
+    if (at.depth > kDeepestNesting)
+      throw LoadError(file.string() + ", field \"" + at.key + "\": nested deeper than " +
+                      std::to_string(kDeepestNesting) + " levels");
+    if (at.node->is_object()) {
+      for (auto it = at.node->begin(); it != at.node->end(); ++it)
+        if (it->is_structured()) open.push_back({&*it, at.depth + 1, it.key()});
+    } else if (at.node->is_array()) {
+      for (const auto& item : *at.node)
+        if (item.is_structured()) open.push_back({&item, at.depth + 1, at.key});
+    }
+  }
+}
+
+// Runs a parse step; a value of a shape no check foresaw still names its file.
+template <class F>
+auto parseGuarded(const std::filesystem::path& file, F&& step) {
+  try {
+    return step();
+  } catch (const nlohmann::json::exception& e) {
+    throw LoadError(file.string() + ": " + e.what());
+  }
+}
+}  // namespace
+
 Json readJsonFile(const std::filesystem::path& file) {
   std::ifstream in(file);
   if (!in) throw LoadError(file.string() + ": cannot be read");
@@ -314,7 +370,24 @@ Json readJsonFile(const std::filesystem::path& file) {
   buffer << in.rdbuf();
   std::string text = buffer.str();
   try {
-    return Json::parse(text);
+    Json j = Json::parse(text);
+    checkDepth(file, j);
+    return j;
+  } catch (const nlohmann::json::out_of_range& e) {
+    // A number past the doubles' range: read again, noting keys, to say where.
+    std::vector<std::string> keys;
+    try {
+      Json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
+        if (event == nlohmann::json::parse_event_t::key) {
+          keys.resize(std::size_t(depth));
+          keys.push_back(parsed.get<std::string>());
+        }
+        return true;
+      });
+    } catch (const nlohmann::json::exception&) {
+    }
+    std::string field = keys.empty() ? "" : ", field \"" + keys.back() + "\"";
+    throw LoadError(file.string() + field + ": a number is out of range (" + e.what() + ")");
   } catch (const nlohmann::json::parse_error& e) {
     // Turn the byte offset into a line and column.
     size_t line = 1, column = 1;
@@ -350,7 +423,8 @@ SceneDesc loadSceneDesc(const std::filesystem::path& file) {
       scene.name = it.value().get<std::string>();
     } else if (it.key() == "objects") {
       if (!it.value().is_array()) failAt(file.string(), "", "", "objects", "expected a list of objects");
-      for (const auto& node : it.value()) scene.objects.push_back(parser.parse(node, "", true));
+      for (const auto& node : it.value())
+        scene.objects.push_back(parseGuarded(file, [&] { return parser.parse(node, "", true); }));
     } else if (!sectionReaders().count(it.key())) {
       failAt(file.string(), "", "", it.key(), "unknown key");
     }
@@ -366,17 +440,22 @@ const Template& Templates::get(const std::string& name) {
   if (auto it = cache.find(name); it != cache.end()) return *it->second;
   auto file = templateFile(name);
   if (file.empty()) throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
+  if (isLoading(name)) {
+    std::string chain;
+    auto& loading = templatesLoading();
+    for (auto it = std::find(loading.begin(), loading.end(), name); it != loading.end(); ++it) chain += "\"" + *it + "\" -> ";
+    throw LoadError(file.string() + ": the template instances itself: " + chain + "\"" + name + "\"");
+  }
   Json j = readJsonFile(file);
-  templatesLoading().insert(name);
+  templatesLoading().push_back(name);
   struct Done {
-    std::string name;
-    ~Done() { templatesLoading().erase(name); }
-  } done{name};
+    ~Done() { templatesLoading().pop_back(); }
+  } done;
   Parser parser{file.string(), {}};
   auto t = std::make_unique<Template>();
   t->name = name;
   t->file = file;
-  t->root = parser.parse(j, "", false);
+  t->root = parseGuarded(file, [&] { return parser.parse(j, "", false); });
   t->root.templateRoot = true;
   parser.checkRelativeRefs(0, t->root);
   parser.checkSceneRefs(nullptr);
@@ -389,7 +468,7 @@ const Template* Templates::tryGet(const std::string& name) {
 }
 
 void Templates::check(const std::string& name) {
-  if (!templatesLoading().count(name)) get(name);
+  if (!isLoading(name)) get(name);
 }
 
 bool Templates::exists(const std::string& name) {

@@ -435,7 +435,7 @@ void World::applyPendingScene() {
   pendingScene_.reset();
   try {
     loadSceneNow(target);
-  } catch (const LoadError& e) {
+  } catch (const std::exception& e) {
     // The old scene stays; a broken level must not end the game. The runner
     // decides what the player sees (the window) or how the run ends (headless).
     std::fprintf(stderr, "scene load failed: %s\n", e.what());
