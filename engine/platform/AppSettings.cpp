@@ -1,11 +1,11 @@
 #include "engine/platform/AppSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
 #include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 
 namespace wf {
 
@@ -31,18 +31,17 @@ constexpr Field kFields[] = {
 void apply(const std::filesystem::path& path, bool required, AppSettings& settings,
            std::vector<std::string>& problems) {
   const std::string file = path.string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
     if (required) problems.push_back(file + ": cannot be read; the game's settings are empty");
     return;
   }
   nlohmann::json doc;
   try {
-    doc = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();  // "[json.exception.parse_error.101] parse error at line 3, ..."
-    if (auto cut = what.find("] "); cut != std::string::npos) what = what.substr(cut + 2);
-    problems.push_back(file + ": is not valid JSON (" + what + ")" + (required ? "" : "; the file is ignored"));
+    doc = readJsonFile(path);
+  } catch (const LoadError& e) {
+    // Not JSON, a number past the doubles' range, nested too deep.
+    problems.push_back(e.what() + std::string(required ? "" : "; the file is ignored"));
     return;
   }
   if (!doc.is_object()) {

@@ -39,8 +39,9 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-bool isNoticeAddress(std::string_view url) {
+bool isNoticeAddress(std::string_view url, bool localFiles) {
   if (webAddress(url)) return true;
+  if (!localFiles) return false;
   std::string head;
   for (char c : url.substr(0, 7)) head += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   if (head != "file://" || url.size() <= 7) return false;
@@ -63,8 +64,8 @@ void CurlNoticeSource::start() {
     state_ = State::Failed;
     return;
   }
-  if (!isNoticeAddress(url_)) {
-    failure_ = "not an http, https or file address";
+  if (!isNoticeAddress(url_, options_.localFiles)) {
+    failure_ = options_.localFiles ? "not an http, https or file address" : "not an http or https address";
     platformLog("notice: refused to read \"" + url_ + "\": " + failure_);
     state_ = State::Failed;
     return;
@@ -83,7 +84,7 @@ void CurlNoticeSource::fetch() {
   } else {
     char error[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, options_.localFiles ? "http,https,file" : "http,https");
     // A server may redirect to another web address, never to a local file.
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -23,14 +23,17 @@ class NoticeSource {
   virtual std::optional<std::string> takeResult() = 0;
 };
 
-// Whether a notice may be read from `url`: http, https, or file:// (tests).
-bool isNoticeAddress(std::string_view url);
+// Whether a notice may be read from `url`: http or https; file:// only when
+// `localFiles` (tests), as a file named in the settings could be anything,
+// a pipe that never ends among them.
+bool isNoticeAddress(std::string_view url, bool localFiles = false);
 
 class CurlNoticeSource : public NoticeSource {
  public:
   struct Options {
     long timeoutMs = 8000;            // the whole transfer, connecting included
     std::size_t maxBytes = 64 * 1024;  // a longer text is no notice
+    bool localFiles = false;           // tests read file:// addresses
   };
   CurlNoticeSource(std::string url, Options options);
   explicit CurlNoticeSource(std::string url) : CurlNoticeSource(std::move(url), Options{}) {}

@@ -17,11 +17,11 @@ void Random::seed(std::uint32_t s) { engine().seed(s); }
 // The standard distributions differ between libraries; these are exact.
 int Random::range(int min, int max) {
   if (max <= min) return min;
-  std::uint32_t span = std::uint32_t(max - min);
+  std::uint32_t span = std::uint32_t(std::int64_t(max) - min);
   std::uint32_t limit = UINT32_MAX - UINT32_MAX % span;
   std::uint32_t x;
   do x = std::uint32_t(engine()()); while (x >= limit);
-  return min + int(x % span);
+  return int(std::int64_t(min) + x % span);
 }
 
 float Random::value() { return float(std::uint32_t(engine()())) / float(UINT32_MAX); }

@@ -1,6 +1,7 @@
 #include "src/core/Library.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
@@ -12,6 +13,11 @@ namespace wf {
 
 namespace {
 Prefs& store() { return Prefs::current(); }
+
+// Sums of stored values stop at the ends of an int instead of wrapping.
+int clampedSum(long long a, long long b) {
+  return int(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
+}
 }  // namespace
 
 Library::RunValues& Library::run() { return runState<RunValues>(); }
@@ -25,7 +31,7 @@ int Library::levelsHeldUpTo(int most) {
 }
 
 int Library::GetCoins() { return store().getInt("Coins", 0); }
-void Library::SetCoins(int newCoins) { store().setInt("Coins", GetCoins() + newCoins); }
+void Library::SetCoins(int newCoins) { store().setInt("Coins", clampedSum(GetCoins(), newCoins)); }
 
 int Library::GetLevel() { return store().getInt("level", 1); }
 void Library::SetLevel(int level) {
@@ -50,7 +56,7 @@ int Library::StartPlayer(const std::string& name, int newstar) {
   return store().getInt(key, 1);
 }
 
-int Library::heart() { return run().Myheart + PlusHeart(); }
+int Library::heart() { return clampedSum(run().Myheart, PlusHeart()); }
 
 // Banked hearts are spent first when hearts are lost; whatever is written
 // reads back as written (a pickup adds a heart even while some are banked).
@@ -60,12 +66,12 @@ void Library::setHeart(int value) {
     run().Myheart = value;
     return;
   }
-  int current = run().Myheart + banked;
+  long long current = (long long)run().Myheart + banked;
   if (value < current) {
-    banked -= std::min(banked, current - value);
+    banked -= int(std::min<long long>(banked, current - value));
     setPlusHeart(banked);
   }
-  run().Myheart = value - banked;
+  run().Myheart = clampedSum(value, -(long long)banked);
 }
 
 int Library::PlusHeart() { return store().getInt("PlusHeart", 0); }

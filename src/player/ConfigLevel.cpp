@@ -1,5 +1,8 @@
 #include "src/player/ConfigLevel.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "src/core/Library.h"
@@ -37,7 +40,7 @@ int ConfigLevel::GetConfigStar() {
   return star;
 }
 
-void ConfigLevel::GetLucky(int star) { Library::run().lucky = 11 - star; }
+void ConfigLevel::GetLucky(int star) { Library::run().lucky = int(std::clamp<long long>(11LL - star, INT_MIN, INT_MAX)); }
 
 void ConfigLevel::IntStar(int star) {
   const Template* badge = Star.get();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/scene/Assets.h"
+#include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "src/core/Library.h"
+#include "src/player/ConfigLevel.h"
 #include "support/TempDir.h"
 
 namespace wf {
@@ -74,6 +78,30 @@ TEST_F(LibraryTest, BankedHeartsAreSpentFirstAndWritesReadBack) {
   Library::setHeart(3);  // leaving a cleared level
   EXPECT_EQ(Library::heart(), 3);
   EXPECT_EQ(Library::PlusHeart(), 0);
+}
+
+// Values edited in the store or earned past the end of an int stop there.
+TEST_F(LibraryTest, StoredValuesAtTheEndsOfAnIntNeverWrap) {
+  prefs.setInt("Coins", INT_MAX - 5);
+  Library::SetCoins(100);  // a kill's reward
+  EXPECT_EQ(Library::GetCoins(), INT_MAX);
+  prefs.setInt("Coins", INT_MIN + 5);
+  Library::SetCoins(-100);
+  EXPECT_EQ(Library::GetCoins(), INT_MIN);
+
+  prefs.setInt("PlusHeart", INT_MAX);
+  EXPECT_EQ(Library::heart(), INT_MAX);
+  Library::setHeart(Library::heart() - 1);
+  EXPECT_EQ(Library::heart(), INT_MAX - 1);
+  Library::setHeart(Library::heart() + 1);
+  EXPECT_EQ(Library::heart(), INT_MAX);
+
+  ConfigLevel config;
+  for (int star : {INT_MIN, INT_MAX}) {
+    config.GetLucky(star);
+    EXPECT_GE(Random::range(0, Library::run().lucky), 0);
+  }
+  for (int i = 0; i < 100; ++i) EXPECT_GE(Random::range(INT_MIN, INT_MAX), INT_MIN);
 }
 
 TEST_F(LibraryTest, RevivalSpendsAHeart) {

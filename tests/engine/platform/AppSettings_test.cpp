@@ -98,6 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"UserNotAnObject", nullptr, "[1, 2]", "user.json", nullptr, "Wishorb Fighters"},
         Broken{"UserWrongType", nullptr, R"({"appName": 7})", "user.json", "appName", "Wishorb Fighters"},
         Broken{"UserUnknownField", nullptr, R"({"appname": "typo"})", "user.json", "appname", "Wishorb Fighters"},
+        Broken{"UserNumberOutOfRange", nullptr, R"({"appName": "x", "shareText": 1e400})", "user.json", "shareText",
+               "Wishorb Fighters"},
         Broken{"ShippedLacksField", R"({"appName": "A", "adAppId": "", "interstitialAdUnitId": "",
                "rewardedAdUnitId": "", "storePageUrl": "", "shareText": "", "houseAdText": ""})",
                nullptr, "shipped.json", "noticeUrl", "A"},

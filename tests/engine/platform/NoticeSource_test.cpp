@@ -1,10 +1,12 @@
 #include "engine/platform/NoticeSource.h"
 
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -101,21 +103,23 @@ NoticeSource::State waitForEnd(NoticeSource& source) {
   return source.state();
 }
 
-const CurlNoticeSource::Options kQuick{400, 1024};
+const CurlNoticeSource::Options kQuick{400, 1024, true};
 
 const std::string kNotice = "Trangthai: 1\nLink: https://example.com/news\nThongbao: Twenty new levels!\n";
 
-TEST(NoticeAddress, AllowsWebAndFileOnly) {
+TEST(NoticeAddress, AllowsWebAndForTestsFilesOnly) {
   EXPECT_TRUE(isNoticeAddress("https://example.com/n.txt"));
   EXPECT_TRUE(isNoticeAddress("HTTP://example.com/n.txt"));
-  EXPECT_TRUE(isNoticeAddress("file:///tmp/n.txt"));
+  EXPECT_TRUE(isNoticeAddress("file:///tmp/n.txt", true));
+  EXPECT_FALSE(isNoticeAddress("file:///tmp/n.txt"));
   EXPECT_FALSE(isNoticeAddress(""));
-  EXPECT_FALSE(isNoticeAddress("file://"));
+  EXPECT_FALSE(isNoticeAddress("file://", true));
   EXPECT_FALSE(isNoticeAddress("ftp://example.com/n.txt"));
   EXPECT_FALSE(isNoticeAddress("gopher://example.com/"));
   EXPECT_FALSE(isNoticeAddress("/tmp/n.txt"));
-  EXPECT_FALSE(isNoticeAddress("file:///tmp/n.txt\nhttp://x"));
+  EXPECT_FALSE(isNoticeAddress("file:///tmp/n.txt\nhttp://x", true));
 }
+
 
 class FileNoticeTest : public ::testing::Test {
  protected:
@@ -166,6 +170,16 @@ TEST_F(FileNoticeTest, NoNoticeWhenMissingTooLongOrNotAllowed) {
   CurlNoticeSource atCap(fileUrl("cap.txt", std::string(kQuick.maxBytes, 'a')), kQuick);
   atCap.start();
   EXPECT_EQ(waitForEnd(atCap), NoticeSource::State::Done) << atCap.failure();
+}
+
+// A pipe named in the settings would never end; the game does not open it.
+TEST_F(FileNoticeTest, SettingsNeverReadLocalFiles) {
+  fs::path fifo = dir_ / "notice.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  CurlNoticeSource source("file://" + fifo.string());
+  source.start();
+  EXPECT_EQ(source.state(), NoticeSource::State::Failed);
+  EXPECT_THAT(source.failure(), ::testing::HasSubstr("http or https"));
 }
 
 TEST(HttpNotice, ReadsFromALoopbackServer) {
