@@ -57,7 +57,7 @@ void AudioSystem::play(AudioSource& source) {
   World& world = source.world();
   mix(source, world);
   source.voice_ = backend_->start(*source.clip.data(), source.loop, source.gain_, source.pan_);
-  if (source.voice_ && std::find(active_.begin(), active_.end(), &source) == active_.end())
+  if (source.voice_ && std::none_of(active_.begin(), active_.end(), [&](const Ref<AudioSource>& a) { return a.get() == &source; }))
     active_.emplace_back(&source);
   long frame = long(world.time().frameCount);
   if (inFrame_ && frame > 0) --frame;

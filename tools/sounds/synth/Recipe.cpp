@@ -115,13 +115,14 @@ class Field {
 
   void expectObject(std::initializer_list<const char*> allowed) const {
     if (!j_.is_object()) fail("expected an object");
-    for (const auto& [key, value] : j_.items()) {
+    for (const auto& item : j_.items()) {
+      const std::string& key = item.key();
       if (key.rfind("//", 0) == 0) continue;  // comments
       bool known = std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; });
       if (!known) {
         std::string list;
         for (const char* a : allowed) list += std::string(list.empty() ? "" : ", ") + a;
-        Field(value, join(key), file_).fail("unknown field (known here: " + list + ")");
+        Field(item.value(), join(key), file_).fail("unknown field (known here: " + list + ")");
       }
     }
   }
