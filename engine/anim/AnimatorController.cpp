@@ -118,7 +118,11 @@ struct ControllerParser {
 
   float number(const Json& j, const std::string& entry, const std::string& key) const {
     if (!j.is_number()) fail(entry, "\"" + key + "\" must be a number, not " + jsonTypeName(j));
-    return j.get<float>();
+    try {
+      return floatValue(j, "a number");
+    } catch (const FieldError& e) {
+      fail(entry, "\"" + key + "\": " + e.what());
+    }
   }
 
   void checkKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& entry) const {

@@ -16,8 +16,17 @@ Engine::Engine(std::uint32_t seed) {
   auto build = Assets::path("scenes/build.json");
   if (std::filesystem::exists(build)) {
     Json j = readJsonFile(build);
-    world.setBuildList(j.at("scenes").get<std::vector<std::string>>(), Assets::path("scenes"));
-    startScene_ = j.value("start", "");
+    const Json* list = j.is_object() && j.contains("scenes") ? &j["scenes"] : nullptr;
+    if (!list || !list->is_array()) throw LoadError(build.string() + ", field \"scenes\": expected a list of scene names");
+    std::vector<std::string> scenes;
+    for (const Json& name : *list) {
+      if (!name.is_string()) throw LoadError(build.string() + ", field \"scenes\": every entry must be a scene name");
+      scenes.push_back(name.get<std::string>());
+    }
+    Json start = j.value("start", Json(""));
+    if (!start.is_string()) throw LoadError(build.string() + ", field \"start\": expected a scene name");
+    world.setBuildList(std::move(scenes), Assets::path("scenes"));
+    startScene_ = start.get<std::string>();
   }
   for (System* s : std::initializer_list<System*>{&input, &physics, &audio, &animation, &render, &ui, &overlay})
     world.addSystem(s);

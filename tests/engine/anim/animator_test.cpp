@@ -373,6 +373,12 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
        "\"scale\" or \"alpha\""},
       {R"({"states": {"A": {"clip": {"curves": [{"property": "scale", "keys": [[0.5, 1], [0.5, 2]]}]}}}})", "curve 0",
        "must rise"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1..99999999999"]}}}})", "state \"A\"",
+       "too long"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"speed": 1e39, "clip": {"frames": ["f1"]}}}})", "state \"A\"",
+       "out of range"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"speed": 3e38, "clip": {"frames": ["f1"]}}}})", "state \"A\"",
+       "\"speed\" must be from 0 to 1000"},
   };
   for (const auto& c : cases) {
     std::string name = controller(c.text);
