@@ -61,7 +61,19 @@ void MainCamera::start() {
   } else {
     groundLimits();
   }
+  coverWithSky(ortho);
   currentCoins = Library::GetCoins();
+}
+
+// The sky is painted for 16:9; a wider screen (20:9 phones) scales it up
+// evenly so that it still fills the view from edge to edge.
+void MainCamera::coverWithSky(float ortho) {
+  GameObject* sky = world().find("sky");
+  auto* sr = sky ? sky->getComponentInChildren<SpriteRenderer>(true) : nullptr;
+  if (!sr || !sr->sprite) return;
+  Vec2 size = sr->sprite->sizeUnits();
+  float cover = std::max({1.f, 2 * horzExtent / size.x, 2 * ortho / size.y});
+  sky->setLocalScale({cover, cover});
 }
 
 void MainCamera::flyingLimits() {

@@ -45,6 +45,7 @@ class MainCamera : public Component {
  private:
   void flyingLimits();
   void groundLimits();
+  void coverWithSky(float ortho);
   float playerSpriteWidth() const;
 };
 

@@ -94,6 +94,29 @@ TEST_F(CameraTest, OrdinaryLevelLimitsAndPurseFromTheStart) {
   EXPECT_EQ(mc->player.get(), playerObj);
 }
 
+// On every screen shape the view stops at the map's ends (x -17 and 100
+// here) and the sky, scaled evenly, still covers it from edge to edge.
+TEST_F(CameraTest, EveryScreenShapeStaysInsideTheMapUnderTheSky) {
+  struct Shape { int w, h; float skyScale; };
+  for (Shape shape : {Shape{1280, 720, 1}, Shape{2400, 1080, 5.f * 2400 / 1080 / 10}, Shape{1024, 768, 1}}) {
+    SCOPED_TRACE(std::to_string(shape.w) + "x" + std::to_string(shape.h));
+    for (const char* name : {"Player", "sky", "End", "Main Camera"})
+      if (GameObject* o = world.find(name)) world.destroy(o);
+    steps(1);
+    Screen::setSize(shape.w, shape.h);
+    MainCamera* mc = level();
+    mc->SmoothTimeX = 0;
+    float half = 5.f * shape.w / shape.h;
+    for (float x : {-40.f, 200.f}) {
+      playerObj->setPosition({x, 0});
+      steps(2);
+      EXPECT_FLOAT_EQ(camPos(mc).x - half, x < 0 ? -17.f : 100.f - 2 * half);
+    }
+    EXPECT_NEAR(world.find("sky")->localScale().x, shape.skyScale, 1e-5f);
+    EXPECT_GE(world.find("sky")->localScale().x * 20, 2 * half - 1e-4f);
+  }
+}
+
 TEST_F(CameraTest, OrdinaryLevelViewNeverLeavesItsHeightRange) {
   MainCamera* mc = level();
   mc->SmoothTimeY = 0;  // the sharpest follow gives the limits the hardest test
