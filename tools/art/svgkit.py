@@ -40,16 +40,55 @@ def vgrad(gid, top, bottom, mid=None):
             f'<stop offset="1" stop-color="{bottom}"/></linearGradient>')
 
 
+def svg_doc(w, h, body, defs=""):
+    """A whole SVG file of w x h px."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
+            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
+
+
+def glow(gid, col, inner="#ffffff", op=1.0):
+    """A round glow: white-hot middle fading out through col, for <defs>."""
+    return (f'<radialGradient id="{gid}"><stop offset="0" stop-color="{inner}" stop-opacity="{f(op)}"/>'
+            f'<stop offset="0.4" stop-color="{col}" stop-opacity="{f(op * 0.7)}"/>'
+            f'<stop offset="1" stop-color="{col}" stop-opacity="0"/></radialGradient>')
+
+
+class Atlas:
+    """The SVGs of one atlas folder and the atlas.json that lists them, in the
+    order they were added."""
+
+    def __init__(self, folder, pivot="center", trim=False):
+        self.folder, self.pivot, self.trim = folder, pivot, trim
+        self.sprites = {}
+
+    def clear(self):
+        """Removes the SVGs of an earlier run, so a sprite dropped here goes too."""
+        for old in os.listdir(self.folder):
+            if old.endswith(".svg"):
+                os.remove(os.path.join(self.folder, old))
+
+    def add(self, name, text, pivot=None, trim=None):
+        with open(os.path.join(self.folder, name + ".svg"), "w") as fh:
+            fh.write(text)
+        sprite = {"file": name + ".svg", "pivot": self.pivot if pivot is None else pivot}
+        if trim is not None:
+            sprite["trim"] = trim
+        self.sprites[name] = sprite
+
+    def save(self, name, w, h, body, defs="", pivot=None, trim=None):
+        self.add(name, svg_doc(w, h, body, defs), pivot, trim)
+
+    def write(self):
+        with open(os.path.join(self.folder, "atlas.json"), "w") as fh:
+            json.dump({"trim": self.trim, "padding": 2, "sprites": self.sprites}, fh, indent=1)
+            fh.write("\n")
+
+
 def write_frames_atlas(folder, states, pivot):
     """Writes each state's frames as <State>_<n>.svg into `folder`, and the
     atlas.json that lists them, all with one pivot (trimmed, 2 px apart)."""
-    sprites = {}
+    atlas = Atlas(folder, list(pivot), trim=True)
     for state, frames in states.items():
         for i, text in enumerate(frames, start=1):
-            name = f"{state}_{i}"
-            with open(os.path.join(folder, name + ".svg"), "w") as fh:
-                fh.write(text)
-            sprites[name] = {"file": name + ".svg", "pivot": list(pivot)}
-    with open(os.path.join(folder, "atlas.json"), "w") as fh:
-        json.dump({"trim": True, "padding": 2, "sprites": sprites}, fh, indent=1)
-        fh.write("\n")
+            atlas.add(f"{state}_{i}", text)
+    atlas.write()

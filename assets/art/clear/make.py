@@ -5,24 +5,16 @@ carries the title of the level-cleared panel. Screen-space art, sized for a
 
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, star_pts  # noqa: E402
+from svgkit import Atlas, f, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
-SPRITES = {}
-
-
-def save(name, w, h, body, defs=""):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-        fh.write(text)
-    SPRITES[name] = {"file": name + ".svg", "pivot": "center"}
+ATLAS = Atlas(HERE)
+save = ATLAS.save
 
 
 def ribbon():
@@ -43,13 +35,9 @@ def ribbon():
 
 
 def main():
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    ATLAS.clear()
     ribbon()
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
-        fh.write("\n")
+    ATLAS.write()
 
 
 if __name__ == "__main__":

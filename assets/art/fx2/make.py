@@ -5,36 +5,18 @@ chest) and atlas.json into this folder.
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import math
 import os
 import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, heart_path, star_pts  # noqa: E402
+from svgkit import Atlas, f, glow, heart_path, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
-SPRITES = {}
-
-
-
-def save(name, w, h, body, defs="", pivot="center", trim=None):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-        fh.write(text)
-    sprite_def = {"file": name + ".svg", "pivot": pivot}
-    if trim is not None:
-        sprite_def["trim"] = trim
-    SPRITES[name] = sprite_def
-
-
-def glow_defs(gid, col, inner="#ffffff", op=1.0):
-    return (f'<radialGradient id="{gid}"><stop offset="0" stop-color="{inner}" stop-opacity="{f(op)}"/>'
-            f'<stop offset="0.4" stop-color="{col}" stop-opacity="{f(op * 0.7)}"/>'
-            f'<stop offset="1" stop-color="{col}" stop-opacity="0"/></radialGradient>')
+ATLAS = Atlas(HERE)
+save = ATLAS.save
 
 
 # ---------------------------------------------------------------- coin
@@ -103,7 +85,7 @@ def revive():
         t = (i - 1) / 3
         r = 40 + t * 70
         op = 1.0 - t * 0.75
-        defs = glow_defs("g", "#ffd23f", "#fffbe0", 0.9 * op)
+        defs = glow("g", "#ffd23f", "#fffbe0", 0.9 * op)
         body = [f'<circle cx="120" cy="120" r="{f(r * 0.9)}" fill="url(#g)"/>',
                 f'<circle cx="120" cy="120" r="{f(r)}" fill="none" stroke="#ffb020" stroke-width="{f(12 - t * 6)}" opacity="{f(op * 0.6)}"/>',
                 f'<circle cx="120" cy="120" r="{f(r)}" fill="none" stroke="#fff6c0" stroke-width="{f(5 - t * 2)}" opacity="{f(op)}"/>']
@@ -121,7 +103,7 @@ def player_hit():
         t = (i - 1) / 3
         op = 1.0 - t * 0.7
         r = 30 + t * 36
-        defs = glow_defs("g", "#ff3b4a", "#ffffff", op)
+        defs = glow("g", "#ff3b4a", "#ffffff", op)
         body = [f'<circle cx="80" cy="80" r="{f(r + 18)}" fill="url(#g)"/>']
         pts = []
         for j in range(20):
@@ -163,7 +145,7 @@ def explosion():
     for i in range(1, 9):
         R, sm = fire_r[i - 1], smoke[i - 1]
         body = []
-        defs = glow_defs("g", "#ff8a1f", "#fff6c0", 0.9 if i <= 4 else 0.5)
+        defs = glow("g", "#ff8a1f", "#fff6c0", 0.9 if i <= 4 else 0.5)
         if sm:
             s = (i - 4) / 4
             body.append(f'<g opacity="{f(sm)}">')
@@ -208,7 +190,7 @@ def portal():
         defs = ('<radialGradient id="hole" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#050210"/>'
                 '<stop offset="0.55" stop-color="#2a0f5a"/><stop offset="0.85" stop-color="#6a2fd0"/>'
                 '<stop offset="1" stop-color="#b48cff"/></radialGradient>'
-                + glow_defs("glow", "#9b6bff", "#e6d8ff", 0.8) +
+                + glow("glow", "#9b6bff", "#e6d8ff", 0.8) +
                 '<clipPath id="c"><ellipse cx="110" cy="130" rx="78" ry="106"/></clipPath>')
         body = [f'<ellipse cx="110" cy="130" rx="104" ry="128" fill="url(#glow)"/>',
                 f'<ellipse cx="110" cy="130" rx="78" ry="106" fill="url(#hole)" stroke="{OL}" stroke-width="4"/>',
@@ -240,7 +222,7 @@ def portal():
 def pickups():
     defs = ('<radialGradient id="h" cx="0.62" cy="0.3" r="0.8"><stop offset="0" stop-color="#ff9aa8"/>'
             '<stop offset="0.5" stop-color="#ef2f4a"/><stop offset="1" stop-color="#a3122c"/></radialGradient>'
-            + glow_defs("gl", "#ff6a80", "#ffffff", 0.5))
+            + glow("gl", "#ff6a80", "#ffffff", 0.5))
     hp = heart_path(36, 38, 1.0)
     save("Heart", 72, 72, f'<circle cx="36" cy="36" r="35" fill="url(#gl)"/>'
          f'<path d="{hp}" fill="url(#h)" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
@@ -248,7 +230,7 @@ def pickups():
 
     defs = ('<radialGradient id="o" cx="0.62" cy="0.32" r="0.75"><stop offset="0" stop-color="#ffffff"/>'
             '<stop offset="0.35" stop-color="#7fd0ff"/><stop offset="1" stop-color="#1f5fd8"/></radialGradient>'
-            + glow_defs("gl", "#4fb0ff", "#dff4ff", 0.7))
+            + glow("gl", "#4fb0ff", "#dff4ff", 0.7))
     save("Power", 72, 72, f'<circle cx="36" cy="36" r="35" fill="url(#gl)"/>'
          f'<circle cx="36" cy="36" r="22" fill="url(#o)" stroke="{OL}" stroke-width="3.5"/>'
          f'<path d="M38,22 L30,38 L37,38 L33,50 L43,33 L36,33 Z" fill="#ffffff" stroke="#1f5fd8" stroke-width="1.5" stroke-linejoin="round"/>'
@@ -256,7 +238,7 @@ def pickups():
 
     defs = ('<radialGradient id="s" cx="0.6" cy="0.3" r="0.8"><stop offset="0" stop-color="#fff8c8"/>'
             '<stop offset="0.5" stop-color="#ffd23f"/><stop offset="1" stop-color="#e08a10"/></radialGradient>'
-            + glow_defs("gl", "#ffcf3a", "#fffbe0", 0.8))
+            + glow("gl", "#ffcf3a", "#fffbe0", 0.8))
     rays = "".join(f'<path d="M{f(44 + math.cos(math.radians(a)) * 30)},{f(44 + math.sin(math.radians(a)) * 30)} '
                    f'L{f(44 + math.cos(math.radians(a)) * 42)},{f(44 + math.sin(math.radians(a)) * 42)}" stroke="#fff3a0" '
                    f'stroke-width="3.5" stroke-linecap="round"/>' for a in range(-72, 288, 72))
@@ -274,7 +256,7 @@ def orbs():
     for i, (col, deep) in enumerate(ORB_COLOURS, start=1):
         defs = (f'<radialGradient id="o" cx="0.62" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
                 f'<stop offset="0.3" stop-color="{col}"/><stop offset="1" stop-color="{deep}"/></radialGradient>'
-                + glow_defs("gl", col, "#ffffff", 0.45))
+                + glow("gl", col, "#ffffff", 0.45))
         body = (f'<circle cx="32" cy="32" r="31" fill="url(#gl)"/>'
                 f'<circle cx="32" cy="32" r="24" fill="url(#o)" stroke="{OL}" stroke-width="3"/>'
                 f'<polygon points="{star_pts(31, 34, 10, 4.2)}" fill="#ffffff" opacity="0.9" stroke="{deep}" stroke-width="1.2" stroke-linejoin="round"/>'
@@ -297,7 +279,7 @@ def chest():
                   f'<rect x="58" y="48" width="24" height="26" rx="4" fill="{metal}" stroke="{OL}" stroke-width="3"/>'
                   f'<path d="M70,56 v8" stroke="{OL}" stroke-width="3.5" stroke-linecap="round"/>')
     save("Chest_Closed", 140, 120, base + lid_closed, pivot=[70, 116], trim=True)
-    defs = glow_defs("gl", "#ffd23f", "#fffbe0", 0.9)
+    defs = glow("gl", "#ffd23f", "#fffbe0", 0.9)
     lid_open = (f'<path d="M14,58 L4,22 Q2,8 16,4 L124,4 Q138,8 136,22 L126,58 Z" fill="{wood_d}" stroke="{OL}" stroke-width="4" stroke-linejoin="round"/>'
                 f'<path d="M22,54 L14,20 L126,20 L118,54 Z" fill="#5a2e12"/>')
     inside = (f'<ellipse cx="70" cy="58" rx="64" ry="48" fill="url(#gl)"/>'
@@ -310,13 +292,9 @@ def chest():
 
 
 def main():
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    ATLAS.clear()
     coin(); poof(); revive(); player_hit(); charge(); explosion(); shadow(); portal(); pickups(); orbs(); chest()
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
-        fh.write("\n")
+    ATLAS.write()
 
 
 if __name__ == "__main__":

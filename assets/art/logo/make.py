@@ -7,7 +7,6 @@ Letters are placed one by one with advances measured from DejaVu Sans Bold
 (fonts-dejavu-core, which rsvg-convert renders the text with); needs Pillow.
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import math
 import os
 import random
@@ -16,7 +15,7 @@ from PIL import ImageFont
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, star_pts  # noqa: E402
+from svgkit import Atlas, f, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -181,16 +180,11 @@ def menu_bg():
 
 
 def main():
-    sprites = {}
+    atlas = Atlas(HERE)
     for name, fn in (("Logo", logo), ("MenuBg", menu_bg)):
         w, h, defs, body = fn()
-        with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-            fh.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-                     f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-        sprites[name] = {"file": name + ".svg", "pivot": "center"}
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": sprites}, fh, indent=1)
-        fh.write("\n")
+        atlas.save(name, w, h, body, defs)
+    atlas.write()
 
 
 if __name__ == "__main__":

@@ -8,28 +8,20 @@ stars, bars and glow) and atlas.json into this folder. Sizes are for a
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, star_pts, vgrad  # noqa: E402
+from svgkit import Atlas, f, star_pts, vgrad  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
 NAVY, NAVY_D, NAVY_L = "#2b2244", "#1c1630", "#4a3f74"
 GOLD, GOLD_D, GOLD_L = "#ffd23f", "#d9880f", "#fff3b0"
-SPRITES = {}
+ATLAS = Atlas(HERE)
+save = ATLAS.save
 R = f'stroke="{OL}" stroke-linejoin="round" stroke-linecap="round" paint-order="stroke"'
-
-
-def save(name, w, h, body, defs=""):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-        fh.write(text)
-    SPRITES[name] = {"file": name + ".svg", "pivot": "center"}
 
 
 # ---------------------------------------------------------------- boards
@@ -250,9 +242,7 @@ def upgrade_glow():
 
 
 def main():
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    ATLAS.clear()
     board("Board", 1500, 880)
     board("Box", 1000, 560)
     ribbon()
@@ -268,9 +258,7 @@ def main():
     star_rows()
     bars()
     upgrade_glow()
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
-        fh.write("\n")
+    ATLAS.write()
 
 
 if __name__ == "__main__":

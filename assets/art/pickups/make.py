@@ -7,37 +7,23 @@ Every pickup sprite stands on its pivot, the middle of its bottom edge, so a
 pickup placed on the ground (or dropped where an enemy stood) floats just
 above it. Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, heart_path, star_pts  # noqa: E402
+from svgkit import Atlas, f, glow, heart_path, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
-SPRITES = {}
+ATLAS = Atlas(HERE, pivot="bottom")
+save = ATLAS.save
 FRAMES = 6
 W, H = 90, 130  # a pickup's canvas; its centre floats at CY (+ the bob)
 CX, CY = 45, 58
 
 ORB_COLOURS = [("#ff4a3a", "#8a0f10"), ("#ff9a1f", "#9a4a05"), ("#ffe03a", "#a07a00"), ("#3ad86a", "#0e6a2a"),
                ("#3ab8ff", "#0c4a9a"), ("#8a5cff", "#3a1a9a"), ("#ff5cc8", "#8a1060")]
-
-
-def save(name, w, h, body, defs="", pivot="bottom"):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-        fh.write(text)
-    SPRITES[name] = {"file": name + ".svg", "pivot": pivot}
-
-
-def glow(gid, col, inner="#ffffff", op=1.0):
-    return (f'<radialGradient id="{gid}"><stop offset="0" stop-color="{inner}" stop-opacity="{f(op)}"/>'
-            f'<stop offset="0.4" stop-color="{col}" stop-opacity="{f(op * 0.7)}"/>'
-            f'<stop offset="1" stop-color="{col}" stop-opacity="0"/></radialGradient>')
 
 
 def bob(i):
@@ -151,13 +137,9 @@ def sparkle():
 
 
 def main():
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    ATLAS.clear()
     orbs(); hearts(); health(); power(); full_power(); sparkle()
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
-        fh.write("\n")
+    ATLAS.write()
 
 
 if __name__ == "__main__":

@@ -5,34 +5,18 @@ controls and the direction pad's five pictures) and atlas.json into this folder.
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
 """
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import f, heart_path, star_pts  # noqa: E402
+from svgkit import Atlas, f, heart_path, star_pts, vgrad  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
 NAVY, NAVY_L = "#2b2244", "#453a6a"
 GOLD, GOLD_D = "#ffd23f", "#e08a10"
-SPRITES = {}
-
-
-
-def save(name, w, h, body, defs="", pivot="center"):
-    text = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'<defs>{defs}</defs>\n{body}\n</svg>\n')
-    with open(os.path.join(HERE, name + ".svg"), "w") as fh:
-        fh.write(text)
-    SPRITES[name] = {"file": name + ".svg", "pivot": pivot}
-
-
-def vgrad(gid, top, bottom, mid=None):
-    stops = f'<stop offset="0" stop-color="{top}"/>'
-    if mid:
-        stops += f'<stop offset="0.5" stop-color="{mid}"/>'
-    return f'<linearGradient id="{gid}" x1="0" y1="0" x2="0" y2="1">{stops}<stop offset="1" stop-color="{bottom}"/></linearGradient>'
+ATLAS = Atlas(HERE)
+save = ATLAS.save
 
 
 def outlined(shapes, k, fill="#ffffff", ol=OL):
@@ -330,13 +314,9 @@ def clock():
 
 
 def main():
-    for old in os.listdir(HERE):
-        if old.endswith(".svg"):
-            os.remove(os.path.join(HERE, old))
+    ATLAS.clear()
     hud(); icons(); clock(); panel(); buttons(); touch()
-    with open(os.path.join(HERE, "atlas.json"), "w") as fh:
-        json.dump({"trim": False, "padding": 2, "sprites": SPRITES}, fh, indent=1)
-        fh.write("\n")
+    ATLAS.write()
 
 
 if __name__ == "__main__":
