@@ -4,12 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
 
-#include "support/RunGame.h"
-#include "support/TempDir.h"
+#include "support/GameDump.h"
 
 namespace wf::test {
 namespace {
@@ -17,20 +15,9 @@ namespace {
 using Json = nlohmann::json;
 
 Json play(const std::string& scene, const std::string& input, int frames, const TempDir& dir) {
-  auto dump = dir.path() / "dump.json";
-  GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
-                        std::string(WF_TEST_DATA) + "/" + input + "' --dump '" + dump.string() + "'");
-  EXPECT_EQ(run.code, 0) << run.output;
-  std::ifstream in(dump);
-  return Json::parse(in);
+  return runDumped("--scene " + scene + " --frames " + std::to_string(frames) + " --input " + dataScript(input), dir);
 }
 
-const Json& object(const Json& dump, const std::string& path) {
-  for (const auto& o : dump["objects"])
-    if (o["path"] == path) return o;
-  static const Json none;
-  return none;
-}
 
 struct LevelRun {
   const char* scene;
@@ -54,12 +41,12 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
   int level = start["scene"]["buildIndex"];
 
   Json end = play(r.scene, r.input, r.frames, dir);
-  for (const auto& f : fighters) EXPECT_TRUE(object(end, f).is_null()) << f << " was beaten and removed";
-  EXPECT_EQ(object(end, "Information/TWishorb")["components"]["UIText"]["text"], "07");
-  const Json& portal = object(end, "hole(Clone)");
+  for (const auto& f : fighters) EXPECT_TRUE(dumpedObject(end, f).is_null()) << f << " was beaten and removed";
+  EXPECT_EQ(dumpedObject(end, "Information/TWishorb")["components"]["UIText"]["text"], "07");
+  const Json& portal = dumpedObject(end, "hole(Clone)");
   ASSERT_FALSE(portal.is_null()) << "the seventh orb opened the portal";
-  EXPECT_NEAR(float(portal["position"][0]), float(object(start, "exit")["position"][0]), 1e-3);
-  EXPECT_EQ(object(end, "Information/LevelCleared")["active"], true);
+  EXPECT_NEAR(float(portal["position"][0]), float(dumpedObject(start, "exit")["position"][0]), 1e-3);
+  EXPECT_EQ(dumpedObject(end, "Information/LevelCleared")["active"], true);
   EXPECT_EQ(end["prefs"][std::to_string(level)], 3) << "three stars: no heart was lost";
   EXPECT_EQ(end["prefs"]["level"], level + 1);
 }
@@ -73,22 +60,22 @@ TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsIts
   TempDir dir;
   // Health when the player has just stopped in the zone, and a while later.
   Json before = play("level2", "level2_stand_in_the_zone.input", 800, dir);
-  int health = object(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
-  const Json& vesk = object(before, "enemy_3");
+  int health = dumpedObject(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
+  const Json& vesk = dumpedObject(before, "enemy_3");
   ASSERT_FALSE(vesk.is_null());
   std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
   int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
 
   Json after = play("level2", "level2_stand_in_the_zone.input", 1100, dir);
-  int lost = health - int(object(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
+  int lost = health - int(dumpedObject(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
   // The strikes so far are the combo from its start: 1, 2, ..., AttackCombat, 1, ...
   std::vector<int> sums;
   for (int i = 0, total = 0; total < 1000; ++i) sums.push_back(total += dames[size_t(i % combo)]);
   EXPECT_THAT(sums, ::testing::Contains(lost));
   EXPECT_GE(lost, dames[0] + dames[1] + dames[2]) << "a whole combo landed";
 
-  const Json& fighter = object(after, "enemy_3");
-  const Json& player = object(after, "Nova(Clone)/Player");
+  const Json& fighter = dumpedObject(after, "enemy_3");
+  const Json& player = dumpedObject(after, "Nova(Clone)/Player");
   EXPECT_LT(std::abs(float(fighter["position"][0]) - float(player["position"][0])), 0.7f) << "it came to the player";
   EXPECT_NEAR(float(fighter["position"][1]), float(player["position"][1]), 0.06f) << "and down to its level";
   int punches = 0;

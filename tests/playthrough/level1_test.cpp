@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/RunGame.h"
-#include "support/TempDir.h"
+#include "support/GameDump.h"
 
 namespace wf::test {
 namespace {
@@ -16,25 +14,14 @@ using ::testing::ElementsAre;
 using Json = nlohmann::json;
 
 Json play(const std::string& input, int frames, const TempDir& dir, const std::string& scene = "level1") {
-  auto dump = dir.path() / "dump.json";
-  GameRun run = runGame("--headless --scene " + scene + " --frames " + std::to_string(frames) + " --input '" +
-                        std::string(WF_TEST_DATA) + "/" + input + "' --dump '" + dump.string() + "'");
-  EXPECT_EQ(run.code, 0) << run.output;
-  std::ifstream in(dump);
-  return Json::parse(in);
+  return runDumped("--scene " + scene + " --frames " + std::to_string(frames) + " --input " + dataScript(input), dir);
 }
 
-const Json& object(const Json& dump, const std::string& path) {
-  for (const auto& o : dump["objects"])
-    if (o["path"] == path) return o;
-  static const Json none;
-  return none;
-}
 
 TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   TempDir dir;
   Json dump = play("level1_combo_and_shots.input", 300, dir);
-  const Json& slime = object(dump, "enemy_1")["components"]["EnmitysHealth"];
+  const Json& slime = dumpedObject(dump, "enemy_1")["components"]["EnmitysHealth"];
   EXPECT_EQ(slime["Isdead"], true);
   int coins = dump["prefs"]["Coins"];
   EXPECT_GE(coins, int(slime["MinCoins"]));
@@ -49,10 +36,10 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   EXPECT_THAT(strikes, ElementsAre("strike1", "strike2", "strike3"));
 
   // By then the grunt has died and its death animation has removed it.
-  const Json& grunt = object(dump, "enemy_2")["components"]["EnmitysHealth"];
+  const Json& grunt = dumpedObject(dump, "enemy_2")["components"]["EnmitysHealth"];
   ASSERT_FALSE(grunt.is_null());
   Json later = play("level1_combo_and_shots.input", 600, dir);
-  EXPECT_TRUE(object(later, "enemy_2").is_null());
+  EXPECT_TRUE(dumpedObject(later, "enemy_2").is_null());
   int more = int(later["prefs"]["Coins"]) - coins;
   EXPECT_GE(more, int(grunt["MinCoins"]));
   EXPECT_LT(more, int(grunt["MaxCoins"]));
@@ -64,9 +51,9 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
 TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
   TempDir dir;
   Json dump = play("level1_into_the_pit.input", 420, dir);
-  const Json& player = object(dump, "Nova(Clone)/Player");
+  const Json& player = dumpedObject(dump, "Nova(Clone)/Player");
   EXPECT_EQ(player["activeInHierarchy"], true);
-  EXPECT_EQ(object(dump, "Information/THeart")["components"]["UIText"]["text"], "02");
+  EXPECT_EQ(dumpedObject(dump, "Information/THeart")["components"]["UIText"]["text"], "02");
   EXPECT_EQ(player["components"]["HealthManager"]["currentHealth"], 1000);
   EXPECT_LT(float(player["position"][0]), 0);  // back from the pit, near the start
   int deaths = 0;
@@ -80,9 +67,9 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   Json cleared = play("level1_start_to_portal.input", 2870, dir);
   EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 2);
-  EXPECT_EQ(object(cleared, "Information/LevelCleared")["active"], true);
-  EXPECT_EQ(object(cleared, "Information/TWishorb")["components"]["UIText"]["text"], "07");
-  const Json& portal = object(cleared, "hole(Clone)");
+  EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
+  EXPECT_EQ(dumpedObject(cleared, "Information/TWishorb")["components"]["UIText"]["text"], "07");
+  const Json& portal = dumpedObject(cleared, "hole(Clone)");
   ASSERT_FALSE(portal.is_null()) << "the seventh orb opened the portal";
   EXPECT_EQ(portal["components"]["hole"]["scene"], "level2");
   int orbSounds = 0;
@@ -100,10 +87,10 @@ TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   Json cleared = play("level13_start_to_portal.input", 1760, dir, "level13");
   EXPECT_EQ(cleared["prefs"]["13"], 3);
   EXPECT_EQ(cleared["prefs"]["level"], 14);
-  EXPECT_EQ(object(cleared, "Information/LevelCleared")["active"], true);
-  const Json& portal = object(cleared, "hole(Clone)");
+  EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
+  const Json& portal = dumpedObject(cleared, "hole(Clone)");
   ASSERT_FALSE(portal.is_null());
-  EXPECT_EQ(portal["position"][0], object(cleared, "exit")["position"][0]) << "the portal opens at the exit";
+  EXPECT_EQ(portal["position"][0], dumpedObject(cleared, "exit")["position"][0]) << "the portal opens at the exit";
 }
 
 }  // namespace

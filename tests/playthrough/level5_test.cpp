@@ -3,11 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "support/RunGame.h"
-#include "support/TempDir.h"
+#include "support/GameDump.h"
 
 namespace wf::test {
 namespace {
@@ -15,12 +13,8 @@ namespace {
 using Json = nlohmann::json;
 
 Json play(int frames, const TempDir& dir) {
-  auto dump = dir.path() / "dump.json";
-  GameRun run = runGame("--headless --scene level5 --frames " + std::to_string(frames) + " --input '" +
-                        std::string(WF_TEST_DATA) + "/level5_to_the_dragon.input' --dump '" + dump.string() + "'");
-  EXPECT_EQ(run.code, 0) << run.output;
-  std::ifstream in(dump);
-  return Json::parse(in);
+  return runDumped("--scene level5 --frames " + std::to_string(frames) + " --input " +
+                       dataScript("level5_to_the_dragon.input"), dir);
 }
 
 const Json* find(const Json& dump, const std::string& name) {
