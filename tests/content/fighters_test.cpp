@@ -19,18 +19,10 @@
 #include "src/player/Skills.h"
 #include "src/player/SoundPlayer.h"
 #include "support/GameWorld.h"
+#include "support/Roster.h"
 
 namespace wf::test {
 namespace {
-
-struct Fighter {
-  int index;  // roster index, the stored "Character"
-  const char* name;
-};
-
-std::ostream& operator<<(std::ostream& os, const Fighter& f) { return os << f.name; }
-
-const Fighter kFighters[] = {{0, "Nova"}, {1, "Ravon Black"}, {2, "Zalvo"}, {3, "Tembrix"}, {4, "Azur Zalvo"}};
 
 // Flat ground from x -60 to 60 with its top at y 0 (room for the finisher's
 // dash both ways), the start point at x 2.
@@ -213,12 +205,7 @@ TEST_P(Fighters, DamageFollowsEveryStarLevel) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, Fighters, ::testing::ValuesIn(kFighters),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           std::erase(n, ' ');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(Roster, Fighters, ::testing::ValuesIn(kFighters), fighterTestName);
 
 }  // namespace
 }  // namespace wf::test

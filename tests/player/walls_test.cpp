@@ -7,18 +7,10 @@
 #include "engine/tiled/TiledMap.h"
 #include "src/player/Controller.h"
 #include "support/GameWorld.h"
+#include "support/Roster.h"
 
 namespace wf::test {
 namespace {
-
-struct Fighter {
-  int index;  // roster index, the stored "Character"
-  const char* name;
-};
-
-std::ostream& operator<<(std::ostream& os, const Fighter& f) { return os << f.name; }
-
-const Fighter kFighters[] = {{0, "Nova"}, {1, "Ravon Black"}, {2, "Zalvo"}, {3, "Tembrix"}, {4, "Azur Zalvo"}};
 
 class WallsOfLevel1 : public ::testing::TestWithParam<Fighter> {
  protected:
@@ -76,12 +68,7 @@ TEST_P(WallsOfLevel1, WalksAwayFromBothEdgesAndFromAStep) {
   EXPECT_GT(runIntoThenAway(Key::D, Key::A, "the right edge"), mapRight - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFighter, WallsOfLevel1, ::testing::ValuesIn(kFighters),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
-                           std::erase(n, ' ');
-                           return n;
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryFighter, WallsOfLevel1, ::testing::ValuesIn(kFighters), fighterTestName);
 
 }  // namespace
 }  // namespace wf::test
