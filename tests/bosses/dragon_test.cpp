@@ -42,24 +42,11 @@ class Dragon : public ::testing::Test {
     dragon = boss->getComponent<DragonBoss>();
     camera = game.world.findWithTag("MainCamera")->getComponent<MainCamera>();
   }
-  void putPlayer(Vec2 at) {
-    game.player().setPosition(at);
-    game.player().getComponent<Body>()->setVelocity({0, 0});
-  }
-  int playerHealth() { return game.player().getComponent<HealthManager>()->currentHealth; }
   // Walks Nova into the arena and lets the boss wake.
   void wake(float x = 0) {
-    putPlayer({x, 0.05f});
+    game.putPlayer({x, 0.05f});
     game.frames(3);
     ASSERT_TRUE(dragon->IsPlayer);
-  }
-  template <class F>
-  float until(F done, float limit) {
-    for (int f = 0; f < int(limit * 60); ++f) {
-      if (done()) return float(f) / 60.f;
-      game.frames(1);
-    }
-    return -1;
   }
   bool played(const std::string& clip, bool loop) {
     const auto& log = game.audio.log();
@@ -88,7 +75,7 @@ TEST_F(Dragon, SleepsUntilThePlayerWalksIntoItsArenaThenShutsItBehindThePlayer) 
   EXPECT_LT(doors->position().x, game.player().position().x) << "behind the player";
   EXPECT_FALSE(dragon->boxs[0]->enabled()) << "the arena's trigger is spent";
   EXPECT_TRUE(dragon->boxs[1]->enabled()) << "the contact area takes over";
-  EXPECT_EQ(playerHealth(), 1000) << "the waking touch does no harm";
+  EXPECT_EQ(game.playerHealth(), 1000) << "the waking touch does no harm";
   EXPECT_TRUE(dragon->IsDamge);
 }
 
@@ -106,7 +93,7 @@ TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
   EXPECT_FALSE(dragon->IsDamge && dragon->IsFly);
 
   // The player steps aside as it dives: it still lands where she stood.
-  ASSERT_GT(until([&] { return dragon->IsFly; }, 1), 0);
+  ASSERT_GT(game.until([&] { return dragon->IsFly; }, 1), 0);
   Vec2 spot = game.player().position();
   Vec2 from = boss->position();
   EXPECT_EQ(state(), "Idle");
@@ -115,24 +102,24 @@ TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
   Vec2 aim = (spot - from).normalized();
   EXPECT_NEAR(dragon->Move.x / 20, aim.x, 1e-4);
   EXPECT_NEAR(dragon->Move.y / 20, aim.y, 1e-4);
-  putPlayer({-12, 0.05f});
-  ASSERT_GT(until([&] { return dragon->IsShake; }, 2), 0);
+  game.putPlayer({-12, 0.05f});
+  ASSERT_GT(game.until([&] { return dragon->IsShake; }, 2), 0);
   EXPECT_NEAR(boss->position().x, spot.x, 1.5f);
   EXPECT_FALSE(dragon->IsDamge) << "a dive without contact leaves the damage armed";
 }
 
 TEST_F(Dragon, ADiveOntoThePlayerCostsTwoHundredAndFiftyOnce) {
   wake(1.5f);
-  ASSERT_GT(until([&] { return dragon->IsFly; }, 3), 0);
-  ASSERT_GT(until([&] { return dragon->IsShake; }, 2), 0);
+  ASSERT_GT(game.until([&] { return dragon->IsFly; }, 3), 0);
+  ASSERT_GT(game.until([&] { return dragon->IsShake; }, 2), 0);
   game.frames(5);
-  EXPECT_EQ(playerHealth(), 1000 - 250);
+  EXPECT_EQ(game.playerHealth(), 1000 - 250);
   EXPECT_TRUE(dragon->IsDamge) << "spent by the first touch";
 }
 
 TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
   wake(-0.5f);
-  ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
+  ASSERT_GT(game.until([&] { return dragon->IsShake; }, 4), 0);
   EXPECT_TRUE(camera->IsShake);
   EXPECT_FLOAT_EQ(camera->Shake, 0.5f);
   EXPECT_FLOAT_EQ(camera->TimeDestroy, 1);
@@ -147,7 +134,7 @@ TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
   game.seconds(0.9f);
   EXPECT_TRUE(dragon->IsShake) << "no new cycle while the camera shakes";
   EXPECT_NEAR(boss->position().y, y, 0.05);
-  ASSERT_GT(until([&] { return !camera->IsShake; }, 0.5f), 0);
+  ASSERT_GT(game.until([&] { return !camera->IsShake; }, 0.5f), 0);
   game.frames(2);
   EXPECT_TRUE(dragon->isAttack);
   EXPECT_FALSE(dragon->IsShake);
@@ -160,7 +147,7 @@ TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItselfAndOpensThePortal) {
   wake(-0.5f);
   Ref<GameObject> doors = game.world.find("Doors");
   ASSERT_TRUE(doors);
-  ASSERT_GT(until([&] { return dragon->IsShake; }, 4), 0);
+  ASSERT_GT(game.until([&] { return dragon->IsShake; }, 4), 0);
   auto* health = boss->findChild("Script")->getComponent<EnemysHealth>();
   health->ChangedHealth(-health->TotalHealth);
   EXPECT_TRUE(health->IsDead);

@@ -49,23 +49,9 @@ class Brawlers : public ::testing::Test {
     return o;
   }
   float vx() const { return body->velocity().x; }
-  int playerHealth() { return game.player().getComponent<HealthManager>()->currentHealth; }
-  void putPlayer(Vec2 at) {
-    game.player().setPosition(at);
-    game.player().getComponent<Body>()->setVelocity({0, 0});
-  }
   bool played(const std::string& prefix) {
     const auto& log = game.audio.log();
     return std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) { return s.clip.rfind(prefix, 0) == 0; });
-  }
-  // Frames until `done` holds, at most `limit` seconds; the seconds it took.
-  template <class F>
-  float until(F done, float limit) {
-    for (int f = 0; f < int(limit * 60); ++f) {
-      if (done()) return float(f) / 60.f;
-      game.frames(1);
-    }
-    return -1;
   }
 
   GameWorld game;
@@ -82,7 +68,7 @@ TEST_F(Brawlers, TheGruntWalksStandsASecondAtEachTurnMarkerAndTurns) {
   EXPECT_NEAR(vx(), -5, 1e-3) << "a grunt at scale 1 faces and walks left";
   EXPECT_EQ(ani->currentState(), "Walk");
 
-  ASSERT_GT(until([&] { return vx() == 0; }, 2), 0) << "it stops at the left marker";
+  ASSERT_GT(game.until([&] { return vx() == 0; }, 2), 0) << "it stops at the left marker";
   EXPECT_NEAR(enemy->position().x, -3.5f, 0.35f);
   EXPECT_TRUE(ani->getBool("idlea"));
   game.frames(2);
@@ -97,7 +83,7 @@ TEST_F(Brawlers, TheGruntWalksStandsASecondAtEachTurnMarkerAndTurns) {
 
   // It leaves the marker it turned at, and the other marker turns it back.
   float x = enemy->position().x;
-  ASSERT_GT(until([&] { return vx() == 0; }, 3), 0.5f);
+  ASSERT_GT(game.until([&] { return vx() == 0; }, 3), 0.5f);
   EXPECT_NEAR(enemy->position().x, 3.5f, 0.35f);
   EXPECT_GT(enemy->position().x - x, 5.5f);
   game.seconds(1.1f);
@@ -108,10 +94,10 @@ TEST_F(Brawlers, TheGruntWalksStandsASecondAtEachTurnMarkerAndTurns) {
 TEST_F(Brawlers, TheGruntStandsAndPunchesAPlayerInFrontOfIt) {
   start(-2.4f);
   spawn("Grunt", 0);
-  ASSERT_GT(until([&] { return ani->getInt("Attacks") == 1; }, 1), 0);
+  ASSERT_GT(game.until([&] { return ani->getInt("Attacks") == 1; }, 1), 0);
   EXPECT_EQ(vx(), 0) << "it stands to punch";
-  ASSERT_GT(until([&] { return playerHealth() < 1000; }, 1), 0);
-  EXPECT_EQ(playerHealth(), 995) << "a punch costs 5";
+  ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
+  EXPECT_EQ(game.playerHealth(), 995) << "a punch costs 5";
   EXPECT_TRUE(played("grunt_punch"));
   EXPECT_LT(game.player().getComponent<Body>()->velocity().x, 0) << "pushed back, away from the fist";
 }
@@ -133,7 +119,7 @@ TEST_P(GruntChase, AHitTurnsItTowardThePlayerAndItFollows) {
   health->MinusHealth(10, {0, 0}, false);
   game.frames(5);
   EXPECT_EQ(vx(), 0) << "it stands while it flinches";
-  ASSERT_GT(until([&] { return !health->hit; }, 1), 0);
+  ASSERT_GT(game.until([&] { return !health->hit; }, 1), 0);
   game.frames(3);
   EXPECT_EQ(enemy->localScale().x, -1) << "faces the player behind it";
   EXPECT_GE(vx(), c.minSpeed - 1e-3);
@@ -176,8 +162,8 @@ TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArm
   EXPECT_NEAR(vx(), -7, 1e-3) << "a chaser sets off at -7 whatever it faces";
 
   health->MinusHealth(10, {0, 0}, false);
-  ASSERT_GT(until([&] { return vx() > 6.9f; }, 1), 0) << "after the flinch it runs at the player";
-  ASSERT_GT(until([&] { return grunt->Delay_direction; }, 2), 0) << "the chase-end marker";
+  ASSERT_GT(game.until([&] { return vx() > 6.9f; }, 1), 0) << "after the flinch it runs at the player";
+  ASSERT_GT(game.until([&] { return grunt->Delay_direction; }, 2), 0) << "the chase-end marker";
   EXPECT_NEAR(enemy->position().x, 3, 0.4f);
   EXPECT_FALSE(health->Trase);
   EXPECT_FALSE(ani->getBool("Runing"));
@@ -186,7 +172,7 @@ TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArm
   EXPECT_NEAR(vx(), -5, 1e-3);
 
   // Back past its turn marker at -3.5 without a stop, re-armed at -5.
-  ASSERT_GT(until([&] { return !grunt->Delay_direction; }, 3), 0);
+  ASSERT_GT(game.until([&] { return !grunt->Delay_direction; }, 3), 0);
   EXPECT_NEAR(enemy->position().x, -5, 0.4f);
   EXPECT_FALSE(grunt->dldb);
 }
@@ -227,27 +213,27 @@ TEST_F(Brawlers, TheBrawlerPatrolsOutsideItsZoneAndFollowsThePlayerInsideIt) {
   game.frames(10);
   EXPECT_FALSE(b->chase);
   EXPECT_NEAR(vx(), b->Speed, 1e-3) << "faces right at scale 1 and sets off at its editor speed";
-  ASSERT_GT(until([&] { return vx() < 0; }, 2), 0) << "the turn marker turns it at once";
+  ASSERT_GT(game.until([&] { return vx() < 0; }, 2), 0) << "the turn marker turns it at once";
   EXPECT_NEAR(enemy->position().x, 3.5f, 0.35f);
   EXPECT_EQ(enemy->localScale().x, -1);
   EXPECT_NEAR(vx(), -b->RDSpeed, 1e-3) << "then walks at its own pace";
 
   // In the zone (x -8 to 8), on the far side: it turns to the player and walks to it.
-  putPlayer({6.5f, 0.05f});
+  game.putPlayer({6.5f, 0.05f});
   game.frames(3);
   EXPECT_TRUE(b->chase);
   EXPECT_EQ(enemy->localScale().x, 1);
   EXPECT_NEAR(vx(), b->RDSpeed, 1e-3);
 
   // A player in the air, not running, is waited for where it faces.
-  putPlayer({-5, 6});
+  game.putPlayer({-5, 6});
   game.frames(3);
   EXPECT_TRUE(b->chase);
   EXPECT_EQ(vx(), 0);
   EXPECT_EQ(enemy->localScale().x, 1) << "it does not turn to a player in the air";
 
   // Out of the zone again: no more pursuit.
-  putPlayer({-20, 0.05f});
+  game.putPlayer({-20, 0.05f});
   game.frames(5);
   EXPECT_FALSE(b->chase);
 }
@@ -256,13 +242,13 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
   for (bool onTheLedge : {false, true}) {
     SCOPED_TRACE(onTheLedge ? "the player above the blast's line" : "the player on the ground");
     start(onTheLedge ? 6 : 7);
-    if (onTheLedge) putPlayer({6, 3.65f});
+    if (onTheLedge) game.putPlayer({6, 3.65f});
     spawn("Brute", 0);
     auto* b = enemy->getComponent<Enmity4>();
     b->MinSpeed = b->MaxSpeed = 0;  // it stands where it is, so only the cycle moves it
     game.frames(3);
     ASSERT_TRUE(b->chase);
-    ASSERT_GT(until([&] { return !b->useSpeed; }, 2), 1.3f) << "the cycle waits 1.5 s, then stands to blast";
+    ASSERT_GT(game.until([&] { return !b->useSpeed; }, 2), 1.3f) << "the cycle waits 1.5 s, then stands to blast";
     EXPECT_EQ(ani->getInt("Attacks"), 1);
     game.frames(30);
     EXPECT_EQ(ani->currentState(), "Blast");
@@ -270,19 +256,19 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
     EXPECT_TRUE(played("brute_blast"));
     if (!onTheLedge) {
       // Each of the player's colliders on the line takes the blast: Nova has two.
-      EXPECT_EQ(playerHealth(), 1000 - 2 * 30);
+      EXPECT_EQ(game.playerHealth(), 1000 - 2 * 30);
       EXPECT_TRUE(b->jobAttack3);
-      ASSERT_GT(until([&] { return b->useSpeed; }, 1.2f), 0);
+      ASSERT_GT(game.until([&] { return b->useSpeed; }, 1.2f), 0);
       game.frames(1);
       EXPECT_NEAR(vx(), 25, 1e-3) << "the charge";
       EXPECT_EQ(ani->currentState(), "Charge");
       game.seconds(0.7f);
       EXPECT_EQ(b->DefSpeed, b->RDSpeed) << "the charge lasts 0.6 s";
-      EXPECT_LE(playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
+      EXPECT_LE(game.playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
     } else {
-      EXPECT_EQ(playerHealth(), 1000);
+      EXPECT_EQ(game.playerHealth(), 1000);
       EXPECT_FALSE(b->jobAttack3);
-      ASSERT_GT(until([&] { return b->useSpeed; }, 1.2f), 0);
+      ASSERT_GT(game.until([&] { return b->useSpeed; }, 1.2f), 0);
       for (int f = 0; f < 40; ++f, game.frames(1)) EXPECT_LT(std::abs(vx()), 0.1f) << "no charge";
     }
   }
@@ -294,10 +280,10 @@ TEST_F(Brawlers, AChargeThatLosesThePlayerFallsBackToTheBrawlersPace) {
   auto* b = enemy->getComponent<Enmity4>();
   b->MinSpeed = b->MaxSpeed = 2;
   game.frames(3);
-  ASSERT_GT(until([&] { return b->jobAttack3 && b->useSpeed; }, 3), 0) << "a blast that hit, then the charge";
+  ASSERT_GT(game.until([&] { return b->jobAttack3 && b->useSpeed; }, 3), 0) << "a blast that hit, then the charge";
   game.frames(2);
   ASSERT_GT(vx(), 20);
-  putPlayer({-30, 0.05f});  // out of the zone at once
+  game.putPlayer({-30, 0.05f});  // out of the zone at once
   game.frames(2);
   EXPECT_FALSE(b->chase);
   EXPECT_NEAR(vx(), 2, 1e-3) << "not on at 25 until some marker turns it";
@@ -306,10 +292,10 @@ TEST_F(Brawlers, AChargeThatLosesThePlayerFallsBackToTheBrawlersPace) {
 TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   start(1.4f);
   spawn("Brute", 0);
-  ASSERT_GT(until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
+  ASSERT_GT(game.until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
   EXPECT_EQ(vx(), 0);
-  ASSERT_GT(until([&] { return playerHealth() < 1000; }, 1), 0);
-  EXPECT_EQ(playerHealth(), 1000 - 2 * 5) << "a punch costs 5 on each of Nova's two colliders";
+  ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
+  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "a punch costs 5 on each of Nova's two colliders";
 
   game.player().getComponent<HealthManager>()->currentHealth = 0;
   ani->setInt("Attacks", 0);

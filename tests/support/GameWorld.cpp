@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/physics/Body.h"
+#include "src/player/HealthManager.h"
 
 namespace wf::test {
 
@@ -28,6 +30,21 @@ GameObject& GameWorld::player() {
   GameObject* p = world.find("Player");
   if (!p) throw std::runtime_error("the scene has no active Player");
   return *p;
+}
+
+void GameWorld::putPlayer(Vec2 at) {
+  player().setPosition(at);
+  player().getComponent<Body>()->setVelocity({0, 0});
+}
+
+int GameWorld::playerHealth() { return player().getComponent<HealthManager>()->currentHealth; }
+
+float GameWorld::until(const std::function<bool()>& done, float limit) {
+  for (int f = 0; f < int(limit * 60); ++f) {
+    if (done()) return float(f) / 60.f;
+    frames(1);
+  }
+  return -1;
 }
 
 }  // namespace wf::test

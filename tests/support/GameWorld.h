@@ -1,6 +1,7 @@
 #pragma once
 // A fresh run of the engine, wired as the game wires it, on an in-memory
 // store, for tests of game components in a level.
+#include <functional>
 #include <string>
 
 #include "engine/input/Input.h"
@@ -24,6 +25,12 @@ class GameWorld {
   void tap(Key key);
   GameObject* find(const std::string& name) { return world.find(name); }
   GameObject& player();
+  // Puts the player here, at rest.
+  void putPlayer(Vec2 at);
+  int playerHealth();
+  // Runs frames until `done` holds, for at most `limit` seconds; the seconds
+  // it took, or -1 when it never held.
+  float until(const std::function<bool()>& done, float limit);
 
   MemoryPrefs prefs;
   Engine engine;
