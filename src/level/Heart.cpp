@@ -28,8 +28,7 @@ void Heart::update() {
 }
 
 void Heart::onTriggerEnter(Collider& other) {
-  if (eh || IsDead || !other.gameObject().compareTag("Player")) return;
-  if (taken_) return;
+  if (eh || IsDead || taken_ || !other.gameObject().compareTag("Player")) return;
   taken_ = true;
   GameObject* pickup = gameObject().parent() ? gameObject().parent() : &gameObject();
   Library::setHeart(Library::heart() + 1);
