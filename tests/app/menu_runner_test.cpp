@@ -1,11 +1,12 @@
 // The game's first scene, the menu, driven from the command line.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "support/GameDump.h"
 #include "support/RunGame.h"
-#include "support/TempDir.h"
 
 namespace wf::test {
 namespace {
@@ -15,11 +16,17 @@ class MenuRun : public ::testing::Test {
   // Runs the game headless from its start scene with these clicks; the dump at the end.
   nlohmann::json run(const std::string& clicks, int frames, const std::string& extra = "") {
     auto input = dir.write("menu.input", clicks);
-    auto dump = dir.path() / "out.json";
-    GameRun r = runGame("--headless --frames " + std::to_string(frames) + " --input '" + input.string() + "' --dump '" +
-                        dump.string() + "' " + extra);
-    EXPECT_EQ(r.code, 0) << r.output;
-    std::ifstream in(dump);
+    return runDumped("--frames " + std::to_string(frames) + " --input '" + input.string() + "' " + extra, dir);
+  }
+  // The same in the window (SDL's dummy driver under CTest), with a store file of its own.
+  GameRun runInWindow(const std::string& clicks, int frames) {
+    auto input = dir.write("window.input", clicks);
+    return runGame("--frames " + std::to_string(frames) + " --prefs '" + (dir.path() / "prefs.db").string() +
+                   "' --input '" + input.string() + "' --dump '" + windowDump().string() + "'");
+  }
+  std::filesystem::path windowDump() const { return dir.path() / "window.json"; }
+  nlohmann::json readWindowDump() const {
+    std::ifstream in(windowDump());
     return nlohmann::json::parse(in);
   }
   // How often the menu scene began: its music starts with it.
@@ -66,13 +73,9 @@ TEST_F(MenuRun, AcceptingTheExitQuestionEndsTheRun) {
 
 // In the window (SDL's dummy driver under CTest) the accepted question closes it.
 TEST_F(MenuRun, InTheWindowAcceptingTheExitQuestionClosesIt) {
-  auto input = dir.write("quit.input", "1 click Exit\n2 click Accept\n");
-  auto dump = dir.path() / "out.json";
-  GameRun r = runGame("--frames 1000000 --prefs '" + (dir.path() / "prefs.db").string() + "' --input '" + input.string() +
-                      "' --dump '" + dump.string() + "'");
+  GameRun r = runInWindow("1 click Exit\n2 click Accept\n", 1000000);
   ASSERT_EQ(r.code, 0) << r.output;
-  std::ifstream in(dump);
-  EXPECT_LT(nlohmann::json::parse(in)["frame"].get<int>(), 1000000);
+  EXPECT_LT(readWindowDump()["frame"].get<int>(), 1000000);
 }
 
 TEST_F(MenuRun, ThePauseMenusExitComesBackToTheMenu) {
@@ -84,13 +87,9 @@ TEST_F(MenuRun, ThePauseMenusExitComesBackToTheMenu) {
 
 // The same way in the window (SDL's dummy driver under CTest), which plays the same frames.
 TEST_F(MenuRun, InTheWindowTheMenuLeadsIntoALevelAndBack) {
-  auto input = dir.write("round.input", "1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n");
-  auto dump = dir.path() / "out.json";
-  GameRun r = runGame("--frames 160 --prefs '" + (dir.path() / "prefs.db").string() + "' --input '" + input.string() +
-                      "' --dump '" + dump.string() + "'");
+  GameRun r = runInWindow("1 click Play\n40 click Button1\n120 tap Escape\n130 click Exit\n", 160);
   ASSERT_EQ(r.code, 0) << r.output;
-  std::ifstream in(dump);
-  auto j = nlohmann::json::parse(in);
+  auto j = readWindowDump();
   EXPECT_EQ(j["frame"], 160);
   EXPECT_EQ(j["scene"]["name"], "Main Scene");
   EXPECT_EQ(menuStarts(j), 2) << "the menu, then level1, then the menu again";
