@@ -1,6 +1,6 @@
-// Templates: loaded through the template folder and spawned into a world.
-#include "engine/physics/PhysicsSystem.h"
-#include "engine/scene/World.h"
+// Templates: loaded through the template folder and spawned into a run.
+#include "engine/platform/Engine.h"
+#include "engine/scene/Template.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -8,14 +8,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)once;
   wf::fuzz::writeInput("templates/Fuzzed.json", data, size);
   wf::Templates::clear();
-  wf::World world;
-  wf::PhysicsSystem physics;
-  world.addSystem(&physics);
+  wf::Engine engine;
   try {
-    world.spawn("Fuzzed", {0, 0}, 0);
-    world.tick(1.f / 60);
+    engine.world.spawn("Fuzzed", {0, 0}, 0);
+    engine.frame(1.f / 60);
   } catch (const wf::LoadError&) {
   }
-  world.unloadAll();
   return 0;
 }
