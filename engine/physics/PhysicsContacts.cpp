@@ -161,6 +161,11 @@ void PhysicsSystem::endPairsOf(Collider& c) {
   if (depth_ == 0) deliverQueuedExits();
 }
 
+void PhysicsSystem::removalsDone(World&) {
+  --depth_;
+  if (depth_ == 0) deliverQueuedExits();
+}
+
 void PhysicsSystem::deliverQueuedExits() {
   if (depth_ == 0 && exitQueue_.empty()) {
     pairs_.erase(std::remove_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.alive; }), pairs_.end());

@@ -10,8 +10,9 @@
 // step are rebuilt, Box2D steps, frozen axes are put back, objects follow their
 // bodies, and then the trigger and contact calls go out: ends first, then
 // begins, then stays, each in the order the colliders were first simulated.
-// An overlap that ends because a collider is disabled, its object deactivated
-// or removed reports its end at once.
+// An overlap that ends because a collider is disabled or its object
+// deactivated reports its end at once; one that ends because its object is
+// removed, once the frame's removals are done.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,6 +44,9 @@ class PhysicsSystem : public System {
 
   void physicsStep(World& world, float dt) override;
   void sceneUnloaded(World& world) override;
+  // Ends of overlaps found while objects are being removed go out after the removals.
+  void removalsStarting(World&) override { ++depth_; }
+  void removalsDone(World&) override;
 
   Vec2 gravity() const;
   void setGravity(Vec2 gravity);

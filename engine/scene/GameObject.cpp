@@ -52,6 +52,7 @@ Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
+  world_->refuseUnderRemoval(parent, "cannot move \"" + name_ + "\"");
   Vec2 pos = position();
   float rot = rotation();
   Vec2 scale = lossyScale();
@@ -95,6 +96,9 @@ Component* GameObject::addComponent(const ComponentType& type) {
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType* type) {
+  if (removing_)
+    throw std::logic_error("cannot add " + (type ? type->name : std::string("a component")) + " to \"" + path() +
+                           "\" while it is being removed");
   Component* raw = c.get();
   raw->object_ = this;
   raw->type_ = type;

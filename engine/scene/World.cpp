@@ -41,7 +41,13 @@ void World::makeCurrent() {
 
 // ---------------------------------------------------------------- objects
 
+void World::refuseUnderRemoval(const GameObject* parent, const std::string& what) const {
+  if (parent && parent->removing_)
+    throw std::logic_error(what + " under \"" + parent->path() + "\" while it is being removed");
+}
+
 GameObject* World::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
+  refuseUnderRemoval(parent, "cannot put \"" + object->name() + "\"");
   GameObject* raw = object.get();
   raw->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(raw);
@@ -334,6 +340,7 @@ void World::runPhysicsStep(float dt) {
 
 void World::runRemovals() {
   bool any = false;
+  for (System* s : systems_) s->removalsStarting(*this);
   std::vector<Ref<Component>> components;
   components.swap(componentRemovals_);
   for (auto& c : components)
@@ -350,7 +357,10 @@ void World::runRemovals() {
       ++i;
     }
   }
+  // Calls that removals set off (ends of overlaps) reach the others now, before anything is freed.
+  for (System* s : systems_) s->removalsDone(*this);
   if (any || listsDirty_) compactLists();
+  if (removalError_) std::rethrow_exception(std::exchange(removalError_, nullptr));
 }
 
 void World::removeNow(GameObject& o) {
@@ -363,17 +373,30 @@ void World::removeNow(GameObject& o) {
   };
   walk(&o);
   for (GameObject* g : subtree) g->removing_ = true;
+  // A callback that fails (one refused below, say) does not stop the removal
+  // half way; the first failure goes on once the removal is whole.
+  auto guarded = [&](auto&& call) {
+    try {
+      call();
+    } catch (...) {
+      if (!removalError_) removalError_ = std::current_exception();
+    }
+  };
+  // Index loops: the objects refuse new children and components, but a
+  // callback may still reach for the list.
   for (GameObject* g : subtree) {
-    for (const auto& c : g->components_) {
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
       if (c->live_) {
         c->live_ = false;
-        c->onDisable();
+        guarded([&] { c->onDisable(); });
       }
     }
   }
   for (GameObject* g : subtree) {
-    for (const auto& c : g->components_) {
-      if (c->awoken_ && !c->removed_) c->onDestroy();
+    for (size_t i = 0; i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
+      if (c->awoken_ && !c->removed_) guarded([&] { c->onDestroy(); });
       c->removed_ = true;
       scheduler_.stopRoutinesOf(*c);
       scheduler_.cancelInvoke(*c, nullptr);
@@ -476,7 +499,10 @@ void World::loadSceneNow(const std::string& nameOrPath) {
 
 void World::unloadAll() {
   std::vector<GameObject*> roots = roots_;
+  for (System* s : systems_) s->removalsStarting(*this);
   for (GameObject* r : roots) removeNow(*r);
+  for (System* s : systems_) s->removalsDone(*this);
+  removalError_ = nullptr;  // the scene is gone; what failed on the way out does not matter to the next
   removals_.clear();
   scheduler_.clear();
   compactLists();

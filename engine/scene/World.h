@@ -3,6 +3,7 @@
 // scene loads and the per-frame order.
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -43,6 +44,9 @@ class System {
   virtual void endFrame(World&) {}
   virtual void draw(World&) {}
   virtual void objectRemoved(GameObject&) {}
+  // Around each pass of removals: calls the removals set off wait for the end of the pass.
+  virtual void removalsStarting(World&) {}
+  virtual void removalsDone(World&) {}
   virtual void sceneUnloaded(World&) {}
   virtual void dump(nlohmann::json&) const {}
   // Writes a PNG of the last frame; false when this system does not draw.
@@ -137,6 +141,8 @@ class World {
     std::string file;
   };
   GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
+  // Nothing may join an object that is being removed: it would outlive its parent.
+  void refuseUnderRemoval(const GameObject* parent, const std::string& what) const;
   GameObject* build(const ObjectDesc& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                     const std::string& name);
   void refreshActive(GameObject& object, bool parentActive);
@@ -170,7 +176,7 @@ class World {
   SceneInfo scene_;
   std::optional<std::string> pendingScene_;
   std::optional<std::string> failedLoad_;
-  bool inRemovals_ = false;
+  std::exception_ptr removalError_;
 
   friend class GameObject;
 };

@@ -6,10 +6,10 @@
 
 namespace wf::test {
 
-GameRun runGame(const std::string& args) {
+GameRun runGame(const std::string& args, const std::string& wrapper) {
   const char* exe = std::getenv("WF_EXE");
   if (!exe) return {-1, "WF_EXE is not set"};
-  std::string command = std::string("'") + exe + "' " + args + " 2>&1";
+  std::string command = wrapper + (wrapper.empty() ? "'" : " '") + exe + "' " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return {-1, "cannot start " + command};
   GameRun run;

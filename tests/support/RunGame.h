@@ -9,6 +9,7 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-GameRun runGame(const std::string& args);
+// `wrapper` goes before the executable (xvfb-run, env ...).
+GameRun runGame(const std::string& args, const std::string& wrapper = "");
 
 }  // namespace wf::test

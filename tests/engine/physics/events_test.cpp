@@ -196,3 +196,38 @@ TEST_F(Events, TheCollisionMatrixKeepsLayersApartInContactsAndOverlaps) {
 
 }  // namespace
 }  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// Hears the end of its own object's life, to see when others hear of it.
+class LastWords : public Component {
+ public:
+  void onDestroy() override { physicsLog().push_back("- " + gameObject().name() + " destroyed"); }
+};
+
+TEST_F(Events, EndsOfOverlapsWithRemovedObjectsComeAfterTheRemovalsOfTheFrame) {
+  Sim sim;
+  GameObject* ball = sim.object("Ball", {0, 0});
+  Sim::circle(ball, 0.25f);
+  Sim::body(ball)->setGravityScale(0);
+  ball->addComponent<Recorder>();
+  GameObject* zone = sim.object("Zone", {0, 0});
+  Sim::box(zone, {2, 2}, true);
+  zone->addComponent<Recorder>();
+  zone->addComponent<LastWords>();
+  GameObject* other = sim.object("Other", {10, 0});
+  other->addComponent<LastWords>();
+  sim.steps(3);
+  physicsLog().clear();
+  sim.world.destroy(zone);
+  sim.world.destroy(other);  // removed in the same pass, after the zone
+  sim.world.tick(1.f / 60);
+  std::vector<std::string> calls;
+  for (const auto& e : physicsLog()) calls.push_back(e.substr(e.find(' ') + 1));
+  EXPECT_THAT(calls, ElementsAre("Zone destroyed", "Other destroyed", "Ball exit Zone"));
+  EXPECT_EQ(sim.physics.pairCount(), 0u);
+}
+
+}  // namespace
+}  // namespace wf::test

@@ -229,8 +229,10 @@ TEST(HttpNotice, LeavingWhileFetchingStopsTheTransfer) {
   auto source = std::make_unique<CurlNoticeSource>(server.url("/n.txt"), CurlNoticeSource::Options{60000, 1024});
   source->start();
   while (server.requests() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  source.reset();  // must not wait for the minute-long time-out
-  SUCCEED();
+  auto before = std::chrono::steady_clock::now();
+  source.reset();
+  // Far below the minute-long time-out, however loaded the machine.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(15));
 }
 
 TEST(FixedNotice, GivesItsTextAfterStart) {

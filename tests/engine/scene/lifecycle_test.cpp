@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -357,6 +359,67 @@ TEST_F(LifeCycle, ObjectsLaterInASceneAreFoundWhileTheSceneWakes) {
       {"name": "late"}]})");
   world.loadSceneNow(scene.string());
   EXPECT_TRUE(world.find("first")->getComponent<Finder>()->found);
+}
+
+}  // namespace
+}  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// What a dying object's callbacks may not do, and what they may.
+class Reacher : public Component {
+ public:
+  std::function<void(Reacher&)> whenDisabled, whenDestroyed;
+  void onDisable() override {
+    if (whenDisabled) whenDisabled(*this);
+  }
+  void onDestroy() override {
+    if (whenDestroyed) whenDestroyed(*this);
+  }
+};
+
+TEST_F(LifeCycle, ADyingObjectRefusesNewChildrenAndComponentsAndStillGoesWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(Reacher&)> disable, destroy;
+    const char* message;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"a child made in its disable call",
+            [](Reacher& r) { r.world().createObject("Spark", &r.gameObject()); }, nullptr, "\"Spark\" under \"Dying\""},
+           {"an object moved under it", [](Reacher& r) { r.world().find("Bystander")->setParent(&r.gameObject()); },
+            nullptr, "\"Bystander\" under \"Dying\""},
+           {"a component added in its destroy call", nullptr,
+            [](Reacher& r) { r.gameObject().addComponent<Probe>(); }, "to \"Dying\""},
+       }) {
+    SCOPED_TRACE(c.what);
+    probeLog().clear();
+    World run;
+    GameObject* dying = run.createObject("Dying");
+    auto* reacher = dying->addComponent<Reacher>();
+    reacher->whenDisabled = c.disable;
+    reacher->whenDestroyed = c.destroy;
+    dying->addComponent<Probe>();  // after the reacher: its calls come after the refused one
+    GameObject* bystander = run.createObject("Bystander");
+    run.tick(kFrame);
+    run.destroy(dying);
+    try {
+      run.tick(kFrame);
+      ADD_FAILURE() << "not refused";
+    } catch (const std::logic_error& e) {
+      EXPECT_THAT(e.what(), testing::HasSubstr(c.message));
+      EXPECT_THAT(e.what(), testing::HasSubstr("being removed"));
+    }
+    // The removal went through whole; the next frames run on what is left.
+    EXPECT_EQ(run.find("Dying"), nullptr);
+    EXPECT_THAT(callsOf("Dying"), testing::IsSupersetOf({"disable", "destroy"}));
+    EXPECT_EQ(run.find("Bystander"), bystander);
+    EXPECT_EQ(bystander->parent(), nullptr);
+    EXPECT_EQ(run.find("Spark"), nullptr);
+    run.tick(kFrame);
+    EXPECT_EQ(bystander->position(), (Vec2{0, 0}));
+  }
 }
 
 }  // namespace
