@@ -52,7 +52,7 @@ Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
 
 void GameObject::setParent(GameObject* parent, bool keepWorld) {
   if (parent == parent_ || parent == this || (parent && parent->isChildOf(this))) return;
-  world_->refuseUnderRemoval(parent, "cannot move \"" + name_ + "\"");
+  world_->refuseUnderRemoval(parent, "move", name_);
   Vec2 pos = position();
   float rot = rotation();
   Vec2 scale = lossyScale();

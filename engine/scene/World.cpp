@@ -41,13 +41,14 @@ void World::makeCurrent() {
 
 // ---------------------------------------------------------------- objects
 
-void World::refuseUnderRemoval(const GameObject* parent, const std::string& what) const {
+void World::refuseUnderRemoval(const GameObject* parent, const char* verb, const std::string& name) const {
   if (parent && parent->removing_)
-    throw std::logic_error(what + " under \"" + parent->path() + "\" while it is being removed");
+    throw std::logic_error(std::string("cannot ") + verb + " \"" + name + "\" under \"" + parent->path() +
+                           "\" while it is being removed");
 }
 
 GameObject* World::adopt(std::unique_ptr<GameObject> object, GameObject* parent) {
-  refuseUnderRemoval(parent, "cannot put \"" + object->name() + "\"");
+  refuseUnderRemoval(parent, "put", object->name());
   GameObject* raw = object.get();
   raw->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(raw);

@@ -142,7 +142,7 @@ class World {
   };
   GameObject* adopt(std::unique_ptr<GameObject> object, GameObject* parent);
   // Nothing may join an object that is being removed: it would outlive its parent.
-  void refuseUnderRemoval(const GameObject* parent, const std::string& what) const;
+  void refuseUnderRemoval(const GameObject* parent, const char* verb, const std::string& name) const;
   GameObject* build(const ObjectDesc& desc, GameObject* parent, GameObject* refRoot, BuildState& state,
                     const std::string& name);
   void refreshActive(GameObject& object, bool parentActive);
