@@ -48,8 +48,7 @@ Routine verdanEA4::Flight() {
 
 void verdanEA4::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
-  // The player has more than one collider: a new contact is the first of them.
-  if (playerTouches_++ > 0) return;
+  if (!playerTouches_.enter(other)) return;
   if (Player)
     if (auto* health = Player->getComponent<HealthManager>())
       health->MinusHealth(10, gameObject().lossyScale().x, {0, 0}, 5, nullptr, true);
@@ -61,7 +60,7 @@ void verdanEA4::onTriggerEnter(Collider& other) {
 }
 
 void verdanEA4::onTriggerExit(Collider& other) {
-  if (other.gameObject().compareTag("Player") && playerTouches_ > 0) --playerTouches_;
+  if (other.gameObject().compareTag("Player")) playerTouches_.exit(other);
 }
 
 void verdanEA4::ObjDestroy() {

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Component.h"
+#include "src/core/PerObject.h"
 
 namespace wf {
 
@@ -34,7 +35,7 @@ class verdanEA4 : public Component {
  private:
   Routine Flight();
   void show(const Sprite& sprite);
-  int playerTouches_ = 0;  // colliders of the player overlapping now
+  Touches playerTouches_;
   bool leaving_ = false;   // removal asked for
 };
 

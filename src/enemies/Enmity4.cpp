@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
+#include "src/core/PerObject.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
 #include "src/player/HealthManager.h"
@@ -160,7 +161,7 @@ void Enmity4::hitPlayer(float reach, int damage, Vec2 offset) {
   // Our figures stand on their feet: the line runs at the height of the body's middle.
   Vec2 from = gameObject().position();
   if (auto* box = getComponent<BoxCollider>()) from.y += box->offset().y;
-  for (const RaycastHit& hit : Physics::raycastAll(from, {s, 0}, reach)) {
+  for (const RaycastHit& hit : nearestHitPerObject(Physics::raycastAll(from, {s, 0}, reach))) {
     if (!hit.collider->gameObject().compareTag("Player")) continue;
     if (auto* health = hit.collider->gameObject().getComponent<HealthManager>())
       health->MinusHealth(damage, s, offset, 5, nullptr, true);

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
+#include "src/core/PerObject.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
@@ -50,14 +51,10 @@ void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, 
     center = Attack ? Attack->position() : self.position();
     height = 0.2f;
   }
-  std::vector<RaycastHit> hits = Physics::boxCastAll(center, {1, height}, 0, {facing, 0}, distance, LayerMask::everything());
-  GameObject* previous = nullptr;
+  auto hits = nearestHitPerObject(Physics::boxCastAll(center, {1, height}, 0, {facing, 0}, distance, LayerMask::everything()));
   for (const RaycastHit& hit : hits) {
-    GameObject& target = hit.collider->gameObject();
-    if (!IsEnemyTag(target.tag())) continue;
-    if (&target == previous) continue;
+    if (!IsEnemyTag(hit.collider->gameObject().tag())) continue;
     HandledMinus(&hit, *hit.collider, Minus);
-    previous = &target;
     if (CastSingle) break;
   }
 }

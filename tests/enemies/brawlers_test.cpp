@@ -255,8 +255,8 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
     EXPECT_TRUE(game.world.find("BruteBlast(Clone)"));
     EXPECT_TRUE(played("brute_blast"));
     if (!onTheLedge) {
-      // Each of the player's colliders on the line takes the blast: Nova has two.
-      EXPECT_EQ(game.playerHealth(), 1000 - 2 * 30);
+      // Nova's body and trigger area both lie on the line: the blast costs 30 once.
+      EXPECT_EQ(game.playerHealth(), 1000 - 30);
       EXPECT_TRUE(b->jobAttack3);
       ASSERT_GT(game.until([&] { return b->useSpeed; }, 1.2f), 0);
       game.frames(1);
@@ -264,7 +264,7 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
       EXPECT_EQ(ani->currentState(), "Charge");
       game.seconds(0.7f);
       EXPECT_EQ(b->DefSpeed, b->RDSpeed) << "the charge lasts 0.6 s";
-      EXPECT_LE(game.playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
+      EXPECT_LE(game.playerHealth(), 1000 - 30 - 40) << "the charge's hit costs 40";
     } else {
       EXPECT_EQ(game.playerHealth(), 1000);
       EXPECT_FALSE(b->jobAttack3);
@@ -295,7 +295,9 @@ TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   ASSERT_GT(game.until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
   EXPECT_EQ(vx(), 0);
   ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
-  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "a punch costs 5 on each of Nova's two colliders";
+  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "a punch costs 5 once, though Nova has two colliders";
+  game.seconds(0.2f);
+  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "one punch, one cost";
 
   game.player().getComponent<HealthManager>()->currentHealth = 0;
   ani->setInt("Attacks", 0);
