@@ -171,6 +171,33 @@ def tile_choice(kind_at, x, y):
     return None
 
 
+def pit_art(kind_at, width, height):
+    """The pits' own art, cell -> sprite: a dark void in the gap above every death
+    zone, as far up as ground stands on both sides, so that a pit no longer shows
+    the hills behind it, and spikes at its bottom."""
+    def walled(x, y):
+        def side(step):
+            k = x + step
+            while kind_at(k, y) in ("empty", "deadzone"):
+                k += step
+            return kind_at(k, y) in ("ground", "outside")
+        return side(-1) and side(1)
+
+    art = {}
+    for x in range(width):
+        for y in range(height):
+            if kind_at(x, y) != "deadzone":
+                continue
+            art[(x, y)] = "pit"
+            up = y - 1
+            while up >= 0 and kind_at(x, up) == "empty" and walled(x, up):
+                art[(x, up)] = "pit"
+                up -= 1
+            # The spikes stand just above the zone's cell, which the view barely shows.
+            art[(x, y - 1) if (x, y - 1) in art else (x, y)] = "pit_spikes"
+    return art
+
+
 def greedy_rects(cells):
     """Covers a set of (x, y) cells with rectangles (x, y, w, h): the widest run
     from each free cell, grown downwards while the rows below hold it."""
@@ -239,6 +266,12 @@ def build_map(layout_path, out_path, tiles_dir=None):
                     data[layer][y * width + x] = gid[sprite]
                     break
 
+    data["hazards"] = [0] * (width * height)
+    for (x, y), sprite in pit_art(kind_at, width, height).items():
+        if sprite not in gid:
+            raise LayoutError(f"{layout_path}: no tile image '{sprite}' in {tiles_dir} for the pits")
+        data["hazards"][y * width + x] = gid[sprite]
+
     layers = []
     next_id = [1]
 
@@ -251,6 +284,8 @@ def build_map(layout_path, out_path, tiles_dir=None):
         next_id[0] += 1
         layers.append(layer)
 
+    if any(data["hazards"]):
+        tile_layer("hazards", [prop("sortingLayer", "string", "Default"), prop("order", "int", -2)])
     tile_layer("decor", [prop("sortingLayer", "string", "Default"), prop("order", "int", -1)])
     tile_layer("ground", [prop("collider", "string", "Ground"), prop("tag", "string", "Ground")])
     tile_layer("platforms", [prop("collider", "string", "Ground"), prop("tag", "string", "Ground")])
