@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -26,7 +27,35 @@ bool plainName(const std::string& name) {
 
 std::uint32_t le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24); }
 std::uint16_t le16(const unsigned char* p) { return std::uint16_t(p[0] | (p[1] << 8)); }
+std::uint64_t le64(const unsigned char* p) { return le32(p) | (std::uint64_t(le32(p + 4)) << 32); }
 }  // namespace
+
+bool readOggInfo(const std::filesystem::path& file, ClipData& out, std::string& problem) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) { problem = "cannot open " + file.string(); return false; }
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  // The first page holds the identification header: "\x01vorbis", version, channels, rate.
+  if (bytes.size() < 28 + 1 + 16 || bytes.compare(0, 4, "OggS") != 0) {
+    problem = file.string() + " is not an Ogg file";
+    return false;
+  }
+  size_t header = 27 + b[26];  // past the page header and its segment table
+  if (header + 16 > bytes.size() || bytes.compare(header, 7, "\x01vorbis") != 0) {
+    problem = file.string() + " is not Ogg Vorbis";
+    return false;
+  }
+  out.channels = b[header + 11];
+  out.sampleRate = int(le32(b + header + 12));
+  // The last page's granule position is the number of samples in the stream.
+  size_t last = bytes.rfind("OggS");
+  if (out.channels <= 0 || out.sampleRate <= 0 || last == std::string::npos || last + 14 > bytes.size()) {
+    problem = file.string() + " has no readable sound data";
+    return false;
+  }
+  out.length = float(double(le64(b + last + 6)) / out.sampleRate);
+  return true;
+}
 
 bool readWavInfo(const std::filesystem::path& file, ClipData& out, std::string& problem) {
   std::ifstream in(file, std::ios::binary);
@@ -69,13 +98,16 @@ const ClipData* AudioClips::find(const std::string& name, std::string* problem) 
   std::string why;
   if (!plainName(name)) {
     why = "\"" + name + "\" is not a clip name (letters, digits, _ and - only)";
-  } else if (!Assets::exists("sounds/" + name + ".wav")) {
-    why = "no sound clip \"" + name + "\" (sounds/" + name + ".wav is not among the assets)";
+  } else if (!Assets::exists("sounds/" + name + ".ogg") && !Assets::exists("sounds/" + name + ".wav")) {
+    why = "no sound clip \"" + name + "\" (neither sounds/" + name + ".ogg nor .wav is among the assets)";
   } else {
     auto data = std::make_unique<ClipData>();
     data->name = name;
-    data->file = Assets::path("sounds/" + name + ".wav");
-    if (readWavInfo(data->file, *data, why)) return c.emplace(name, std::move(data)).first->second.get();
+    // The build ships Ogg Vorbis; a WAV (a test's own clip) plays as well.
+    bool ogg = Assets::exists("sounds/" + name + ".ogg");
+    data->file = Assets::path("sounds/" + name + (ogg ? ".ogg" : ".wav"));
+    if (ogg ? readOggInfo(data->file, *data, why) : readWavInfo(data->file, *data, why))
+      return c.emplace(name, std::move(data)).first->second.get();
   }
   if (problem) *problem = why;
   return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Sound clips by name: sounds/<name>.wav among the assets (the build makes
-// them). A field of this type names a clip; a missing clip fails the load.
+// Sound clips by name: sounds/<name>.ogg (what the build makes) or
+// sounds/<name>.wav among the assets. A field of this type names a clip; a missing clip fails the load.
 #include <filesystem>
 #include <string>
 
@@ -20,7 +20,7 @@ class AudioClip {
  public:
   AudioClip() = default;
   explicit AudioClip(const ClipData* data) : data_(data) {}
-  // Throws FieldError when there is no such clip or the file is not a WAV.
+  // Throws FieldError when there is no such clip or its file cannot be read.
   static AudioClip named(const std::string& name);
 
   const ClipData* data() const { return data_; }
@@ -42,6 +42,8 @@ class AudioClips {
 
 // Reads the header of a PCM WAV file; false with `problem` set when it isn't one.
 bool readWavInfo(const std::filesystem::path& file, ClipData& out, std::string& problem);
+// The same for an Ogg Vorbis file (its length from the last page's sample count).
+bool readOggInfo(const std::filesystem::path& file, ClipData& out, std::string& problem);
 
 template <>
 struct FieldCodec<AudioClip> {

@@ -45,6 +45,7 @@ struct TestClips {
     writeWav(dir.path() / "sounds/t_short.wav", 0.1f);  // six frames
     writeWav(dir.path() / "sounds/t_long.wav", 2.0f);
     dir.write("sounds/t_broken.wav", "not a wav");
+    dir.write("sounds/t_broken_ogg.ogg", "OggS and nothing after it");
     Assets::addRoot(dir.path());
   }
   TempDir dir;
@@ -86,7 +87,7 @@ TEST_F(Sound, ClipsComeByNameAndABadOneFailsTheLoad) {
 
   struct Case { const char* clip; const char* says; };
   for (const Case& c : {Case{"nope", "no sound clip \"nope\""}, Case{"../sounds/t_short", "not a clip name"},
-                        Case{"t_broken", "is not a WAV file"}}) {
+                        Case{"t_broken", "is not a WAV file"}, Case{"t_broken_ogg", "is not an Ogg file"}}) {
     auto bad = dir.write("bad.json", std::string(R"({"objects": [{"name": "Box", "components": [
         {"type": "AudioSource", "clip": ")") + c.clip + R"("}]}]})");
     try {
@@ -100,6 +101,23 @@ TEST_F(Sound, ClipsComeByNameAndABadOneFailsTheLoad) {
       EXPECT_THAT(e.what(), HasSubstr("\"clip\""));
     }
   }
+}
+
+// The build ships its clips as Ogg Vorbis: each reads with its rate and length.
+TEST(ShippedClips, EveryOggReadsWithItsLength) {
+  int read = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(WF_GENERATED_ASSETS) / "sounds")) {
+    if (e.path().extension() != ".ogg") continue;
+    SCOPED_TRACE(e.path().string());
+    ClipData d;
+    std::string problem;
+    ASSERT_TRUE(readOggInfo(e.path(), d, problem)) << problem;
+    EXPECT_EQ(d.sampleRate, 44100);
+    EXPECT_GT(d.length, 0.01f);
+    EXPECT_LT(d.length, 120.f);
+    ++read;
+  }
+  EXPECT_GT(read, 0);
 }
 
 TEST_F(Sound, ANewClipOnABusyChannelReplacesTheOldOneAndLeavesTheOthers) {
