@@ -5,8 +5,10 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/ui/UIText.h"
+#include "src/ads/Shared.h"
 #include "src/core/Library.h"
 #include "src/player/Controller.h"
+#include "src/ui/Store.h"
 
 namespace wf {
 
@@ -20,8 +22,10 @@ void ADS::awake() {
   platform.interstitials().initialize(platform.app().adAppId);
   platform.rewarded().requestRewarded(platform.app().rewardedAdUnitId);
   RequestInterstitial();
-  if (IsMainScene)
+  if (IsMainScene) {
     if (GameObject* info = world().find("InfoADS")) InfoADS = info->getComponent<UIText>();
+    if (GameObject* share = world().find("Shared")) shared = share->getComponent<Shared>();
+  }
 }
 
 void ADS::start() {
@@ -63,6 +67,7 @@ void ADS::HandleADResult(RewardResult result) {
 void ADS::FinishedADS() {
   if (IsRewardCoins) {
     Library::SetCoins(kCoinReward);
+    if (shared && shared->store) shared->store->Buy();
     ShowInfoADS("You get 400 coins !");
     SetTimeShowADS(kCoinWait);
     stopRoutine(countTime_);

@@ -10,6 +10,7 @@
 namespace wf {
 
 class Controller;
+class Shared;
 class UIText;
 
 class ADS : public Component {
@@ -24,6 +25,7 @@ class ADS : public Component {
   Ref<GameObject> Player;
   Ref<Controller> ctl;
   Ref<UIText> InfoADS;
+  Ref<Shared> shared;  // its store is refreshed after the coin reward
 
   void awake() override;
   void start() override;
