@@ -4,6 +4,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/ScriptedAds.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "player/TestLevel.h"
 #include "src/ads/ADS.h"
@@ -320,6 +321,24 @@ TEST_F(Ads, OnlyWebLinksOfANoticeAreOpened) {
   warning.IsAccept = true;
   warning.ClosePage();
   EXPECT_TRUE(urls->opened.empty());
+}
+
+TEST_F(Ads, TheMenuScenesShareAndCoinButtonsPay) {
+  game.prefs.setInt("Coins", 0);
+  game.world.loadSceneNow(std::string(WF_SOURCE_ASSETS) + "/scenes/Main Scene.json");
+  frames(2);
+  object("/Canvas/Main Menu/Free Coins").getComponent<UIButton>()->click();
+  frames(2);
+  EXPECT_EQ(Library::GetCoins(), 400);
+  EXPECT_EQ(text("/Canvas/InfoADS"), "You get 400 coins !");
+  object("/Canvas/Main Menu/Free Coins").getComponent<UIButton>()->click();
+  frames(2);
+  EXPECT_EQ(text("/Canvas/InfoADS"), "You need to wait 60 seconds to get additional 1 again !");
+  object("/Canvas/Main Menu/Shared").getComponent<UIButton>()->click();
+  frames(2);
+  EXPECT_EQ(Library::GetCoins(), 3400);
+  EXPECT_EQ(text("/Canvas/Info Plus"), "You get 3000 coins !");
+  EXPECT_EQ(text("/Canvas/Store/Coins"), "3400$");
 }
 
 }  // namespace

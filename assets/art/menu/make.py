@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the menu scene's SVGs (panel boards, the title ribbon, level buttons
 with their stars and lock, page arrows and dots, the main menu's buttons, the
-message box's buttons, the store's cards and the upgrade panel's
-stars, bars and glow) and atlas.json into this folder. Sizes are for a
+message box's buttons, the store's cards, the upgrade panel's
+stars, bars and glow, and the share and free-coins buttons) and atlas.json into this folder. Sizes are for a
 1920x1080 screen; the background and the title art are in ../logo.
 
 The SVGs are the atlas sources; this script only saves drawing them by hand.
@@ -241,6 +241,23 @@ def upgrade_glow():
          f'<circle cx="{c}" cy="{c}" r="150" fill="none" stroke="#ffffff" stroke-width="8" stroke-opacity="0.7"/>', defs)
 
 
+# ---------------------------------------------------------------- share and free coins
+
+def reward_buttons():
+    """The share button (three linked dots) and the free-coins video button (a coin on a film frame with a play mark)."""
+    links = (f'<path d="M52,78 L100,50 M52,78 L100,106" stroke="{OL}" stroke-width="20" stroke-linecap="round"/>'
+             '<path d="M52,78 L100,50 M52,78 L100,106" stroke="#ffffff" stroke-width="9" stroke-linecap="round"/>'
+             + "".join(f'<circle cx="{x}" cy="{y}" r="17" fill="#ffffff" {R} stroke-width="9"/>'
+                       for x, y in ((52, 78), (100, 50), (100, 106))))
+    round_button("ShareButton", 150, "#8ff0d8", "#107a6a", "#2ec4a8", links)
+    film = (f'<rect x="30" y="44" width="70" height="58" rx="10" fill="#3a2f62" {R} stroke-width="10"/>'
+            + "".join(f'<rect x="{x}" y="{y}" width="9" height="8" rx="2" fill="#fff6dc"/>'
+                      for x in (38, 50, 62, 74) for y in (49, 89))
+            + f'<path d="M56,62 L76,73 L56,84 Z" fill="#ffffff" {R} stroke-width="6"/>'
+            + coin(104, 100, 24))
+    round_button("VideoButton", 150, "#ffb05a", "#e0540a", "#ff7b24", film)
+
+
 def main():
     ATLAS.clear()
     board("Board", 1500, 880)
@@ -258,6 +275,7 @@ def main():
     star_rows()
     bars()
     upgrade_glow()
+    reward_buttons()
     ATLAS.write()
 
 
