@@ -43,6 +43,16 @@ def glint(x, y, k):
     return f'<polygon points="{star_pts(x, y, s, s * 0.3, n=4, rot=0)}" fill="#ffffff" opacity="{f(0.4 + 0.6 * k)}"/>'
 
 
+def lying(name, defs, glow_colours, glow_base, draw, halo=40):
+    """A pickup lying in the level: it bobs over its shadow inside its glow.
+    draw(i, y, k) gives the pickup itself for frame i at height y, glint k."""
+    for i in range(FRAMES):
+        dy, k = bob(i)
+        y = CY + dy
+        body = shadow(i) + f'<circle cx="{CX}" cy="{f(y)}" r="{halo}" fill="url(#gl)"/>' + draw(i, y, k)
+        save(f"{name}_{i + 1}", W, H, body, defs + glow("gl", *glow_colours, glow_base + 0.3 * k))
+
+
 def orbs():
     for c, (col, deep) in enumerate(ORB_COLOURS, start=1):
         for i in range(FRAMES):
@@ -64,68 +74,61 @@ def orbs():
 
 
 def hearts():
-    defs_h = ('<radialGradient id="h" cx="0.62" cy="0.3" r="0.8"><stop offset="0" stop-color="#ff9aa8"/>'
-              '<stop offset="0.5" stop-color="#ef2f4a"/><stop offset="1" stop-color="#a3122c"/></radialGradient>')
-    for i in range(FRAMES):
-        dy, k = bob(i)
-        y = CY + dy
+    defs = ('<radialGradient id="h" cx="0.62" cy="0.3" r="0.8"><stop offset="0" stop-color="#ff9aa8"/>'
+            '<stop offset="0.5" stop-color="#ef2f4a"/><stop offset="1" stop-color="#a3122c"/></radialGradient>')
+
+    def draw(i, y, k):
         beat = 1.0 + (0.08 if i in (1, 2) else 0)
-        body = (shadow(i) + f'<circle cx="{CX}" cy="{f(y)}" r="40" fill="url(#gl)"/>'
-                f'<path d="{heart_path(CX, y + 2, beat)}" fill="url(#h)" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
+        return (f'<path d="{heart_path(CX, y + 2, beat)}" fill="url(#h)" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
                 f'<ellipse cx="{f(CX + 12)}" cy="{f(y - 14)}" rx="6" ry="4" fill="#ffffff" opacity="0.85" '
                 f'transform="rotate(30 {f(CX + 12)} {f(y - 14)})"/>' + glint(CX - 20, y - 20, k))
-        save(f"Heart_{i + 1}", W, H, body, defs_h + glow("gl", "#ff6a80", "#ffffff", 0.3 + 0.3 * k))
+    lying("Heart", defs, ("#ff6a80", "#ffffff"), 0.3, draw)
 
 
 def health():
     """A green vial with a white cross: health."""
     defs = ('<linearGradient id="v" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#1e9a48"/>'
             '<stop offset="0.45" stop-color="#5ff08a"/><stop offset="1" stop-color="#137033"/></linearGradient>')
-    for i in range(FRAMES):
-        dy, k = bob(i)
-        y = CY + dy
-        body = (shadow(i) + f'<circle cx="{CX}" cy="{f(y)}" r="40" fill="url(#gl)"/>'
-                f'<rect x="{CX - 20}" y="{f(y - 22)}" width="40" height="48" rx="12" fill="url(#v)" stroke="{OL}" stroke-width="3.5"/>'
+
+    def draw(i, y, k):
+        return (f'<rect x="{CX - 20}" y="{f(y - 22)}" width="40" height="48" rx="12" fill="url(#v)" stroke="{OL}" stroke-width="3.5"/>'
                 f'<rect x="{CX - 9}" y="{f(y - 34)}" width="18" height="14" rx="3" fill="#c8a070" stroke="{OL}" stroke-width="3"/>'
                 f'<path d="M{CX},{f(y - 8)} v22 M{CX - 11},{f(y + 3)} h22" stroke="#ffffff" stroke-width="7" stroke-linecap="round"/>'
                 f'<rect x="{CX - 15}" y="{f(y - 17)}" width="6" height="30" rx="3" fill="#ffffff" opacity="0.35"/>'
                 + glint(CX + 20, y - 24, k))
-        save(f"Health_{i + 1}", W, H, body, defs + glow("gl", "#4fe07a", "#eaffef", 0.3 + 0.3 * k))
+    lying("Health", defs, ("#4fe07a", "#eaffef"), 0.3, draw)
 
 
 def power():
     """A blue orb with a bolt: power."""
     defs = ('<radialGradient id="o" cx="0.62" cy="0.32" r="0.75"><stop offset="0" stop-color="#ffffff"/>'
             '<stop offset="0.35" stop-color="#7fd0ff"/><stop offset="1" stop-color="#1f5fd8"/></radialGradient>')
-    for i in range(FRAMES):
-        dy, k = bob(i)
-        y = CY + dy
+
+    def draw(i, y, k):
         bolt = (f"M{f(CX + 3)},{f(y - 16)} L{f(CX - 6)},{f(y + 2)} L{f(CX + 1)},{f(y + 2)} L{f(CX - 3)},{f(y + 16)} "
                 f"L{f(CX + 8)},{f(y - 4)} L{f(CX + 1)},{f(y - 4)} Z")
-        body = (shadow(i) + f'<circle cx="{CX}" cy="{f(y)}" r="40" fill="url(#gl)"/>'
-                f'<circle cx="{CX}" cy="{f(y)}" r="25" fill="url(#o)" stroke="{OL}" stroke-width="3.5"/>'
+        return (f'<circle cx="{CX}" cy="{f(y)}" r="25" fill="url(#o)" stroke="{OL}" stroke-width="3.5"/>'
                 f'<path d="{bolt}" fill="#ffffff" stroke="#1f5fd8" stroke-width="1.5" stroke-linejoin="round"/>'
                 f'<ellipse cx="{f(CX + 10)}" cy="{f(y - 12)}" rx="5" ry="3.2" fill="#ffffff" opacity="0.85" '
                 f'transform="rotate(35 {f(CX + 10)} {f(y - 12)})"/>' + glint(CX - 22, y - 18, k))
-        save(f"Power_{i + 1}", W, H, body, defs + glow("gl", "#4fb0ff", "#dff4ff", 0.4 + 0.3 * k))
+    lying("Power", defs, ("#4fb0ff", "#dff4ff"), 0.4, draw)
 
 
 def full_power():
     """A golden star with turning rays: full power."""
     defs = ('<radialGradient id="s" cx="0.6" cy="0.3" r="0.8"><stop offset="0" stop-color="#fff8c8"/>'
             '<stop offset="0.5" stop-color="#ffd23f"/><stop offset="1" stop-color="#e08a10"/></radialGradient>')
-    for i in range(FRAMES):
-        dy, k = bob(i)
-        y = CY + dy
+
+    def draw(i, y, k):
         rays = "".join(
             f'<path d="M{f(CX + math.cos(math.radians(a)) * 31)},{f(y + math.sin(math.radians(a)) * 31)} '
             f'L{f(CX + math.cos(math.radians(a)) * 43)},{f(y + math.sin(math.radians(a)) * 43)}" stroke="#fff3a0" '
             f'stroke-width="4" stroke-linecap="round"/>' for a in range(-54 + i * 12, 306 + i * 12, 72))
-        body = (shadow(i) + f'<circle cx="{CX}" cy="{f(y)}" r="44" fill="url(#gl)"/>' + rays +
+        return (rays +
                 f'<polygon points="{star_pts(CX, y + 2, 30, 13)}" fill="url(#s)" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
                 f'<polygon points="{star_pts(CX, y + 2, 14, 6)}" fill="#fffbe0" opacity="0.55"/>'
                 f'<ellipse cx="{f(CX + 8)}" cy="{f(y - 12)}" rx="4.5" ry="3" fill="#ffffff" transform="rotate(35 {f(CX + 8)} {f(y - 12)})"/>')
-        save(f"FullPower_{i + 1}", W, H, body, defs + glow("gl", "#ffcf3a", "#fffbe0", 0.5 + 0.3 * k))
+    lying("FullPower", defs, ("#ffcf3a", "#fffbe0"), 0.5, draw, halo=44)
 
 
 def sparkle():
