@@ -10,10 +10,10 @@
 
 namespace wf {
 
-Engine::Engine(std::uint32_t seed) {
+Engine::Engine(std::uint32_t seed, const std::filesystem::path& buildList) {
   Random::seed(seed);  // the world's own run, made just now
   registerTiledMaps();
-  auto build = Assets::path("scenes/build.json");
+  auto build = buildList.empty() ? Assets::path("scenes/build.json") : buildList;
   if (std::filesystem::exists(build)) {
     Json j = readJsonFile(build);
     const Json* list = j.is_object() && j.contains("scenes") ? &j["scenes"] : nullptr;
@@ -25,7 +25,7 @@ Engine::Engine(std::uint32_t seed) {
     }
     Json start = j.value("start", Json(""));
     if (!start.is_string()) throw LoadError(build.string() + ", field \"start\": expected a scene name");
-    world.setBuildList(std::move(scenes), Assets::path("scenes"));
+    world.setBuildList(std::move(scenes), build.parent_path());
     startScene_ = start.get<std::string>();
   }
   for (System* s : std::initializer_list<System*>{&input, &physics, &audio, &animation, &render, &ui, &overlay})

@@ -4,6 +4,7 @@
 // test runs is what the game runs. The window, renderer and audio device are
 // the app's; it lends them with setWindowRenderer and setBackend.
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,8 +19,9 @@ namespace wf {
 
 class Engine {
  public:
-  // A fresh run seeded with `seed`, the build list of assets/scenes/build.json and the Tiled map reader.
-  explicit Engine(std::uint32_t seed = 1);
+  // A fresh run seeded with `seed`, the scenes `buildList` names (assets/scenes/build.json, whose
+  // folder holds them) and the Tiled map reader. A build list that is not there leaves the list empty.
+  explicit Engine(std::uint32_t seed = 1, const std::filesystem::path& buildList = {});
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
