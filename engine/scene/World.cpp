@@ -486,14 +486,25 @@ void World::loadSceneNow(const std::string& nameOrPath) {
     name = desc.name;
     index = buildIndexOf(name);
   }
+  // Built beside the running scene, which its paths can't see: a failure here
+  // (a reference to an object lacking its component, say) drops the new tree,
+  // which never woke, and leaves the running scene as it was.
+  std::vector<GameObject*> running = std::exchange(roots_, {});
+  try {
+    BuildState state;
+    state.file = file.string();
+    for (const auto& os : desc.objects) build(os, nullptr, nullptr, state, os.name);
+    for (auto& f : state.fixups) f();
+  } catch (...) {
+    for (GameObject* r : std::vector<GameObject*>(roots_)) removeNow(*r);
+    roots_ = std::move(running);
+    compactLists();
+    throw;
+  }
+  std::vector<GameObject*> roots = std::exchange(roots_, std::move(running));
   unloadAll();
   scene_ = {name, index, file};
-  BuildState state;
-  state.file = file.string();
-  std::vector<GameObject*> roots;
-  for (const auto& os : desc.objects)
-    roots.push_back(build(os, nullptr, nullptr, state, os.name));
-  for (auto& f : state.fixups) f();
+  roots_.insert(roots_.end(), roots.begin(), roots.end());
   for (GameObject* r : roots) markActive(*r, true);
   for (GameObject* r : roots) activeChanged(*r);
 }

@@ -13,7 +13,9 @@
 namespace wf::test {
 namespace {
 
+using ::testing::Contains;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 const std::filesystem::path kBad = std::filesystem::path(WF_TEST_DATA) / "bad";
 
@@ -69,22 +71,30 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"particles_rate_1e9.json", {"ParticleEmitter", "rate"}},
         BadFile{"animator_speed_3e38.json", {"Animator", "speed", "must be from 0 to 1000"}},
         BadFile{"tiled_sprite_100000.json", {"SpriteRenderer", "size"}},
-        BadFile{"map_offset_1e300.json", {"map_offset_1e300.json", "offset"}}),
+        BadFile{"map_offset_1e300.json", {"map_offset_1e300.json", "offset"}},
+        BadFile{"reference_without_component.json", {"\"button\"", "UIButton", "targetGraphic", "no component"}}),
     [](const auto& info) {
       std::string name = std::filesystem::path(info.param.file).stem().string();
       std::erase(name, '-');
       return name;
     });
 
-// A scene asked for during play that fails keeps the one running.
+// A scene asked for during play that fails keeps the one running, whole and
+// untouched, even when it fails only once its objects are being built.
 TEST_F(BadData, AFailedReloadKeepsTheRunningScene) {
   world.loadSceneNow((kBad / "good.json").string());
   ASSERT_NE(world.find("keep"), nullptr);
-  for (const char* file : {"number_1e400.json", "overrides_entry_not_object.json", "template_cycle.json"}) {
+  probeLog().clear();
+  for (const char* file : {"number_1e400.json", "overrides_entry_not_object.json", "template_cycle.json",
+                           "reference_without_component.json"}) {
     world.loadScene((kBad / file).string());
     world.tick(1.f / 60);
     EXPECT_NE(world.find("keep"), nullptr) << file;
+    EXPECT_EQ(world.activeScene().file, kBad / "good.json") << file;
+    EXPECT_EQ(world.allObjects().size(), 1u) << file << ": a half-built scene stayed";
   }
+  EXPECT_THAT(probeLog(), Not(Contains("keep.disable")));
+  EXPECT_THAT(probeLog(), Not(Contains("keep.destroy")));
 }
 
 // So many particles can't be told apart: the emitter stops at its cap.
