@@ -49,7 +49,7 @@ void FieldCodec<AnimatorParameters>::read(AnimatorParameters& v, const Json& j, 
     AnimatorParameters::Value value;
     value.name = it.key();
     if (it.value().is_boolean()) value.flag = it.value().get<bool>();
-    else if (it.value().is_number()) value.number = it.value().get<float>();
+    else if (it.value().is_number()) value.number = floatValue(it.value(), "a number");
     else throw FieldError("parameter \"" + it.key() + "\" must be a number or true/false");
     value.type = it.value().is_boolean() ? ParamType::Bool
                  : it.value().is_number_integer() ? ParamType::Int

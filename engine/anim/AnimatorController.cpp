@@ -124,6 +124,13 @@ struct ControllerParser {
       fail(entry, "\"" + key + "\": " + e.what());
     }
   }
+  int whole(const Json& j, const std::string& entry, const std::string& key) const {
+    try {
+      return intValue(j, "a whole number");
+    } catch (const FieldError& e) {
+      fail(entry, "\"" + key + "\": " + e.what());
+    }
+  }
 
   void checkKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& entry) const {
     for (auto it = j.begin(); it != j.end(); ++it)
@@ -166,8 +173,8 @@ struct ControllerParser {
       else fail(entry, "the type must be float, int, bool or trigger");
       if (def) {
         if (p.type == ParamType::Bool && def->is_boolean()) p.flag = def->get<bool>();
-        else if (p.type == ParamType::Int && def->is_number_integer()) p.number = float(def->get<int>());
-        else if (p.type == ParamType::Float && def->is_number()) p.number = def->get<float>();
+        else if (p.type == ParamType::Int && def->is_number_integer()) p.number = float(whole(*def, entry, "default"));
+        else if (p.type == ParamType::Float && def->is_number()) p.number = number(*def, entry, "default");
         else fail(entry, "the default does not fit the type " + type);
       }
       c.params_.push_back(p);
@@ -252,7 +259,7 @@ struct ControllerParser {
         ev.method = e["method"].get<std::string>();
         if (e.contains("frame")) {
           if (!e["frame"].is_number_integer()) fail(where, "\"frame\" must be a frame number");
-          int f = e["frame"].get<int>();
+          int f = whole(e["frame"], where, "frame");
           if (f < 0 || size_t(f) >= clip.frames.size())
             fail(where, "frame " + std::to_string(f) + " is not in the clip (" + std::to_string(clip.frames.size()) +
                             " frames)");
@@ -268,8 +275,8 @@ struct ControllerParser {
         ev.time = std::min(ev.time, clip.length);
         if (e.contains("arg")) {
           const Json& a = e["arg"];
-          if (a.is_number_integer()) ev.arg = a.get<int>();
-          else if (a.is_number()) ev.arg = a.get<float>();
+          if (a.is_number_integer()) ev.arg = whole(a, where, "arg");
+          else if (a.is_number()) ev.arg = number(a, where, "arg");
           else if (a.is_string()) ev.arg = a.get<std::string>();
           else if (a.is_boolean()) ev.arg = a.get<bool>();
           else fail(where, "\"arg\" must be an int, float, string or bool");
@@ -408,7 +415,7 @@ struct ControllerParser {
         if (type == ParamType::Int && !value->is_number_integer())
           fail(entry, "the int \"" + param + "\" is compared with an integer");
         cond.op = found->second;
-        cond.value = value->get<float>();
+        cond.value = number(*value, entry, param);
         break;
       }
     }

@@ -57,9 +57,9 @@ InputMap InputMap::load(const std::filesystem::path& file) {
   }
   if (pad.contains("axisThreshold")) {
     const Json& t = pad["axisThreshold"];
-    if (!t.is_number() || t.get<float>() <= 0 || t.get<float>() >= 1)
+    if (!t.is_number() || !(t.get<double>() > 0 && t.get<double>() < 1))
       throw LoadError(f + ": gamepad axisThreshold must be a number between 0 and 1");
-    map.axisThreshold = t.get<float>();
+    map.axisThreshold = float(t.get<double>());
   }
   return map;
 }

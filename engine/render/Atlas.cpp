@@ -15,8 +15,22 @@ std::map<std::string, std::unique_ptr<Atlas>>& cache() {
 }
 
 float number(const Json& j, const std::string& where) {
-  if (!j.is_number()) throw LoadError(where + ": expected a number, got " + jsonTypeName(j));
-  return j.get<float>();
+  try {
+    return floatValue(j, "a number");
+  } catch (const FieldError& e) {
+    throw LoadError(where + ": " + e.what());
+  }
+}
+
+// Atlas pixels: whole numbers, 0 or more.
+int pixels(const Json& j, const std::string& where) {
+  try {
+    int v = intValue(j, "a whole number of pixels");
+    if (v < 0) throw FieldError("expected 0 or more pixels, got " + std::to_string(v));
+    return v;
+  } catch (const FieldError& e) {
+    throw LoadError(where + ": " + e.what());
+  }
 }
 }  // namespace
 
@@ -44,10 +58,10 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& name, const std::filesyste
     SpriteDef d;
     d.name = name + "/" + it.key();
     d.atlas = atlas.get();
-    d.x = int(number(s["rect"][0], where));
-    d.y = int(number(s["rect"][1], where));
-    d.w = int(number(s["rect"][2], where));
-    d.h = int(number(s["rect"][3], where));
+    d.x = pixels(s["rect"][0], where);
+    d.y = pixels(s["rect"][1], where);
+    d.w = pixels(s["rect"][2], where);
+    d.h = pixels(s["rect"][3], where);
     if (d.w <= 0 || d.h <= 0) throw LoadError(where + ": the rect has no area");
     d.pivot = {d.w * 0.5f, d.h * 0.5f};
     if (s.contains("pivot")) {

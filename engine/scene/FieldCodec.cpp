@@ -109,6 +109,15 @@ float floatValue(const Json& j, const char* expected) {
   return float(d);
 }
 
+int intValue(const Json& j, const char* expected) {
+  if (!j.is_number_integer()) wrongType(expected, j);
+  if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(INT_MAX)
+                             : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
+    throw FieldError("expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
+                     ", got " + preview(j));
+  return j.get<int>();
+}
+
 Color parseColorJson(const Json& j) {
   if (j.is_string()) {
     std::string s = j.get<std::string>();

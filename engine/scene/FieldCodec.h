@@ -52,6 +52,7 @@ std::string preview(const Json& j, std::size_t most = 40);
 // A number that fits a float (an int): beyond it a value would wrap or turn
 // into infinity on its way to physics and drawing.
 float floatValue(const Json& j, const char* expected);
+int intValue(const Json& j, const char* expected);
 
 template <class T, class Enable = void>
 struct FieldCodec;  // specialise: name(), read(T&, const Json&, LoadContext&), write(const T&)
@@ -59,14 +60,7 @@ struct FieldCodec;  // specialise: name(), read(T&, const Json&, LoadContext&), 
 template <>
 struct FieldCodec<int> {
   static const char* name() { return "int"; }
-  static void read(int& v, const Json& j, LoadContext&) {
-    if (!j.is_number_integer()) wrongType("an integer", j);
-    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > std::uint64_t(INT_MAX)
-                               : j.get<std::int64_t>() < INT_MIN || j.get<std::int64_t>() > INT_MAX)
-      throw FieldError("expected an integer from " + std::to_string(INT_MIN) + " to " + std::to_string(INT_MAX) +
-                       ", got " + preview(j));
-    v = j.get<int>();
-  }
+  static void read(int& v, const Json& j, LoadContext&) { v = intValue(j, "an integer"); }
   static Json write(int v) { return v; }
 };
 

@@ -12,8 +12,8 @@ namespace {
 MethodArg argFromJson(const Json& j) {
   if (j.is_null()) return std::monostate{};
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer()) return j.get<int>();
-  if (j.is_number()) return j.get<float>();
+  if (j.is_number_integer()) return intValue(j, "an integer");
+  if (j.is_number()) return floatValue(j, "a number");
   if (j.is_string()) return j.get<std::string>();
   wrongType("an int, float, string or bool argument", j);
 }

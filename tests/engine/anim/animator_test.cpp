@@ -379,6 +379,16 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
        "out of range"},
       {R"({"atlas": "$ATLAS", "states": {"A": {"speed": 3e38, "clip": {"frames": ["f1"]}}}})", "state \"A\"",
        "\"speed\" must be from 0 to 1000"},
+      // Whole numbers past an int would wrap (frame 2^32 to frame 0); numbers past a float turn infinite.
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"], "events": [{"frame": 4294967296, "method": "X"}]}}}})",
+       "event 0", "\"frame\": expected an integer from"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": ["f1"], "events": [{"time": 0, "method": "X", "arg": 1e39}]}}}})",
+       "event 0", "\"arg\": the number 1e+39 is out of range"},
+      {R"({"atlas": "$ATLAS", "parameters": {"N": {"type": "int", "default": 4294967296}}, "states": {"A": {"clip": {"frames": ["f1"]}}}})",
+       "parameter \"N\"", "\"default\": expected an integer from"},
+      {R"({"atlas": "$ATLAS", "parameters": {"V": "float"}, "states": {"A": {"clip": {"frames": ["f1"]}}},
+           "transitions": [{"from": "any", "to": "A", "when": [["V", "Greater", 1e39]]}]})",
+       "transition 0 condition 0", "out of range"},
   };
   for (const auto& c : cases) {
     std::string name = controller(c.text);

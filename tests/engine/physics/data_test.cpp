@@ -104,10 +104,23 @@ TEST_F(PhysicsData, SettingsAndTheCollisionMatrixComeFromFiles) {
   EXPECT_EQ(s.velocityIterations, 10);
   EXPECT_FALSE(s.queriesHitTriggers);
   EXPECT_FALSE(s.allowSleep);
-  for (const char* bad : {R"({"gravity": -9.81})", R"({"velocityIterations": 0})", R"({"allowSleep": "yes"})",
-                          R"({"gravityScale": 2})"}) {
+  // Each refused naming the file and the setting; none wraps or turns into infinity on its way to Box2D.
+  for (auto [bad, key] : std::initializer_list<std::pair<const char*, const char*>>{
+           {R"({"gravity": -9.81})", "gravity"},
+           {R"({"gravity": [0, 1e300]})", "gravity"},
+           {R"({"gravity": [1e6, 0]})", "gravity"},
+           {R"({"velocityIterations": 0})", "velocityIterations"},
+           {R"({"velocityIterations": 4294967297})", "velocityIterations"},
+           {R"({"positionIterations": 2000000})", "positionIterations"},
+           {R"({"allowSleep": "yes"})", "allowSleep"},
+           {R"({"gravityScale": 2})", "gravityScale"}}) {
     SCOPED_TRACE(bad);
-    EXPECT_THROW(PhysicsSettings::fromJson(Json::parse(bad), "physics.json"), LoadError);
+    try {
+      PhysicsSettings::fromJson(Json::parse(bad), "physics.json");
+      ADD_FAILURE() << "accepted";
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(std::string("physics.json: \"") + key + "\""));
+    }
   }
   // The shipped files load.
   EXPECT_NO_THROW(PhysicsSettings::load());
