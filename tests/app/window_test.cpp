@@ -3,9 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -27,18 +24,10 @@ std::string differences(const nlohmann::json& expected, const nlohmann::json& ac
   return patch.empty() ? "" : patch.dump();
 }
 
-// A real X display on Xvfb of its own (tests run side by side); the renderer
-// there is the software one, so the loop paces itself.
-std::string xvfb() {
-  static int n = 0;
-  int display = 200 + int(getpid() % 400) * 4 + n++ % 4;
-  return "xvfb-run -n " + std::to_string(display) + " -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11";
-}
-
 class WindowRuns : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!hasXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     // Run right, jump, strike and shoot through the first slime.
     input = dir.write("run.input", "0 down D\n20 tap Space\n50 tap J\n70 tap J\n90 up D\n100 tap K\n130 down A\n150 up A\n");
   }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace wf::test {
 
@@ -19,5 +20,13 @@ GameRun runGame(const std::string& args, const std::string& wrapper) {
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+std::string xvfb() {
+  static int n = 0;
+  int display = 200 + int(getpid() % 400) * 4 + n++ % 4;
+  return "xvfb-run -n " + std::to_string(display) + " -s '-screen 0 1280x720x24' env SDL_VIDEODRIVER=x11";
+}
+
+bool hasXvfb() { return std::system("command -v xvfb-run > /dev/null 2>&1") == 0; }
 
 }  // namespace wf::test

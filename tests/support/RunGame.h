@@ -12,4 +12,9 @@ struct GameRun {
 // `wrapper` goes before the executable (xvfb-run, env ...).
 GameRun runGame(const std::string& args, const std::string& wrapper = "");
 
+// The wrapper for a real X display on Xvfb of its own (tests run side by
+// side); the renderer there is the software one, so the loop paces itself.
+std::string xvfb();
+bool hasXvfb();
+
 }  // namespace wf::test
