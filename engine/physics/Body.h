@@ -113,6 +113,9 @@ class Body : public Component {
   Vec2 held_;                     // coordinates kept by frozen position axes
   // The last pose given to the object (and the body angle it came from).
   float writtenX_ = 0, writtenY_ = 0, writtenRotation_ = 0, writtenAngle_ = 0;
+  // The pose the last step started from: drawing blends from it to the written one.
+  float fromX_ = 0, fromY_ = 0, fromAngle_ = 0;
+  bool drawShifted_ = false;
   bool massDirty_ = false;
 };
 

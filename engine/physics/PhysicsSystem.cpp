@@ -28,6 +28,7 @@ PhysicsSystem::PhysicsSystem(const PhysicsSettings& settings)
 PhysicsSystem::~PhysicsSystem() {
   // Components that outlive the system must not call back into it.
   for (Body* b : bodies_) {
+    clearDrawShift(*b);
     b->system_ = nullptr;
     b->body_ = nullptr;
     b->colliders_.clear();
@@ -87,6 +88,9 @@ void PhysicsSystem::bodyEnabled(Body& b) {
   b.writtenY_ = p.y;
   b.writtenRotation_ = r;
   b.writtenAngle_ = def.angle;
+  b.fromX_ = p.x;
+  b.fromY_ = p.y;
+  b.fromAngle_ = def.angle;
   b.applyConstraintsToVelocity();
   updateLock(b);
   bodyMassChanged(b);
@@ -97,6 +101,7 @@ void PhysicsSystem::bodyEnabled(Body& b) {
 
 void PhysicsSystem::bodyDisabled(Body& b) {
   if (!b.body_) return;
+  clearDrawShift(b);
   b.velocity_ = fromB2(b.body_->GetLinearVelocity());
   b.angularVelocity_ = b.body_->GetAngularVelocity() * kRadToDeg;
   for (Collider* c : b.colliders_) {
@@ -179,10 +184,43 @@ Vec2 PhysicsSystem::currentPosition(const Body& b) const {
 
 void PhysicsSystem::physicsStep(World&, float dt) {
   syncFromObjects();
+  for (Body* b : bodies_) {  // after code moves: a body put somewhere by code starts there
+    b->fromX_ = b->writtenX_;
+    b->fromY_ = b->writtenY_;
+    b->fromAngle_ = b->writtenAngle_;
+  }
   world_->Step(dt, settings_.velocityIterations, settings_.positionIterations);
   syncToObjects();
   collectTouches();
   dispatchEvents();
+}
+
+void PhysicsSystem::clearDrawShift(Body& b) {
+  if (!b.drawShifted_) return;
+  b.drawShifted_ = false;
+  b.gameObject().setDrawShift({}, 0);
+}
+
+void PhysicsSystem::draw(World& world) {
+  // Closer than this to the stepped pose counts as not moved by code (a
+  // child's pose goes through its parent's transform and back).
+  constexpr float kSamePlace = 1e-3f, kSameTurn = 1e-2f;
+  float f = world.physicsFraction();
+  for (Body* b : bodies_) {
+    Vec2 to{b->writtenX_, b->writtenY_}, from{b->fromX_, b->fromY_};
+    GameObject& o = b->gameObject();
+    if ((from == to && b->fromAngle_ == b->writtenAngle_) || Vec2::distance(o.position(), to) > kSamePlace ||
+        std::fabs(o.rotation() - b->writtenRotation_) > kSameTurn) {
+      clearDrawShift(*b);
+      continue;
+    }
+    Vec2 shown = from + (to - from) * f;
+    float angle = b->fromAngle_ + (b->writtenAngle_ - b->fromAngle_) * f;
+    GameObject* parent = o.parent();
+    Vec2 local = parent ? parent->inverseTransformPoint(shown) : shown;
+    o.setDrawShift(local - o.localPosition(), angle * kRadToDeg - b->writtenRotation_);
+    b->drawShifted_ = true;
+  }
 }
 
 void PhysicsSystem::syncFromObjects() {

@@ -13,6 +13,10 @@
 // An overlap that ends because a collider is disabled or its object
 // deactivated reports its end at once; one that ends because its object is
 // removed, once the frame's removals are done.
+//
+// Drawing shows each moving body between the poses before and after the last
+// step, as far as game time has gone into the next one, so motion looks even
+// at any frame rate; a body moved by code since the step is shown where it is.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,6 +47,7 @@ class PhysicsSystem : public System {
   static PhysicsSystem* current();
 
   void physicsStep(World& world, float dt) override;
+  void draw(World& world) override;
   void sceneUnloaded(World& world) override;
   // Ends of overlaps found while objects are being removed go out after the removals.
   void removalsStarting(World&) override { ++depth_; }
@@ -113,6 +118,7 @@ class PhysicsSystem : public System {
   // The step.
   void syncFromObjects();
   void syncToObjects();
+  void clearDrawShift(Body& body);
   void collectTouches();
   void dispatchEvents();
   void endPairsOf(Collider& c);

@@ -23,9 +23,46 @@ struct LiveCameras {
 };
 }  // namespace
 
-void Camera::onEnable() { world().runState<LiveCameras>().list.push_back(this); }
+void Camera::onEnable() {
+  stepFrom_ = stepTo_ = gameObject().position();
+  world().runState<LiveCameras>().list.push_back(this);
+}
 
-void Camera::onDisable() { std::erase(world().runState<LiveCameras>().list, this); }
+void Camera::onDisable() {
+  clearDrawShift();
+  std::erase(world().runState<LiveCameras>().list, this);
+}
+
+void Camera::clearDrawShift() {
+  if (!drawShifted_) return;
+  drawShifted_ = false;
+  gameObject().setDrawShift({}, 0);
+}
+
+void Camera::stepStarting(World& world) {
+  for (Camera* c : world.runState<LiveCameras>().list) c->stepFrom_ = c->gameObject().position();
+}
+
+void Camera::stepDone(World& world) {
+  for (Camera* c : world.runState<LiveCameras>().list) c->stepTo_ = c->gameObject().position();
+}
+
+void Camera::placeForDrawing(World& world) {
+  // Closer than this to where the last step left it counts as not moved since.
+  constexpr float kSamePlace = 1e-3f;
+  float f = world.physicsFraction();
+  for (Camera* c : world.runState<LiveCameras>().list) {
+    GameObject& o = c->gameObject();
+    if (c->stepFrom_ == c->stepTo_ || Vec2::distance(o.position(), c->stepTo_) > kSamePlace) {
+      c->clearDrawShift();
+      continue;
+    }
+    Vec2 shown = c->stepFrom_ + (c->stepTo_ - c->stepFrom_) * f;
+    GameObject* parent = o.parent();
+    o.setDrawShift((parent ? parent->inverseTransformPoint(shown) : shown) - o.localPosition(), 0);
+    c->drawShifted_ = true;
+  }
+}
 
 Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
@@ -39,6 +76,11 @@ Camera* Camera::main(const World& world) {
 View Camera::mainView(const World& world) {
   Camera* c = main(world);
   return c ? c->view() : View{};
+}
+
+View Camera::drawnMainView(const World& world) {
+  Camera* c = main(world);
+  return c ? c->drawnView() : View{};
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {

@@ -20,11 +20,25 @@ class Camera : public Component {
   static View mainView(const World& world);
 
   View view() const { return {gameObject().position(), orthographicSize}; }
+  // What drawing shows: a camera moved in fixed updates (following a body)
+  // is shown between its last two steps, as bodies are.
+  View drawnView() const { return {gameObject().drawnPosition(), orthographicSize}; }
+  static View drawnMainView(const World& world);
+  // The drawing system records the live cameras around each physics step
+  // and places them for drawing.
+  static void stepStarting(World& world);
+  static void stepDone(World& world);
+  static void placeForDrawing(World& world);
   // With the output's size (Screen): pixels from the top-left <-> world units.
   Vec2 worldToScreen(Vec2 world) const;
   Vec2 screenToWorld(Vec2 screen) const;
   // The world rectangle shown: bottom-left corner and size.
   Rect visibleWorld() const;
+
+ private:
+  void clearDrawShift();
+  Vec2 stepFrom_, stepTo_;
+  bool drawShifted_ = false;
 };
 
 // The size in pixels of what is drawn (the window, or the screenshot size headless).

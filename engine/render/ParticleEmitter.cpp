@@ -125,7 +125,7 @@ void ParticleEmitter::drawTo(Renderer& renderer, const DrawContext& context) {
   if (particles_.empty()) return;
   const Image* image = sprite ? sprite->image() : nullptr;
   if (sprite && !image) return;
-  Vec2 origin = worldSpace ? Vec2{} : gameObject().position();
+  Vec2 origin = worldSpace ? Vec2{} : gameObject().drawnPosition();
   for (const auto& p : particles_) {
     float t = clamp01(p.age / p.lifetime);
     float s = startSize + (endSize - startSize) * t;

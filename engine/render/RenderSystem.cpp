@@ -85,6 +85,10 @@ void RenderSystem::removeEmitter(ParticleEmitter& e) {
   e.emitterSystem_ = nullptr;
 }
 
+void RenderSystem::fixedStepStarting(World& world) { Camera::stepStarting(world); }
+
+void RenderSystem::physicsStep(World& world, float) { Camera::stepDone(world); }
+
 void RenderSystem::animate(World& world, float dt) {
   const Time& t = world.time();
   // Emitters that join while others advance start next frame.
@@ -96,7 +100,7 @@ void RenderSystem::animate(World& world, float dt) {
 
 void RenderSystem::renderFrame(World& world, Renderer& renderer) {
   Camera* camera = Camera::main(world);
-  renderer.setView(camera ? camera->view() : View{});
+  renderer.setView(camera ? camera->drawnView() : View{});
   renderer.clear(camera ? camera->backgroundColor : Camera().backgroundColor);
 
   drawables_.compact();
@@ -113,7 +117,7 @@ void RenderSystem::renderFrame(World& world, Renderer& renderer) {
   for (const SortEntry& e : sorted_) e.drawable->drawTo(renderer, ctx);
 
   for (const PassEntry& p : std::vector<PassEntry>(passes_)) {
-    renderer.setView(camera ? camera->view() : View{});
+    renderer.setView(camera ? camera->drawnView() : View{});
     p.pass->drawPass(world, renderer);
   }
   renderer.setClip(nullptr);
@@ -121,6 +125,7 @@ void RenderSystem::renderFrame(World& world, Renderer& renderer) {
 
 void RenderSystem::draw(World& world) {
   lastWorld_ = &world;
+  Camera::placeForDrawing(world);  // headless too: a screenshot shows what the window would
   if (!window_) return;  // headless frames draw into nothing
   window_->refreshSize();
   Screen::setSize(window_->width(), window_->height());

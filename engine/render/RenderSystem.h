@@ -47,6 +47,8 @@ class RenderSystem : public System {
   // One whole frame into any renderer.
   void renderFrame(World& world, Renderer& renderer);
 
+  void fixedStepStarting(World& world) override;
+  void physicsStep(World& world, float dt) override;
   void animate(World& world, float dt) override;
   void draw(World& world) override;
   bool screenshot(const std::filesystem::path& file) override;

@@ -60,8 +60,8 @@ void SpriteRenderer::drawTo(Renderer& renderer, const DrawContext& context) {
   Quad q;
   q.image = image;
   q.source = {float(sprite->x), float(sprite->y), float(sprite->w), float(sprite->h)};
-  q.position = o.position();
-  q.rotation = o.rotation();
+  q.position = o.drawnPosition();
+  q.rotation = o.drawnRotation();
   q.pivot = sprite->pivotFraction();
   q.flipX = flipX != (scale.x < 0);
   q.flipY = flipY != (scale.y < 0);
@@ -87,8 +87,8 @@ void SpriteRenderer::drawTiled(Renderer& renderer, const Quad& base, float time)
   Vec2 pivot = sprite->pivotFraction();
   Vec2 topLeft{-pivot.x * size.x, pivot.y * size.y};
   GameObject& o = gameObject();
-  Vec2 origin = o.position();
-  float rot = o.rotation();
+  Vec2 origin = o.drawnPosition();
+  float rot = o.drawnRotation();
   float sx = base.flipX ? -1.f : 1.f, sy = base.flipY ? -1.f : 1.f;
   for (int row = 0; row < rows; ++row) {
     float h = std::min(tile.y, size.y - row * tile.y);

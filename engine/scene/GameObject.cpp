@@ -44,6 +44,21 @@ Vec2 GameObject::transformPoint(Vec2 local) const {
   return parent_ ? parent_->transformPoint(p) : p;
 }
 
+Vec2 GameObject::drawnPosition() const {
+  Vec2 p = localPosition_ + drawShift_;
+  return parent_ ? parent_->drawnTransformPoint(p) : p;
+}
+
+float GameObject::drawnRotation() const {
+  float r = localRotation_ + drawTurn_;
+  return parent_ ? parent_->drawnRotation() + r : r;
+}
+
+Vec2 GameObject::drawnTransformPoint(Vec2 local) const {
+  Vec2 p = rotateDegrees(Vec2::scale(local, localScale_), localRotation_ + drawTurn_) + localPosition_ + drawShift_;
+  return parent_ ? parent_->drawnTransformPoint(p) : p;
+}
+
 Vec2 GameObject::inverseTransformPoint(Vec2 world) const {
   Vec2 p = parent_ ? parent_->inverseTransformPoint(world) : world;
   p = rotateDegrees(p - localPosition_, -localRotation_);

@@ -53,6 +53,17 @@ class GameObject : public Tracked {
   // Grows whenever this object's local transform is set (bodies follow code moves).
   std::uint64_t transformStamp() const { return transformStamp_; }
 
+  // Where drawing shows the object: its pose moved by a shift (in the parent's
+  // space) that only drawing sees. Bodies and cameras are shown between their
+  // last two physics steps this way while the logic keeps the stepped pose.
+  void setDrawShift(Vec2 offset, float turnDegrees) {
+    drawShift_ = offset;
+    drawTurn_ = turnDegrees;
+  }
+  Vec2 drawnPosition() const;
+  float drawnRotation() const;
+  Vec2 drawnTransformPoint(Vec2 local) const;
+
   GameObject* parent() const { return parent_; }
   // Keeps the world position, rotation and scale unless told otherwise.
   void setParent(GameObject* parent, bool keepWorld = true);
@@ -94,6 +105,8 @@ class GameObject : public Tracked {
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
   std::uint64_t transformStamp_ = 0;
+  Vec2 drawShift_;
+  float drawTurn_ = 0;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -330,11 +330,16 @@ void World::advance(float dt) {
 
 void World::runPhysicsStep(float dt) {
   runStarts();
+  for (System* s : systems_) s->fixedStepStarting(*this);
   float frameDelta = time_.deltaTime;
   time_.deltaTime = dt;
   eachLive(fixedUpdaters_, [](Component& c) { c.fixedUpdate(); });
   for (System* s : systems_) s->physicsStep(*this, dt);
   time_.deltaTime = frameDelta;
+}
+
+float World::physicsFraction() const {
+  return time_.fixedDeltaTime > 0 ? std::clamp(physicsDebt_ / time_.fixedDeltaTime, 0.f, 1.f) : 0.f;
 }
 
 // ---------------------------------------------------------------- removal

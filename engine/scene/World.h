@@ -39,6 +39,8 @@ class System {
  public:
   virtual ~System() = default;
   virtual void beginFrame(World&) {}
+  // Before the fixed updates of a physics step, and the step itself after them.
+  virtual void fixedStepStarting(World&) {}
   virtual void physicsStep(World&, float /*dt*/) {}
   virtual void animate(World&, float /*dt*/) {}
   virtual void endFrame(World&) {}
@@ -97,6 +99,9 @@ class World {
   const Time& time() const { return time_; }
   float timeScale() const { return time_.timeScale; }
   void setTimeScale(float scale) { time_.timeScale = scale < 0 ? 0 : scale; }
+  // How far game time has gone into the next physics step, 0 to 1: drawing
+  // shows bodies that far between their last two steps.
+  float physicsFraction() const;
 
   // One frame of `dt` real seconds, in the engine's order: advance, then draw.
   void tick(float dt);

@@ -55,7 +55,7 @@ void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float 
   for (GameObject* child : o.children()) place(*child, local, at, sc, canvasScale, screenH);
 }
 
-void UISystem::layout(World& world, int screenWidth, int screenHeight) {
+void UISystem::layout(World& world, int screenWidth, int screenHeight, bool asDrawn) {
   placed_.clear();
   std::vector<Canvas*> canvases;
   for (Canvas* c : Canvas::live(world))
@@ -63,7 +63,7 @@ void UISystem::layout(World& world, int screenWidth, int screenHeight) {
       canvases.push_back(c);
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  View view = Camera::mainView(world);
+  View view = asDrawn ? Camera::drawnMainView(world) : Camera::mainView(world);
   float pixelsPerUnit = view.orthographicSize > 0 ? float(screenHeight) / (2 * view.orthographicSize) : 1.f;
   for (Canvas* c : canvases) {
     GameObject& root = c->gameObject();
@@ -76,7 +76,7 @@ void UISystem::layout(World& world, int screenWidth, int screenHeight) {
       Vec2 scale = root.lossyScale();
       size = c->referenceResolution;
       s = std::fabs(scale.y) * pixelsPerUnit;
-      Vec2 corner = root.position() - Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)} * 0.5f;
+      Vec2 corner = (asDrawn ? root.drawnPosition() : root.position()) - Vec2{size.x * std::fabs(scale.x), size.y * std::fabs(scale.y)} * 0.5f;
       float sx = (corner.x - view.center.x) * pixelsPerUnit + screenWidth * 0.5f;
       float sy = screenHeight * 0.5f - (corner.y - view.center.y) * pixelsPerUnit;
       if (s <= 0) continue;
@@ -99,7 +99,7 @@ void UISystem::layout(World& world, int screenWidth, int screenHeight) {
 }
 
 void UISystem::drawPass(World& world, Renderer& renderer) {
-  layout(world, renderer.width(), renderer.height());
+  layout(world, renderer.width(), renderer.height(), true);
   for (const Placed& p : placed_) p.graphic->drawUI(renderer, p.frame);
 }
 

@@ -23,8 +23,9 @@ class UISystem : public System, public DrawPass {
   static constexpr long kMouse = -1;
 
   // Lays out every canvas for a screen of this size (the draw pass and the
-  // pointer calls do it themselves).
-  void layout(World& world, int screenWidth, int screenHeight);
+  // pointer calls do it themselves). `asDrawn` places world-space canvases
+  // where drawing shows them (bodies and cameras between physics steps).
+  void layout(World& world, int screenWidth, int screenHeight, bool asDrawn = false);
   void drawPass(World& world, Renderer& renderer) override;
 
   // Pointers in screen pixels (top-left origin) of a Screen-sized output.
