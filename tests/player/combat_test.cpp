@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -155,6 +157,75 @@ TEST_F(Combat, TheDashLocksRunningUntilItSlowsToAStop) {
   EXPECT_TRUE(ctl().LockX);
   game.seconds(0.1f);
   EXPECT_FALSE(ctl().LockX);
+}
+
+// The next press in any frame around the end of the combo's third strike, or
+// right after the charge key's release has cut the strike short, never
+// leaves a fighter in the attack: each is back in its stance and runs.
+TEST(ComboEnd, EveryFighterComesBackToItsStanceWhenTheNextPressLands) {
+  constexpr int kFighters = 5;
+  for (int fighter = 0; fighter < kFighters; ++fighter) {
+    // The first two strikes, then the third J; `thirdTap` runs once per frame of the third strike.
+    auto combo = [&](GameWorld& game, const std::function<void(int frame)>& thirdTap) {
+      game.prefs.setInt("Character", fighter);
+      game.load(level(false));
+      game.frames(30);
+      auto& ctl = *game.player().getComponent<Controller>();
+      for (int strike = 0; strike < 2; ++strike) {
+        game.tap(Key::J);
+        for (int i = 0; i < 300 && ctl.UseAttack != 0; ++i) game.frames(1);
+      }
+      game.tap(Key::J);
+      for (int frame = 0; frame < 120; ++frame) {
+        thirdTap(frame);
+        game.frames(1);
+      }
+    };
+    int length = 0;
+    {
+      GameWorld game;
+      combo(game, [&](int) {
+        if (game.player().getComponent<Controller>()->UseAttack == 3) ++length;
+      });
+      ASSERT_GT(length, 10) << "fighter " << fighter;
+    }
+    struct Case {
+      const char* what;
+      int cut;  // the frame the charge key is let go, or -1
+      int at;   // the frame of the next press
+      Key next;
+    };
+    std::vector<Case> cases;
+    for (int at = length - 6; at <= length + 3; ++at) {
+      cases.push_back({"J", -1, at, Key::J});
+      cases.push_back({"K", -1, at, Key::K});
+    }
+    for (int cut = 1; cut < length; cut += 3) cases.push_back({"J after the charge key's release", cut, cut + 1, Key::J});
+    for (const Case& c : cases) {
+      SCOPED_TRACE("fighter " + std::to_string(fighter) + ", " + c.what + " at frame " + std::to_string(c.at) +
+                   " of the third strike (" + std::to_string(length) + " long)");
+      GameWorld game;
+      combo(game, [&](int frame) {
+        if (frame == c.cut) {
+          game.hold(Key::I);
+          game.frames(1);
+          game.hold(Key::I, false);
+        }
+        if (frame == c.at) game.hold(c.next);
+        if (frame == c.at + 1) game.hold(c.next, false);
+      });
+      auto& ctl = *game.player().getComponent<Controller>();
+      auto& ani = *game.player().getComponent<Animator>();
+      EXPECT_EQ(ctl.UseAttack, 0);
+      EXPECT_EQ(ani.currentState(), "Idlea");
+      EXPECT_EQ(ani.speed, 1);
+      EXPECT_FALSE(ctl.LockX);
+      float x = game.player().position().x;
+      game.hold(Key::A);
+      game.seconds(0.25f);
+      EXPECT_LT(game.player().position().x, x - 1) << "runs";
+    }
+  }
 }
 
 TEST_F(Combat, HoldingTheChargeRefillsPowerUntilReleased) {
