@@ -67,7 +67,7 @@ void PlatformOverlay::drawPass(World&, Renderer& r) {
     bool video = ad->kind() == AdScreen::Kind::RewardedVideo;
     panel(r, {0, 0, float(w), float(h)}, video ? Color{0.05f, 0.06f, 0.14f, 1} : Color{0.10f, 0.07f, 0.22f, 1});
     if (const SpriteDef* bg = Atlases::trySprite("logo/MenuBg")) r.drawSpriteRect(*bg, {0, 0, float(w), float(h)});
-    panel(r, {w * 0.15f, h * 0.22f, w * 0.7f, h * 0.5f}, {0.18f, 0.2f, 0.42f, 0.85f});
+    panel(r, {w * 0.15f, h * 0.22f, w * 0.7f, h * 0.4f}, {0.18f, 0.2f, 0.42f, 0.85f});
     if (const SpriteDef* logo = Atlases::trySprite("logo/Logo")) {
       float lw = 720 * s, lh = lw * float(logo->h) / float(logo->w);
       r.drawSpriteRect(*logo, {(w - lw) / 2, h * 0.22f, lw, lh});
@@ -80,7 +80,7 @@ void PlatformOverlay::drawPass(World&, Renderer& r) {
     int left = int(std::ceil(ad->secondsLeft()));
     std::string status = video ? (left > 0 ? "Reward in " + std::to_string(left) + " s" : "")
                                : (left > 0 ? "Close in " + std::to_string(left) + " s" : "");
-    text(r, status, {0, h * 0.78f, float(w), 80 * s}, int(48 * s), {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleCenter);
+    text(r, status, {0, h * 0.68f, float(w), 80 * s}, int(48 * s), {0.8f, 0.85f, 1, 1}, TextAnchor::MiddleCenter);
     Rect b = buttonRect(*ad, w, h);
     if (!b.empty()) {
       panel(r, b, {0.9f, 0.3f, 0.3f, 1});
