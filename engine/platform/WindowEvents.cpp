@@ -1,11 +1,15 @@
 #include "engine/platform/WindowEvents.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace wf {
 
 void WindowEvents::handle(const SDL_Event& e) {
   if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) toggleFullscreen();
+  // The graphics device dropped its textures (a phone's GL context lost, a D3D reset).
+  if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
+    if (auto* render = world_.system<RenderSystem>()) render->texturesLost(e.type == SDL_RENDER_TARGETS_RESET);
   keys_.handle(e);  // focus loss matters to both
   ui_.handleEvent(world_, e);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The desktop window's events, each to where it belongs: keys and gamepad 1
 // to the input layer, the mouse and fingers to the UI (buttons, touch
-// controls), F11 to full screen and back. The window is resizable; the
-// drawing follows its size on its own.
+// controls), F11 to full screen and back, a lost graphics device to the
+// drawing. The window is resizable; the drawing follows its size on its own.
 #include <SDL.h>
 
 #include "engine/input/SdlInput.h"

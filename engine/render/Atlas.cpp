@@ -1,7 +1,5 @@
 #include "engine/render/Atlas.h"
 
-#include <cstdio>
-
 #include "engine/scene/Assets.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Template.h"
@@ -80,14 +78,7 @@ const SpriteDef* Atlas::find(const std::string& sprite) const {
 }
 
 const Image* Atlas::image() const {
-  if (!image_ && !imageFailed_) {
-    try {
-      image_ = Image::load(imageFile_);
-    } catch (const std::exception& e) {
-      imageFailed_ = true;
-      std::fprintf(stderr, "%s: %s\n", file_.string().c_str(), e.what());
-    }
-  }
+  if (!image_) image_ = std::make_unique<Image>(imageFile_);
   return image_.get();
 }
 

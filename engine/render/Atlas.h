@@ -27,13 +27,13 @@ struct SpriteDef {
   Vec2 sizeUnits() const { return {w / pixelsPerUnit, h / pixelsPerUnit}; }
   // The pivot as a fraction of the sprite, from its top-left.
   Vec2 pivotFraction() const { return {w ? pivot.x / w : 0.5f, h ? pivot.y / h : 0.5f}; }
-  // The image holding the pixels; null when it can't be read (reported once).
+  // The image holding the pixels (read when first drawn).
   const Image* image() const;
 };
 
 class Atlas {
  public:
-  // Reads the sprite table; the image is only read when first drawn.
+  // Reads the sprite table; the picture is only read when first drawn.
   static std::unique_ptr<Atlas> load(const std::string& name, const std::filesystem::path& file);
 
   const std::string& name() const { return name_; }
@@ -47,7 +47,6 @@ class Atlas {
   std::filesystem::path file_, imageFile_;
   std::map<std::string, SpriteDef> sprites_;
   mutable std::unique_ptr<Image> image_;
-  mutable bool imageFailed_ = false;
 };
 
 // Atlases by name, found with Assets::path("atlases/<name>.json"), loaded

@@ -4,8 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <stdexcept>
-#include <vector>
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 namespace wf {
 
@@ -15,27 +16,160 @@ std::vector<ImageListener*>& listeners() {
   return list;
 }
 std::uint64_t nextId = 1;
+
+// The decoder's RGBA words become ARGB in place: a second copy of a large
+// picture, even for a moment, would raise the game's peak memory.
+void swapRedAndBlue(SDL_Surface* s) {
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      Uint32 v = row[x];
+      row[x] = (v & 0xFF00FF00u) | ((v & 0xFFu) << 16) | ((v >> 16) & 0xFFu);
+    }
+  }
+}
 }  // namespace
 
-Image::Image(SDL_Surface* surface) : surface_(surface), id_(nextId++) {}
+Opacity Opacity::of(const SDL_Surface* s) {
+  Opacity o;
+  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return o;
+  o.blocksWide = (s->w + kBlock - 1) / kBlock;
+  o.blocks.assign(std::size_t(o.blocksWide) * ((s->h + kBlock - 1) / kBlock), true);
+  o.whole = true;
+  for (int y = 0; y < s->h; ++y) {
+    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        o.blocks[std::size_t(y / kBlock) * o.blocksWide + x / kBlock] = false;
+        o.whole = false;
+      }
+  }
+  return o;
+}
+
+bool Opacity::within(int x, int y, int w, int h) const {
+  if (blocks.empty() || x < 0 || y < 0 || w <= 0 || h <= 0) return false;
+  const int blocksHigh = int(blocks.size()) / blocksWide;
+  const int x1 = (x + w - 1) / kBlock, y1 = (y + h - 1) / kBlock;
+  if (x1 >= blocksWide || y1 >= blocksHigh) return false;
+  for (int by = y / kBlock; by <= y1; ++by)
+    for (int bx = x / kBlock; bx <= x1; ++bx)
+      if (!blocks[std::size_t(by) * blocksWide + bx]) return false;
+  return true;
+}
+
+Image::Image(SDL_Surface* surface) : surface_(surface), id_(nextId++) {
+  if (surface_) {
+    width_ = surface_->w;
+    height_ = surface_->h;
+  }
+}
+
+Image::Image(std::filesystem::path file) : file_(std::move(file)), id_(nextId++) {}
 
 Image::~Image() {
   for (ImageListener* l : listeners()) l->imageDestroyed(id_);
-  if (surface_) SDL_FreeSurface(surface_);
+  freePixels();
 }
 
-std::unique_ptr<Image> Image::load(const std::filesystem::path& file) {
-  SDL_Surface* s = IMG_Load(file.string().c_str());
-  if (!s) throw std::runtime_error(file.string() + ": cannot read the image: " + IMG_GetError());
+void Image::freePixels() const {
+  if (!surface_) return;
+  // A file's surface may be a header over the decoded one (see read()).
+  auto* owner = file_.empty() ? nullptr : static_cast<SDL_Surface*>(surface_->userdata);
+  SDL_FreeSurface(surface_);
+  if (owner) SDL_FreeSurface(owner);
+  surface_ = nullptr;
+}
+
+void Image::read() const {
+  if (surface_ || failed_ || file_.empty()) return;
+  SDL_Surface* s = IMG_Load(file_.string().c_str());
+  if (!s) {
+    failed_ = true;
+    error_ = std::string("cannot read the image: ") + IMG_GetError();
+    return;
+  }
   // One pixel layout for every image keeps the software renderer on its fast paths.
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(s);
-  if (!converted) throw std::runtime_error(file.string() + ": cannot convert the image: " + SDL_GetError());
-  return std::make_unique<Image>(converted);
+  if (s->format->format == SDL_PIXELFORMAT_ABGR8888) {
+    swapRedAndBlue(s);
+    // A header in the new layout over the same pixels; the decoded surface keeps owning them.
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (view) {
+      view->userdata = s;
+      surface_ = view;
+    }
+  }
+  if (!surface_) {
+    surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!surface_) {
+      failed_ = true;
+      error_ = std::string("cannot convert the image: ") + SDL_GetError();
+      return;
+    }
+  }
+  width_ = surface_->w;
+  height_ = surface_->h;
+  if (!measured_) {
+    opacity_ = Opacity::of(surface_);  // here, on the reading thread
+    measured_ = true;
+  }
 }
 
-int Image::width() const { return surface_ ? surface_->w : 0; }
-int Image::height() const { return surface_ ? surface_->h : 0; }
+const Opacity& Image::opacity() const {
+  if (!measured_) {
+    opacity_ = Opacity::of(surface());
+    measured_ = true;
+  }
+  return opacity_;
+}
+
+void Image::reportFailure() const {
+  if (!failed_ || reported_) return;
+  reported_ = true;
+  std::fprintf(stderr, "%s: %s\n", file_.string().c_str(), error_.c_str());
+}
+
+SDL_Surface* Image::surface() const {
+  read();
+  reportFailure();
+  return surface_;
+}
+
+bool Image::needsReading() const { return !surface_ && !failed_ && !file_.empty(); }
+
+void Image::releasePixels() const {
+  if (!file_.empty()) freePixels();
+}
+
+int Image::width() const {
+  if (!width_) surface();
+  return width_;
+}
+
+int Image::height() const {
+  if (!height_) surface();
+  return height_;
+}
+
+void Image::readAll(std::span<const Image* const> images) {
+  std::vector<const Image*> todo;
+  for (const Image* i : images)
+    if (i && i->needsReading() && std::find(todo.begin(), todo.end(), i) == todo.end()) todo.push_back(i);
+  if (todo.empty()) return;
+  IMG_Init(IMG_INIT_PNG);  // once here: the decoders' own setup is not safe to race
+  const unsigned threads = std::min<unsigned>(unsigned(todo.size()), std::max(1u, std::thread::hardware_concurrency()));
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < todo.size();) todo[i]->read();
+  };
+  std::vector<std::thread> pool;
+  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+  work();
+  for (auto& t : pool) t.join();
+  for (const Image* i : todo) i->reportFailure();
+}
 
 void ImageListener::add(ImageListener* listener) { listeners().push_back(listener); }
 

@@ -44,6 +44,10 @@ void RenderSystem::setScreenshotSize(int width, int height) {
   if (!window_) Screen::setSize(shotWidth_, shotHeight_);
 }
 
+void RenderSystem::texturesLost(bool onlyTargets) {
+  if (window_) window_->texturesLost(onlyTargets);
+}
+
 void RenderSystem::addPass(DrawPass* pass, int order) {
   removePass(pass);
   auto at = std::upper_bound(passes_.begin(), passes_.end(), order,
@@ -99,6 +103,13 @@ void RenderSystem::animate(World& world, float dt) {
 }
 
 void RenderSystem::renderFrame(World& world, Renderer& renderer) {
+  // A frame with pictures still to read leaves them out; they are read
+  // together and the frame is drawn again whole.
+  do drawFrame(world, renderer);
+  while (renderer.readWaitingImages());
+}
+
+void RenderSystem::drawFrame(World& world, Renderer& renderer) {
   Camera* camera = Camera::main(world);
   renderer.setView(camera ? camera->drawnView() : View{});
   renderer.clear(camera ? camera->backgroundColor : Camera().backgroundColor);

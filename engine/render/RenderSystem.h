@@ -39,6 +39,8 @@ class RenderSystem : public System {
   // Draw every frame into this renderer (not owned); null goes back to headless.
   void setWindowRenderer(SDL_Renderer* renderer);
   void setScreenshotSize(int width, int height);
+  // The window's textures are gone (see SdlRenderer::texturesLost).
+  void texturesLost(bool onlyTargets);
 
   // Passes draw after the world, lowest order first (ties: the order added).
   void addPass(DrawPass* pass, int order = 0);
@@ -68,6 +70,8 @@ class RenderSystem : public System {
   };
   Roster<Drawable, &Drawable::rosterSlot_> drawables_;
   std::vector<ParticleEmitter*> emitters_;
+  void drawFrame(World& world, Renderer& renderer);
+
   std::vector<PassEntry> passes_;
   struct SortEntry {
     int layer, order;

@@ -23,6 +23,9 @@
 //   fillRect         a solid rectangle: Screen = top-left x, y and size in
 //                    pixels; World = bottom-left corner and size in units.
 //   setClip          limits drawing to a screen rectangle (UI masks); null ends it.
+//   readWaitingImages  reads the pictures a frame met still unread, together,
+//                    so a scene's first frame decodes its atlases in parallel;
+//                    RenderSystem then draws that frame again.
 //
 // Implementations: SdlRenderer (engine/render/SdlRenderer.h) draws through SDL's
 // renderer, into the window or an off-screen surface; DrawList (below) records
@@ -84,6 +87,9 @@ class Renderer {
   virtual void clear(Color color) = 0;
   virtual void drawQuad(const Quad& quad) = 0;
   virtual void setClip(const Rect* screenRect) = 0;
+  // Images whose pixels were not read yet are left out of a frame and read
+  // here, all at once (in parallel); true: the frame must be drawn again.
+  virtual bool readWaitingImages() { return false; }
 
   void fillRect(Rect rect, Color color, Space space = Space::Screen, Blend blend = Blend::Normal);
   void drawSprite(const SpriteDef& sprite, Vec2 position, Vec2 scale = {1, 1}, float rotation = 0, Color color = {},

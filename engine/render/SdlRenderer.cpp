@@ -1,13 +1,13 @@
 #include "engine/render/SdlRenderer.h"
 
-#include <tuple>
-
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 namespace wf {
 
@@ -20,15 +20,6 @@ constexpr int kScaledArea = 256 * 256;
 // A scaled copy not drawn for this many frames is let go.
 constexpr long kScaledKeptFrames = 120;
 
-bool opaque(const SDL_Surface* s) {
-  if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
-  for (int y = 0; y < s->h; ++y) {
-    auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
-  return true;
-}
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -45,6 +36,7 @@ SdlRenderer::~SdlRenderer() {
 void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
 
 void SdlRenderer::imageDestroyed(std::uint64_t id) {
+  std::erase_if(waiting_, [&](const Image* i) { return i->id() == id; });
   std::erase_if(seen_, [&](const auto& e) { return std::get<0>(e.first) == id; });
   for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != scaled_.end() && std::get<0>(it->first) == id;) {
@@ -57,19 +49,45 @@ void SdlRenderer::imageDestroyed(std::uint64_t id) {
   textures_.erase(it);
 }
 
-const SdlRenderer::Texture& SdlRenderer::texture(const Image& image) {
+const SdlRenderer::Texture* SdlRenderer::texture(const Image& image) {
   auto it = textures_.find(image.id());
-  if (it != textures_.end()) return it->second;
-  Texture t;
-  if (image.surface()) {
-    t.texture = SDL_CreateTextureFromSurface(renderer_, image.surface());
-    t.opaque = opaque(image.surface());
+  if (it != textures_.end()) return &it->second;
+  if (image.needsReading()) {
+    // Read with the frame's other new pictures, in parallel, before it is drawn again.
+    if (std::find(waiting_.begin(), waiting_.end(), &image) == waiting_.end()) waiting_.push_back(&image);
+    return nullptr;
   }
-  if (t.texture) SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-  return textures_.emplace(image.id(), t).first->second;  // a failure is kept too, so it is not retried every frame
+  Texture t;
+  if (SDL_Surface* pixels = image.surface()) {
+    t.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+    t.opaque = image.opacity().whole;
+  }
+  if (t.texture) {
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    image.releasePixels();  // the texture holds them now
+  }
+  return &textures_.emplace(image.id(), std::move(t)).first->second;  // a failure is kept too, so it is not retried every frame
 }
 
-const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const SDL_Rect& source, int width, int height) {
+bool SdlRenderer::readWaitingImages() {
+  if (waiting_.empty()) return false;
+  std::vector<const Image*> images;
+  images.swap(waiting_);
+  Image::readAll(images);
+  return true;
+}
+
+void SdlRenderer::texturesLost(bool onlyTargets) {
+  for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture.texture);
+  scaled_.clear();
+  seen_.clear();
+  if (onlyTargets) return;
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+}
+
+const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const Texture& from, const SDL_Rect& source,
+                                                int width, int height) {
   ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height};
   auto it = scaled_.find(key);
   if (it == scaled_.end()) {
@@ -80,18 +98,23 @@ const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const SDL_Re
     last->second = frame_;
     if (!held) return nullptr;
     seen_.erase(last);
-    const SDL_Surface* from = image.surface();
-    if (!from || from->format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
-    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!to) return nullptr;
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
     Scaled s;
-    // The same filter the renderer scales with, so the picture does not change.
-    if (SDL_SoftStretchLinear(const_cast<SDL_Surface*>(from), &source, to, nullptr) == 0) {
-      s.texture.texture = SDL_CreateTextureFromSurface(renderer_, to);
-      s.texture.opaque = opaque(to);
-    }
-    SDL_FreeSurface(to);
+    s.texture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!s.texture.texture) return nullptr;
+    // Drawn by the renderer itself, with the filter it scales with, so the picture does not change.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, s.texture.texture);
+    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from.texture, 255);
+    SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
+    bool copied = SDL_RenderCopy(renderer_, from.texture, &source, nullptr) == 0;
+    SDL_SetRenderTarget(renderer_, previous);
+    if (!copied) {
+      SDL_DestroyTexture(s.texture.texture);
+      return nullptr;
+    }
+    s.texture.opaque = image.opacity().within(source.x, source.y, source.w, source.h);
     SDL_SetTextureScaleMode(s.texture.texture, SDL_ScaleModeNearest);
     it = scaled_.emplace(key, s).first;
   }
@@ -199,15 +222,15 @@ void SdlRenderer::drawQuad(const Quad& q) {
     return;
   }
 
-  const Texture* tex = &texture(*q.image);
-  if (!tex->texture) return;
+  const Texture* tex = texture(*q.image);
+  if (!tex || !tex->texture) return;
   Rect source = q.source.empty() ? Rect{0, 0, float(q.image->width()), float(q.image->height())} : q.source;
   if (q.rotation == 0 && dst.w * dst.h >= kScaledArea) {
     SDL_Rect whole{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))),
                    std::max(1, int(std::lround(source.h)))};
     int w = int(dst.w), h = int(dst.h);
     if (w != whole.w || h != whole.h)
-      if (const Texture* s = scaled(*q.image, whole, w, h)) {
+      if (const Texture* s = scaled(*q.image, *tex, whole, w, h)) {
         tex = s;
         source = {0, 0, float(w), float(h)};
       }

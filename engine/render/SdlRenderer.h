@@ -7,6 +7,7 @@
 #include <memory>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
@@ -36,7 +37,11 @@ class SdlRenderer : public Renderer, public ImageListener {
   void clear(Color color) override;
   void drawQuad(const Quad& quad) override;
   void setClip(const Rect* screenRect) override;
+  bool readWaitingImages() override;
   void imageDestroyed(std::uint64_t id) override;
+  // The graphics device lost its textures (SDL_RENDER_DEVICE_RESET, or only
+  // the drawn-into ones, SDL_RENDER_TARGETS_RESET): they are made again.
+  void texturesLost(bool onlyTargets);
 
   // Quads sent to SDL since the last clear (the rest fell outside the output).
   int drawnQuads() const { return drawn_; }
@@ -55,8 +60,8 @@ class SdlRenderer : public Renderer, public ImageListener {
   using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // image, source, size
 
   bool clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const;
-  const Texture& texture(const Image& image);
-  const Texture* scaled(const Image& image, const SDL_Rect& source, int width, int height);
+  const Texture* texture(const Image& image);
+  const Texture* scaled(const Image& image, const Texture& from, const SDL_Rect& source, int width, int height);
   void dropUnusedScaled();
 
   SDL_Renderer* renderer_;
@@ -66,6 +71,7 @@ class SdlRenderer : public Renderer, public ImageListener {
   std::unordered_map<std::uint64_t, Texture> textures_;
   std::map<ScaledKey, Scaled> scaled_;
   std::map<ScaledKey, long> seen_;  // sizes asked for, and the frame they were last asked for
+  std::vector<const Image*> waiting_;  // met this frame with pixels still to read
 };
 
 // A software renderer drawing into its own surface.

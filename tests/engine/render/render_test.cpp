@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
@@ -191,6 +193,40 @@ TEST_F(RenderTest, TiledStripRepeatsTheSpriteAndCutsTheLastTile) {
   EXPECT_TRUE(near(png.at(int(640 + 1.3f * ppu), 360), kNavy));
 }
 
+// An atlas page's pixels go once its texture is made; the sprite must still
+// show frame after frame (a large one from a scaled copy), in a screenshot,
+// which has a renderer of its own, and after the device lost its textures.
+TEST_F(RenderTest, ASpriteWhosePixelsWereLetGoStillDraws) {
+  camera({0, 0});
+  auto* big = sprite("split", {0, 0});
+  big->gameObject().setLocalScale({20, 20});  // 8 x 4 units: 533 x 267 pixels, scaled once
+  world.tick(kFrame);
+  const Image* image = big->sprite->image();
+  OffscreenRenderer out(1280, 720);
+  const float ppu = 720 / 10.8f;
+  const int left = int(640 - 2 * ppu), right = int(640 + 2 * ppu);
+  auto looksRight = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    EXPECT_TRUE(near(out.pixel(left, 360), kRed));
+    EXPECT_TRUE(near(out.pixel(right, 360), kGreen));
+    EXPECT_TRUE(near(out.pixel(left, 360 - int(2.5f * ppu)), kNavy));
+  };
+  for (int frame = 1; frame <= 3; ++frame) {
+    render.renderFrame(world, out.renderer());
+    looksRight("frame " + std::to_string(frame));
+    EXPECT_TRUE(image->needsReading()) << "the pixels stay in memory beside the texture";
+  }
+  out.renderer().texturesLost(true);
+  render.renderFrame(world, out.renderer());
+  looksRight("after the scaled copies were lost");
+  out.renderer().texturesLost(false);
+  render.renderFrame(world, out.renderer());
+  looksRight("after every texture was lost");
+  Png png(shot());
+  EXPECT_TRUE(near(png.at(left, 360), kRed));
+  EXPECT_TRUE(near(png.at(right, 360), kGreen));
+}
+
 TEST_F(RenderTest, FullPowerLooksBrighterThanNormal) {
   camera({0, 0}, {0, 0, 0, 1});
   auto* normal = sprite("white", {-2, 0});
@@ -344,6 +380,74 @@ TEST(Clipping, AHugeSpriteIsCutToTheOutputAndStillShowsItsMiddle) {
   EXPECT_GT(middle.b, 0.5f);  // the picture's centre lies on a blue pixel
 }
 
+
+// Pictures read together, on several threads: each gets its own pixels, and
+// a broken file is said once, naming it, and draws nothing.
+TEST(Images, ReadTogetherEachGetsItsOwnPixelsAndABrokenFileIsSaidOnce) {
+  TempDir dir;
+  std::vector<std::unique_ptr<Image>> images;
+  for (int i = 0; i < 6; ++i) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40 + i, 30 + 2 * i, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Uint8(40 * i), 200, Uint8(255 - 40 * i), 255));
+    auto file = dir.path() / ("p" + std::to_string(i) + ".png");
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+    images.push_back(std::make_unique<Image>(file));
+  }
+  auto broken = dir.write("broken.png", "not a picture");
+  images.push_back(std::make_unique<Image>(broken));
+  std::vector<const Image*> all;
+  for (const auto& i : images) all.push_back(i.get());
+
+  ::testing::internal::CaptureStderr();
+  Image::readAll(all);
+  OffscreenRenderer out(64, 64);
+  Quad q;
+  q.image = images.back().get();
+  q.space = Space::Screen;
+  q.size = {64, 64};
+  q.pivot = {0, 0};
+  out.renderer().clear(kNavy);
+  out.renderer().drawQuad(q);
+  EXPECT_FALSE(out.renderer().readWaitingImages());
+  std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, HasSubstr("broken.png: cannot read the image"));
+  EXPECT_EQ(said.find("broken.png"), said.rfind("broken.png")) << said;
+  EXPECT_TRUE(near(out.pixel(32, 32), kNavy));
+  EXPECT_EQ(images.back()->surface(), nullptr);
+
+  for (int i = 0; i < 6; ++i) {
+    const Image& image = *images[i];
+    EXPECT_FALSE(image.needsReading());
+    ASSERT_NE(image.surface(), nullptr);
+    EXPECT_EQ(image.surface()->format->format, Uint32(SDL_PIXELFORMAT_ARGB8888));
+    EXPECT_EQ(image.width(), 40 + i);
+    EXPECT_EQ(image.height(), 30 + 2 * i);
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(static_cast<const Uint32*>(image.surface()->pixels)[0], image.surface()->format, &r, &g, &b, &a);
+    EXPECT_EQ(std::vector<int>({r, g, b, a}), std::vector<int>({40 * i, 200, 255 - 40 * i, 255})) << "picture " << i;
+    EXPECT_TRUE(image.opacity().whole);
+  }
+}
+
+// Opacity is judged by 32-pixel blocks: a rectangle is opaque when every
+// block it touches is.
+TEST(Images, OpacityOfAPartOfThePicture) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+  SDL_Rect hole{40, 5, 1, 1};
+  SDL_FillRect(s, &hole, SDL_MapRGBA(s->format, 10, 20, 30, 254));
+  Image image(s);
+  const Opacity& o = image.opacity();
+  EXPECT_FALSE(o.whole);
+  struct Case {
+    int x, y, w, h;
+    bool opaque;
+  } cases[] = {{0, 0, 32, 40, true},  {0, 0, 33, 10, false}, {0, 32, 64, 8, true},
+               {32, 0, 5, 5, false},  {0, 0, 64, 41, false}, {-1, 0, 4, 4, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(o.within(c.x, c.y, c.w, c.h), c.opaque) << c.x << "," << c.y << " " << c.w << "x" << c.h;
+}
 
 // A large picture held at one size on screen is drawn from a copy scaled once;
 // what shows must not change from the first frame, for an opaque sky and for
