@@ -2,7 +2,7 @@
 // Advances every enabled Animator in the frame's animate phase, by the
 // frame's game time (or real time for animators set to UnscaledTime).
 #include "engine/anim/Animator.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
 
 namespace wf {

@@ -88,6 +88,7 @@ class ParticleEmitter : public Component, public Drawable {
 
  public:
   RenderSystem* emitterSystem_ = nullptr;  // RenderSystem's bookkeeping
+  std::size_t emitterSlot_ = 0;
 };
 
 }  // namespace wf

@@ -24,7 +24,7 @@ RenderSystem::RenderSystem() = default;
 RenderSystem::~RenderSystem() {
   for (Drawable* d : drawables_.items())
     if (d) d->renderSystem_ = nullptr;
-  for (ParticleEmitter* e : emitters_)
+  for (ParticleEmitter* e : emitters_.items())
     if (e) e->emitterSystem_ = nullptr;
 }
 
@@ -80,12 +80,12 @@ std::size_t RenderSystem::drawableCount() const {
 void RenderSystem::addEmitter(ParticleEmitter& e) {
   if (e.emitterSystem_ == this) return;
   e.emitterSystem_ = this;
-  emitters_.push_back(&e);
+  emitters_.add(&e);
 }
 
 void RenderSystem::removeEmitter(ParticleEmitter& e) {
   if (e.emitterSystem_ != this) return;
-  std::replace(emitters_.begin(), emitters_.end(), &e, static_cast<ParticleEmitter*>(nullptr));
+  emitters_.remove(&e);
   e.emitterSystem_ = nullptr;
 }
 
@@ -98,8 +98,8 @@ void RenderSystem::animate(World& world, float dt) {
   // Emitters that join while others advance start next frame.
   std::size_t n = emitters_.size();
   for (std::size_t i = 0; i < n; ++i)
-    if (ParticleEmitter* e = emitters_[i]) e->advance(e->unscaledTime ? t.unscaledDeltaTime : dt);
-  emitters_.erase(std::remove(emitters_.begin(), emitters_.end(), nullptr), emitters_.end());
+    if (ParticleEmitter* e = emitters_.at(i)) e->advance(e->unscaledTime ? t.unscaledDeltaTime : dt);
+  emitters_.compact();
 }
 
 void RenderSystem::renderFrame(World& world, Renderer& renderer) {

@@ -13,15 +13,15 @@
 #include <vector>
 
 #include "engine/render/Drawable.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/Roster.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/World.h"
 
 struct SDL_Renderer;
 
 namespace wf {
 
-class ParticleEmitter;
 class SdlRenderer;
 
 // Drawn after the world, in screen or world space.
@@ -69,7 +69,7 @@ class RenderSystem : public System {
     int order;
   };
   Roster<Drawable, &Drawable::rosterSlot_> drawables_;
-  std::vector<ParticleEmitter*> emitters_;
+  Roster<ParticleEmitter, &ParticleEmitter::emitterSlot_> emitters_;
   void drawFrame(World& world, Renderer& renderer);
 
   std::vector<PassEntry> passes_;

@@ -70,6 +70,8 @@ class Component : public Tracked {
   bool started_ = false;
   bool startQueued_ = false;
   bool removed_ = false;
+  // Places in the World's lists (see Roster).
+  std::size_t startSlot_ = 0, updateSlot_ = 0, fixedSlot_ = 0, lateSlot_ = 0;
 };
 
 }  // namespace wf

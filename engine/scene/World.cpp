@@ -141,6 +141,7 @@ void World::removeComponentNow(Component& c) {
   }
   if (c.awoken_) c.onDestroy();
   c.removed_ = true;
+  leaveLists(c);
   scheduler_.stopRoutinesOf(c);
   scheduler_.cancelInvoke(c, nullptr);
   c.expire();
@@ -248,7 +249,7 @@ void World::refreshComponent(Component& c) {
     c.onEnable();
     if (!c.started_ && !c.startQueued_ && c.live_) {
       c.startQueued_ = true;
-      startQueue_.push_back(&c);
+      startQueue_.add(&c);
     }
   } else if (!should && c.live_) {
     c.live_ = false;
@@ -259,26 +260,27 @@ void World::refreshComponent(Component& c) {
 void World::runStarts() {
   // Index loop: a start may spawn objects whose components queue behind it.
   for (size_t i = 0; i < startQueue_.size(); ++i) {
-    Component* c = startQueue_[i];
-    if (c->removed_) continue;
+    Component* c = startQueue_.at(i);
+    if (!c) continue;  // removed while waiting
     c->startQueued_ = false;
     if (!c->live_) continue;  // turned off before its first frame: starts when enabled again
     c->started_ = true;
     c->start();
     const ComponentType* t = c->type_;
-    if (!t || t->hasFixedUpdate) fixedUpdaters_.push_back(c);
-    if (!t || t->hasUpdate) updaters_.push_back(c);
-    if (!t || t->hasLateUpdate) lateUpdaters_.push_back(c);
+    if (!t || t->hasFixedUpdate) fixedUpdaters_.add(c);
+    if (!t || t->hasUpdate) updaters_.add(c);
+    if (!t || t->hasLateUpdate) lateUpdaters_.add(c);
   }
   startQueue_.clear();
 }
 
-template <class F>
-void World::eachLive(std::vector<Component*>& list, F&& f) {
+// Members that join during the walk wait for the next one.
+template <class List, class F>
+void World::eachLive(const List& list, F&& f) {
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    if (c->live_) f(*c);
+    Component* c = list.at(i);
+    if (c && c->live_) f(*c);
   }
 }
 
@@ -404,6 +406,7 @@ void World::removeNow(GameObject& o) {
       Component* c = g->components_[i].get();
       if (c->awoken_ && !c->removed_) guarded([&] { c->onDestroy(); });
       c->removed_ = true;
+      leaveLists(*c);
       scheduler_.stopRoutinesOf(*c);
       scheduler_.cancelInvoke(*c, nullptr);
       c->expire();
@@ -417,10 +420,18 @@ void World::removeNow(GameObject& o) {
   listsDirty_ = true;
 }
 
+void World::leaveLists(Component& c) {
+  startQueue_.remove(&c);
+  updaters_.remove(&c);
+  fixedUpdaters_.remove(&c);
+  lateUpdaters_.remove(&c);
+}
+
 void World::compactLists() {
-  auto gone = [](Component* c) { return c->removed_; };
-  for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_, &startQueue_})
-    list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+  startQueue_.compact();
+  updaters_.compact();
+  fixedUpdaters_.compact();
+  lateUpdaters_.compact();
   for (auto& o : objects_)
     o->components_.erase(std::remove_if(o->components_.begin(), o->components_.end(),
                                         [](const std::unique_ptr<Component>& c) { return c->removed_; }),

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Roster.h"
 #include "engine/scene/RunState.h"
 #include "engine/scene/Scheduler.h"
 
@@ -160,8 +161,9 @@ class World {
   void removeNow(GameObject& object);
   void finalizeRemoval(GameObject& object);
   void applyPendingScene();
+  void leaveLists(Component& c);
   void compactLists();
-  template <class F> void eachLive(std::vector<Component*>& list, F&& f);
+  template <class List, class F> static void eachLive(const List& list, F&& f);
 
   mutable RunState run_;  // first in, last out: everything below may use it
   Time time_;
@@ -170,8 +172,11 @@ class World {
   float physicsDebt_ = 0;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> startQueue_;
-  std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_;
+  // Components waiting for their start, and the started ones by the calls they have.
+  Roster<Component, &Component::startSlot_> startQueue_;
+  Roster<Component, &Component::updateSlot_> updaters_;
+  Roster<Component, &Component::fixedSlot_> fixedUpdaters_;
+  Roster<Component, &Component::lateSlot_> lateUpdaters_;
   bool listsDirty_ = false;
   std::vector<std::pair<Ref<GameObject>, double>> removals_;  // object, due game time
   std::vector<Ref<Component>> componentRemovals_;

@@ -31,6 +31,10 @@ class Roster {
     items_.resize(n);
     holes_ = false;
   }
+  void clear() {
+    items_.clear();
+    holes_ = false;
+  }
   // May hold nulls; walk by index up to a size taken before the walk.
   const std::vector<T*>& items() const { return items_; }
   std::size_t size() const { return items_.size(); }
