@@ -134,10 +134,11 @@ void Session::applyInput() {
   }
 }
 
-void Session::gameFrame() {
+void Session::gameFrame(bool draw) {
   applyInput();
   if (recording_) recording_->keys(frame_);
-  engine_->frame(kGameFrame);
+  if (draw) engine_->frame(kGameFrame);
+  else engine_->advance(kGameFrame);
   ++frame_;
 }
 
@@ -145,7 +146,7 @@ int Session::runHeadless() {
   loadStartScene();
   // A game that quits (the menu's exit question) ends the run early, as the app would close.
   while (frame_ < *options_.frames && !platform_->lifecycle().quitRequested()) {
-    gameFrame();
+    gameFrame(true);
     if (engine_->world.takeFailedLoad()) return 1;  // the world said why on stderr
   }
   return finish();
@@ -258,7 +259,7 @@ int Session::runWindow() {
     // Whole game frames only, as headless; a faster display draws a frame again.
     while (running && owed >= kGameFrame && (!options_.frames || frame_ < *options_.frames)) {
       owed -= kGameFrame;
-      gameFrame();
+      gameFrame(false);
       if (auto failed = world.takeFailedLoad()) ScreenMessages::post("The scene could not load: " + *failed);
       if (platform_->lifecycle().quitRequested()) running = false;
     }

@@ -27,8 +27,9 @@ class Session {
  private:
   class Recording;
   void loadStartScene();
-  // One game frame: the script's events, the recording, the platform, the world.
-  void gameFrame();
+  // One game frame: the script's events, the recording, the platform, the
+  // world; `draw`: the world draws too (the window draws once per display frame instead).
+  void gameFrame(bool draw);
   void applyInput();
   int finish();
 

@@ -37,8 +37,13 @@ Engine::Engine(std::uint32_t seed, const std::filesystem::path& buildList) {
 Engine::~Engine() { world.unloadAll(); }
 
 void Engine::frame(float dt) {
+  advance(dt);
+  world.draw();
+}
+
+void Engine::advance(float dt) {
   Platform::current().tick(dt);
-  world.tick(dt);
+  world.advance(dt);
 }
 
 }  // namespace wf

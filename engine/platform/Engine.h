@@ -28,6 +28,9 @@ class Engine {
 
   // One game frame of `dt` seconds: the platform's services, then the world.
   void frame(float dt);
+  // The same without drawing: a window draws once per display frame, however
+  // many game frames it ran to catch up.
+  void advance(float dt);
   // The scene build.json names to start with ("" when there is none).
   const std::string& startScene() const { return startScene_; }
 
