@@ -1,38 +1,40 @@
 #include "engine/physics/CollisionMatrix.h"
 
 #include <array>
+#include <atomic>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadError.h"
+#include "engine/scene/RunState.h"
 #include "engine/scene/Template.h"
 
 namespace wf {
 
 namespace {
 
+// Versions count across runs, so a new run's matrix never passes for one a
+// simulation has already seen.
+std::atomic<std::uint64_t> versions{0};
+
+// Each run's own, read from the shipped file on first use, so a bad file
+// fails at start-up (the PhysicsSystem asks for it when it is made). An
+// explicit load wins.
 struct Matrix {
   std::array<std::uint32_t, 32> masks;
-  std::uint64_t version = 1;
+  std::uint64_t version = ++versions;
+  bool read = false;
   Matrix() { masks.fill(0xFFFFFFFFu); }
 };
 
-Matrix& raw() {
-  static Matrix m;
-  return m;
-}
-
-bool initialised = false;
-
-// The shipped matrix is read on first use, so a bad file fails at start-up
-// (the PhysicsSystem asks for it when it is made). An explicit load wins.
 Matrix& loaded() {
-  if (!initialised) {
-    initialised = true;
+  Matrix& m = runState<Matrix>();
+  if (!m.read) {
+    m.read = true;
     auto file = Assets::path("layers.json");
     if (std::filesystem::exists(file)) CollisionMatrix::loadFile(file);
   }
-  return raw();
+  return m;
 }
 
 bool valid(int layer) { return layer >= 0 && layer < 32; }
@@ -56,13 +58,13 @@ void CollisionMatrix::setCollides(int a, int b, bool collide) {
     m.masks[size_t(a)] &= ~(1u << b);
     m.masks[size_t(b)] &= ~(1u << a);
   }
-  ++m.version;
+  m.version = ++versions;
 }
 
 void CollisionMatrix::reset() {
   Matrix& m = loaded();
   m.masks.fill(0xFFFFFFFFu);
-  ++m.version;
+  m.version = ++versions;
 }
 
 std::uint64_t CollisionMatrix::version() { return loaded().version; }
@@ -97,10 +99,8 @@ void CollisionMatrix::load(const nlohmann::json& j, const std::string& file) {
       }
     }
   }
-  initialised = true;
-  Matrix& m = raw();
-  next.version = m.version + 1;
-  m = next;
+  next.read = true;
+  runState<Matrix>() = next;
 }
 
 void CollisionMatrix::loadFile(const std::filesystem::path& file) { load(readJsonFile(file), file.string()); }

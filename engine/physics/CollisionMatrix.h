@@ -1,6 +1,7 @@
 #pragma once
-// Which physics layers touch each other; applies to solid contacts and to
-// trigger overlaps alike. Every pair collides unless assets/layers.json says:
+// Which physics layers touch each other in this run (each World starts from
+// the shipped file); applies to solid contacts and to trigger overlaps
+// alike. Every pair collides unless assets/layers.json says:
 //
 //   "collisions": {"ignore": {"Effect": ["Player", "Enemy"], "UI": ["*"]}}
 //

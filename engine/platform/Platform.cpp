@@ -2,12 +2,18 @@
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/ScriptedAds.h"
+#include "engine/scene/RunState.h"
 
 namespace wf {
 
 namespace {
 Platform* installed = nullptr;
-}
+// Each run's own until the app installs one, so a run starts with no shares,
+// ad state or pending events of the run before.
+struct FallbackPlatform {
+  std::unique_ptr<Platform> platform;
+};
+}  // namespace
 
 Platform::Platform(AppSettings settings, std::unique_ptr<AdNetwork> ads, std::unique_ptr<ShareService> share,
                    std::unique_ptr<UrlOpener> urls, std::unique_ptr<NoticeSource> notice)
@@ -47,11 +53,12 @@ void Platform::tick(double realSeconds) {
 
 Platform& Platform::current() {
   if (installed) return *installed;
-  static std::unique_ptr<Platform> fallback = [] {
+  std::unique_ptr<Platform>& fallback = runState<FallbackPlatform>().platform;
+  if (!fallback) {
     AppSettings::Loaded loaded = AppSettings::load(shippedSettingsPath(), {});
     for (auto& problem : loaded.problems) StartupNotices::report("Settings: " + problem);
-    return headless(std::move(loaded.settings));
-  }();
+    fallback = headless(std::move(loaded.settings));
+  }
   return *fallback;
 }
 

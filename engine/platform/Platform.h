@@ -44,8 +44,8 @@ class Platform {
   // results and deferred events.
   void tick(double realSeconds);
 
-  // The installed set; a headless one on the shipped settings until the app
-  // installs another.
+  // The installed set; until the app installs one, a headless one on the
+  // shipped settings, made for each run.
   static Platform& current();
   static void setCurrent(Platform* platform);
 

@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Share.h"
+#include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "src/core/Library.h"
 #include "support/GameWorld.h"
@@ -9,7 +13,8 @@
 namespace wf::test {
 namespace {
 
-// What a run leaves behind: a held key, a live canvas, a warning given, hearts spent, a respawn point.
+// What a run leaves behind: a held key, a live canvas, a warning given, hearts spent, a respawn point,
+// layers kept apart, a share made.
 void playARun() {
   GameWorld game;
   game.load(R"({"name": "s", "objects": [{"name": "HUD", "components": [{"type": "Canvas"}]}]})");
@@ -18,6 +23,8 @@ void playARun() {
   game.world.createObject("Hero")->addComponent<Animator>()->play("Nowhere");
   Library::setHeart(1);
   Library::run().SavePosition = {4, 2};
+  CollisionMatrix::setCollides(Layers::index("Player"), Layers::index("Enemy"), false);
+  Platform::current().share().shareText("Wishorb", "my run");
   ASSERT_TRUE(Input::held(Key::J));
   ASSERT_EQ(Canvas::live(game.world).size(), 1u);
   ASSERT_EQ(Animator::reportedProblems().size(), 1u);
@@ -32,6 +39,9 @@ TEST(Runs, ASecondRunInTheSameProcessStartsFresh) {
   EXPECT_TRUE(Animator::reportedProblems().empty());
   EXPECT_EQ(Library::heart(), 3);
   EXPECT_EQ(Library::run().SavePosition, Vec2{});
+  EXPECT_TRUE(CollisionMatrix::collides(Layers::index("Player"), Layers::index("Enemy")));
+  EXPECT_FALSE(CollisionMatrix::collides(Layers::index("UI"), Layers::index("Player"))) << "the shipped matrix";
+  EXPECT_TRUE(dynamic_cast<RecordingShare&>(Platform::current().share()).shared.empty());
   // The warning is said again in this run: once a run, not once a process.
   game.world.createObject("Hero")->addComponent<Animator>()->play("Nowhere");
   EXPECT_EQ(Animator::reportedProblems().size(), 1u);

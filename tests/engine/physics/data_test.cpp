@@ -15,7 +15,6 @@ using ::testing::HasSubstr;
 class PhysicsData : public ::testing::Test {
  protected:
   void SetUp() override { physicsLog().clear(); }
-  void TearDown() override { CollisionMatrix::reset(); }
   std::string loadError(const std::string& components) {
     auto file = dir.write("bad.json", R"({"name": "bad", "objects": [{"name": "Thing", "components": [)" + components +
                                           "]}]}");

@@ -14,7 +14,6 @@ using ::testing::IsEmpty;
 class Events : public ::testing::Test {
  protected:
   void SetUp() override { physicsLog().clear(); }
-  void TearDown() override { CollisionMatrix::reset(); }
 
   // The calls one object got, without the frame numbers.
   static std::vector<std::string> callsOf(const std::string& name) {
@@ -168,10 +167,10 @@ TEST_F(Events, TheBodysObjectHearsAboutItsChildrensShapes) {
 }
 
 TEST_F(Events, TheCollisionMatrixKeepsLayersApartInContactsAndOverlaps) {
+  Sim sim;
   int player = Layers::index("Player"), enemy = Layers::index("Enemy");
   CollisionMatrix::setCollides(player, enemy, false);
   EXPECT_FALSE(CollisionMatrix::collides(enemy, player));
-  Sim sim;
   sim.ground();
   GameObject* shield = sim.object("Shield", {0, 2}, "Enemy");
   Sim::box(shield, {4, 0.2f});
