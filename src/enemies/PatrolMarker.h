@@ -16,7 +16,7 @@ class PatrolMarker : public Component {
   void start() override;
 
  private:
-  float lastOpenX(Vec2 from, float toX) const;
+  float lastOpenX(Vec2 from, float toX, float height) const;
 };
 
 }  // namespace wf

@@ -21,6 +21,7 @@
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/enemies/WitEnemys.h"
 #include "support/GameWorld.h"
 
 namespace wf::test {
@@ -45,7 +46,7 @@ struct EnemyCase {
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
 
 const EnemyCase kEnemies[] = {
-    {"Slime", "slime", "Idle", "Idle", false, false, 3, 8},
+    {"Slime", "slime", "Walk", "Run", false, true, 3, 8},
     {"Grunt", "grunt", "Walk", "Run", false, true, 5, 12},
     {"Bat", "bat", "Fly", "Fly", true, false, 2, 6},
     {"Brute", "brute", "Walk", "Walk", false, true, 20, 40},
@@ -293,7 +294,9 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   for (const Placed& e : enemies) {
     ASSERT_TRUE(e.obj) << e.name << " is gone";
     GameObject& o = *e.obj;
-    if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())
+    if (o.getComponent<WitEnemys>())
+      EXPECT_NEAR(o.position().x, e.at.x, 6.7) << e.name << " left its zone";
+    else if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())
       EXPECT_NEAR(o.position().x, e.at.x, 4) << e.name << " left its patrol";
     else
       EXPECT_NEAR(o.position().x, e.at.x, 0.02) << e.name << " was pushed sideways";
@@ -311,7 +314,7 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
-                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 8, 10}, LevelCase{"level13", 4, 20}),
+                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level1Enemies, SlimesAndGruntsWithTwoBrawlersNearTheEndAndEachOneBehaves) {
@@ -335,8 +338,24 @@ TEST(Level1Enemies, SlimesAndGruntsWithTwoBrawlersNearTheEndAndEachOneBehaves) {
   EXPECT_GT(kinds["grunt"], 0);
   EXPECT_GT(kinds["slime"], 0);
   EXPECT_GT(firstBrute, lastSmall) << "the brawlers guard the way to the exit";
-  EXPECT_TRUE(game.world.findAllWithTag("Enemys").empty()) << "no ground enemy stands there without a behaviour";
 }
+
+class GroundLevel : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GroundLevel, EveryEnemyPlacedThereHasABehaviour) {
+  GameWorld game;
+  loadLevel(game, GetParam());
+  int placed = 0;
+  for (GameObject* o : game.world.allObjects()) {
+    if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
+    ++placed;
+    EXPECT_TRUE(o->getComponent<Enmity1>() || o->getComponent<Enmity4>() || o->getComponent<WitEnemys>())
+        << o->name() << " stands there without a behaviour";
+  }
+  EXPECT_GT(placed, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level5"));
 
 }  // namespace
 }  // namespace wf::test

@@ -206,6 +206,28 @@ TEST_F(Brawlers, MarkersBeyondAWallOrPastALedgeComeBackToOpenGround) {
   }
 }
 
+TEST_F(Brawlers, APlankAtHeadHeightStopsATallPatrolButNotASlimeThatFitsUnderIt) {
+  start(-30);
+  // A plank from y 1 to 2 to the right of each: over a slime's head, at a grunt's chest.
+  for (float x : {4.f, 24.f}) {
+    GameObject* plank = game.world.createObject("plank");
+    plank->setTag("Ground");
+    plank->setLayer(Layers::index("Ground"));
+    plank->setPosition({x, 1.5f});
+    plank->addComponent<BoxCollider>()->setSize({4, 1});
+  }
+  game.world.spawn(Templates::get("Grunt"), {0, 0.02f});
+  game.world.spawn(Templates::get("Slime"), {20, 0.02f});
+  game.frames(2);
+  std::vector<float> right;
+  for (GameObject* o : game.world.allObjects())
+    if (o->name() == "Turn Right") right.push_back(o->position().x);
+  ASSERT_EQ(right.size(), 2u);
+  std::sort(right.begin(), right.end());
+  EXPECT_NEAR(right[0], 1.4f, 0.15f) << "the grunt turns before the plank";
+  EXPECT_NEAR(right[1], 22.5f, 1e-3) << "the slime walks on under it";
+}
+
 TEST_F(Brawlers, TheBrawlerPatrolsOutsideItsZoneAndFollowsThePlayerInsideIt) {
   start(-20);
   spawn("Brute", 0);

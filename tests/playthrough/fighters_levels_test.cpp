@@ -52,21 +52,21 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
-                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3000, 2},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 3490, 3}),
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3250, 2},
+                                           LevelRun{"level3", "level3_start_to_portal.input", 4840, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
   TempDir dir;
   // Health when the player has just stopped in the zone, and a while later.
-  Json before = play("level2", "level2_stand_in_the_zone.input", 800, dir);
+  Json before = play("level2", "level2_stand_in_the_zone.input", 820, dir);
   int health = dumpedObject(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
   const Json& vesk = dumpedObject(before, "enemy_3");
   ASSERT_FALSE(vesk.is_null());
   std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
   int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
 
-  Json after = play("level2", "level2_stand_in_the_zone.input", 1100, dir);
+  Json after = play("level2", "level2_stand_in_the_zone.input", 1120, dir);
   int lost = health - int(dumpedObject(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
   // The strikes so far are the combo from its start: 1, 2, ..., AttackCombat, 1, ...
   std::vector<int> sums;
