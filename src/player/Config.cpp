@@ -1,25 +1,27 @@
 #include "src/player/Config.h"
 
+#include <iterator>
+
 #include "engine/scene/World.h"
 #include "src/core/Library.h"
 #include "src/player/Controller.h"
 
 namespace wf {
 
-std::vector<const Template*> Config::roster() const {
-  std::vector<const Template*> out;
-  for (const auto& c : Character) out.push_back(c.get());
-  for (const char* name : kResourceCharacters) out.push_back(Templates::tryGet(name));
-  return out;
+const Template* Config::character(int index) const {
+  if (index < 0) return nullptr;
+  if (index < int(Character.size())) return Character[index].get();
+  index -= int(Character.size());
+  if (index < int(std::size(kResourceCharacters))) return Templates::tryGet(kResourceCharacters[index]);
+  return nullptr;
 }
 
 void Config::awake() {
-  std::vector<const Template*> characters = roster();
   world().createObject("Temp");
   if (!Active) return;
-  int index = Library::GetCharacter();
-  if (index < 0 || index >= int(characters.size()) || !characters[index]) return;
-  const Template& chosen = *characters[index];
+  const Template* character = this->character(Library::GetCharacter());
+  if (!character) return;
+  const Template& chosen = *character;
   GameObject* root = world().spawn(chosen, {0, 0});
   GameObject* player = root->child(0);
   if (!player) return;

@@ -17,9 +17,10 @@ class Config : public Component {
 
   void awake() override;
 
-  // The editor's characters followed by the four bought ones; an entry that
-  // does not load is empty.
-  std::vector<const Template*> roster() const;
+  // The roster is the editor's characters followed by the four bought ones;
+  // this is its entry `index`, loaded now (only the chosen fighter is read at
+  // a level's load). Null when out of the roster or when it does not load.
+  const Template* character(int index) const;
   static constexpr const char* kResourceCharacters[] = {"Ravon Black", "Zalvo", "Tembrix", "Azur Zalvo"};
 };
 
