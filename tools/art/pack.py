@@ -13,10 +13,15 @@ A manifest (assets/art/<atlas>/atlas.json) lists the sprites:
                             "trim": (atlas default), "extrude": (atlas default)}}}
 pivot is given in the SVG's own pixels; trimming moves it with the sprite.
 Trimmed sprites are never extruded.
+
+The atlas is palette-quantised with pngquant where that keeps its quality
+(a fraction of the size, no difference at the sizes the game draws); an atlas
+that would lose quality stays full colour.
 """
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,6 +32,10 @@ from PIL import Image
 
 PIXELS_PER_UNIT = 100
 MAX_SIDE = 4096
+# pngquant's floor and ceiling; below the floor it leaves the picture alone.
+QUANT_QUALITY = "80-100"
+QUANT_TOO_LOW = 99
+QUANT_NOT_SMALLER = 98
 
 
 class ArtError(Exception):
@@ -113,6 +122,22 @@ def extrude_into(atlas_img, img, x, y, n):
         atlas_img.paste(col_r, (x + w - 1 + i, y - n))
 
 
+def quantise_png(path, atlas):
+    """Rewrites the PNG with a palette when pngquant keeps its quality; else leaves it."""
+    pngquant = shutil.which("pngquant")
+    if not pngquant:
+        raise ArtError(f"atlas '{atlas}': pngquant is missing (Debian package pngquant; tools/setup installs it)")
+    # One thread: the build packs several atlases at once, and pngquant's
+    # threads mostly wait on each other (about ten times the CPU for the same file).
+    env = dict(os.environ, OMP_NUM_THREADS="1")
+    proc = subprocess.run([pngquant, f"--quality={QUANT_QUALITY}", "--speed", "3", "--skip-if-larger",
+                           "--strip", "--force", "--output", path, "--", path],
+                          capture_output=True, text=True, env=env)
+    if proc.returncode in (0, QUANT_TOO_LOW, QUANT_NOT_SMALLER):
+        return proc.returncode == 0
+    raise ArtError(f"atlas '{atlas}': pngquant failed on {path} (exit {proc.returncode}): {proc.stderr.strip()}")
+
+
 def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0, jobs=2):
     """sprites: {sprite: {"file": absolute svg path, "pivot": ..., ["trim"], ["extrude"]}}."""
     if not sprites:
@@ -162,6 +187,7 @@ def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0
     # Write to temporary names first so that a failed run leaves no half atlas
     # that a later build would take as up to date.
     sheet.save(png_path + ".tmp", format="PNG")
+    quantise_png(png_path + ".tmp", name)
     with open(json_path + ".tmp", "w") as f:
         json.dump({"image": name + ".png", "pixelsPerUnit": PIXELS_PER_UNIT, "sprites": table},
                   f, indent=1, sort_keys=True)
@@ -216,8 +242,15 @@ def self_test():
                            r[1] < s[1] + s[3] and s[1] < r[1] + r[3])
                 assert not overlap, (r, s)
         with Image.open(os.path.join(tmp, "t.png")) as im:
+            assert im.mode == "P", im.mode  # few colours: quantised, and exactly
             x, y, w, h = table["b"]["rect"]
-            assert im.getpixel((x + 5, y + 5)) == (0, 0, 255, 255)
+            assert im.convert("RGBA").getpixel((x + 5, y + 5)) == (0, 0, 255, 255)
+        # Noise has no palette that keeps its quality: it stays full colour.
+        noise = os.path.join(tmp, "noise.png")
+        Image.frombytes("RGBA", (64, 64), os.urandom(64 * 64 * 4)).save(noise)
+        before = open(noise, "rb").read()
+        assert not quantise_png(noise, "n")
+        assert open(noise, "rb").read() == before
         with open(os.path.join(tmp, "t.json")) as f:
             doc = json.load(f)
         assert doc["image"] == "t.png" and doc["pixelsPerUnit"] == 100
@@ -227,7 +260,7 @@ def self_test():
                            trim=False, padding=2, extrude=2)
         with Image.open(os.path.join(tmp, "x.png")) as im:
             x, y, _, _ = table["b"]["rect"]
-            assert im.getpixel((x - 1, y - 1)) == (0, 0, 255, 255)
+            assert im.convert("RGBA").getpixel((x - 1, y - 1)) == (0, 0, 255, 255)
 
         for bad, expect in ((os.path.join(tmp, "nope.svg"), "is missing"),
                             (svg("broken.svg", 10, 10, "<rect"), "not valid SVG")):
