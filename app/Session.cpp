@@ -1,9 +1,14 @@
 #include "app/Session.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <thread>
 
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
@@ -170,9 +175,52 @@ struct Window {
     if (window) SDL_DestroyWindow(window);
   }
 };
+// GL drawn by the CPU (Mesa's llvmpipe and its kin, as on a desktop without a
+// graphics driver or under Xvfb) costs several times SDL's own software
+// renderer for the same picture, and loading it costs memory and start-up time.
+bool noGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (e.path().filename().string().starts_with("card")) return false;
+  return !std::filesystem::exists("/dev/nvidia0", ec);
+#else
+  return false;
+#endif
+}
+
+bool drawsGlOnTheCpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using GetString = const GLubyte*(APIENTRY*)(GLenum);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const char* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+  if (!name) return false;
+  for (const char* cpu : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (std::strstr(name, cpu)) return true;
+  return false;
+}
+
 struct WindowRenderer {
-  SDL_Renderer* renderer;
-  explicit WindowRenderer(SDL_Window* w) : renderer(w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr) {}
+  SDL_Renderer* renderer = nullptr;
+  explicit WindowRenderer(SDL_Window* w) {
+    if (!w) return;
+    // The software renderer presents through the window system's own
+    // framebuffer; by default SDL puts a GL texture behind it, which on a CPU
+    // GL costs more than the drawing. SDL_FRAMEBUFFER_ACCELERATION still wins.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    // A renderer asked for by name (SDL_RENDER_DRIVER) is kept whatever it costs.
+    bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    if (!chosen && noGraphicsDevice()) {
+      renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+      return;
+    }
+    renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !chosen && drawsGlOnTheCpu(renderer)) {
+      SDL_DestroyRenderer(renderer);
+      renderer = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    }
+  }
   ~WindowRenderer() {
     if (renderer) SDL_DestroyRenderer(renderer);
   }
@@ -208,8 +256,9 @@ class Pacer {
     if (!sleeps_) return;
     double t = now();
     if (t < next_) {
-      SDL_Delay(Uint32((next_ - t) * 1000.0));
-      while (now() < next_) {}  // the last part of a millisecond
+      // A sleep to the microsecond: SDL_Delay counts whole milliseconds, and
+      // spinning out the rest of one costs a few percent of a core.
+      std::this_thread::sleep_for(std::chrono::duration<double>(next_ - t));
       next_ += period_;
     } else {
       next_ = t + period_;  // late: start again from now rather than rush
