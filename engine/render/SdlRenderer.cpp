@@ -15,22 +15,75 @@ namespace {
 Uint8 byte(float v) { return Uint8(std::lround(clamp01(v) * 255.f)); }
 SDL_BlendMode sdlBlend(Blend b) { return b == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-// Pictures this large on screen (in pixels) are worth a scaled copy.
+// Pictures this large on screen (in pixels) are worth a scaled copy. The
+// software renderer scales every picture on the CPU at every draw, so there
+// even tiles and sprites are (GL scales for free).
 constexpr int kScaledArea = 256 * 256;
+constexpr int kSoftwareScaledArea = 32 * 32;
 // A scaled copy not drawn for this many frames is let go.
 constexpr long kScaledKeptFrames = 120;
+
+// A software copy's rows in runs: rows with nothing to show are left out, and
+// runs of fully opaque rows are copied without blending (a background strip is
+// mostly sky above and solid below). Short runs join a blended one: every run
+// is a draw.
+constexpr int kShortestRun = 8;
+
+enum class Rows { Clear, Opaque, Mixed };
+
+Rows rowKind(const SDL_Surface* s, int y) {
+  auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+  bool anyClear = false, anyOpaque = false;
+  for (int x = 0; x < s->w; ++x) {
+    Uint32 a = row[x] >> 24;
+    if (a != 0 && a != 0xFF) return Rows::Mixed;
+    (a == 0 ? anyClear : anyOpaque) = true;
+  }
+  return anyClear && anyOpaque ? Rows::Mixed : anyOpaque ? Rows::Opaque : Rows::Clear;
+}
+
+struct Run {
+  Rows kind;
+  int top, bottom;
+};
+
+std::vector<Run> runsOf(const SDL_Surface* argb) {
+  std::vector<Run> runs;
+  for (int y = 0; y < argb->h; ++y) {
+    Rows kind = rowKind(argb, y);
+    if (!runs.empty() && runs.back().kind == kind) runs.back().bottom = y + 1;
+    else runs.push_back({kind, y, y + 1});
+  }
+  std::vector<Run> merged;
+  for (Run r : runs) {
+    if (r.bottom - r.top < kShortestRun && runs.size() > 1) r.kind = Rows::Mixed;
+    if (!merged.empty() && merged.back().kind == r.kind) merged.back().bottom = r.bottom;
+    else merged.push_back(r);
+  }
+  std::erase_if(merged, [](const Run& r) { return r.kind == Rows::Clear; });
+  return merged;
+}
 
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   refreshSize();
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software_) {
+    // An opaque copy in the window's own format is a plain memory copy; in
+    // another one, every pixel is converted.
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    Uint32 format = window ? SDL_GetWindowPixelFormat(window) : Uint32(SDL_PIXELFORMAT_UNKNOWN);
+    if (SDL_BYTESPERPIXEL(format) == 4 && !SDL_ISPIXELFORMAT_ALPHA(format)) opaqueFormat_ = format;
+  }
   ImageListener::add(this);
 }
 
 SdlRenderer::~SdlRenderer() {
   ImageListener::remove(this);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
-  for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture.texture);
+  for (auto& [key, s] : scaled_) release(s);
 }
 
 void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, &height_); }
@@ -40,7 +93,7 @@ void SdlRenderer::imageDestroyed(std::uint64_t id) {
   std::erase_if(seen_, [&](const auto& e) { return std::get<0>(e.first) == id; });
   for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
        it != scaled_.end() && std::get<0>(it->first) == id;) {
-    SDL_DestroyTexture(it->second.texture.texture);
+    release(it->second);
     it = scaled_.erase(it);
   }
   auto it = textures_.find(id);
@@ -78,7 +131,7 @@ bool SdlRenderer::readWaitingImages() {
 }
 
 void SdlRenderer::texturesLost(bool onlyTargets) {
-  for (auto& [key, s] : scaled_) SDL_DestroyTexture(s.texture.texture);
+  for (auto& [key, s] : scaled_) release(s);
   scaled_.clear();
   seen_.clear();
   if (onlyTargets) return;
@@ -86,8 +139,8 @@ void SdlRenderer::texturesLost(bool onlyTargets) {
   textures_.clear();
 }
 
-const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const Texture& from, const SDL_Rect& source,
-                                                int width, int height) {
+const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture& from, const SDL_Rect& source,
+                                               int width, int height) {
   ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height};
   auto it = scaled_.find(key);
   if (it == scaled_.end()) {
@@ -99,27 +152,55 @@ const SdlRenderer::Texture* SdlRenderer::scaled(const Image& image, const Textur
     if (!held) return nullptr;
     seen_.erase(last);
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
-    Scaled s;
-    s.texture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!s.texture.texture) return nullptr;
+    SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!copy) return nullptr;
     // Drawn by the renderer itself, with the filter it scales with, so the picture does not change.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, s.texture.texture);
+    SDL_SetRenderTarget(renderer_, copy);
     SDL_SetTextureColorMod(from.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(from.texture, 255);
     SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     bool copied = SDL_RenderCopy(renderer_, from.texture, &source, nullptr) == 0;
+    Scaled s;
+    if (copied && software_) copied = splitIntoBands(width, height, s);
+    else if (copied) s.bands.push_back({0, height, image.opacity().within(source.x, source.y, source.w, source.h), copy});
     SDL_SetRenderTarget(renderer_, previous);
+    if (software_ || !copied) SDL_DestroyTexture(copy);
     if (!copied) {
-      SDL_DestroyTexture(s.texture.texture);
+      release(s);
       return nullptr;
     }
-    s.texture.opaque = image.opacity().within(source.x, source.y, source.w, source.h);
-    SDL_SetTextureScaleMode(s.texture.texture, SDL_ScaleModeNearest);
+    for (const Band& b : s.bands) SDL_SetTextureScaleMode(b.texture, SDL_ScaleModeNearest);
     it = scaled_.emplace(key, s).first;
   }
   it->second.lastUsed = frame_;
-  return &it->second.texture;
+  return &it->second;
+}
+
+// The software renderer's copy, the render target, read back (a memory copy
+// there) and cut into its bands of rows, each its own texture.
+bool SdlRenderer::splitIntoBands(int width, int height, Scaled& s) {
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+  for (const Run& r : ok ? runsOf(pixels) : std::vector<Run>{}) {
+    bool opaque = r.kind == Rows::Opaque;
+    SDL_Surface* rows = SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(pixels->pixels) + r.top * pixels->pitch,
+                                                           width, r.bottom - r.top, 32, pixels->pitch,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* own = rows && opaque && opaqueFormat_ ? SDL_ConvertSurfaceFormat(rows, opaqueFormat_, 0) : nullptr;
+    SDL_Texture* t = rows ? SDL_CreateTextureFromSurface(renderer_, own ? own : rows) : nullptr;
+    SDL_FreeSurface(own);
+    SDL_FreeSurface(rows);
+    if (!t) ok = false;
+    else s.bands.push_back({r.top, r.bottom, opaque, t});
+  }
+  SDL_FreeSurface(pixels);
+  return ok;
+}
+
+void SdlRenderer::release(Scaled& s) {
+  for (Band& b : s.bands) SDL_DestroyTexture(b.texture);
+  s.bands.clear();
 }
 
 void SdlRenderer::dropUnusedScaled() {
@@ -129,7 +210,7 @@ void SdlRenderer::dropUnusedScaled() {
       ++it;
       continue;
     }
-    SDL_DestroyTexture(it->second.texture.texture);
+    release(it->second);
     it = scaled_.erase(it);
   }
 }
@@ -225,27 +306,35 @@ void SdlRenderer::drawQuad(const Quad& q) {
   const Texture* tex = texture(*q.image);
   if (!tex || !tex->texture) return;
   Rect source = q.source.empty() ? Rect{0, 0, float(q.image->width()), float(q.image->height())} : q.source;
-  if (q.rotation == 0 && dst.w * dst.h >= kScaledArea) {
+  if (q.rotation == 0 && dst.w * dst.h >= (software_ ? kSoftwareScaledArea : kScaledArea)) {
     SDL_Rect whole{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))),
                    std::max(1, int(std::lround(source.h)))};
     int w = int(dst.w), h = int(dst.h);
     if (w != whole.w || h != whole.h)
-      if (const Texture* s = scaled(*q.image, *tex, whole, w, h)) {
-        tex = s;
-        source = {0, 0, float(w), float(h)};
+      if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h)) {
+        // Band by band; a flip turns the bands over with the picture.
+        for (const Band& b : copy->bands) {
+          float top = q.flipY ? float(h - b.bottom) : float(b.top);
+          SDL_FRect part{dst.x, dst.y + top, dst.w, float(b.bottom - b.top)};
+          copyTexture(b.texture, b.opaque, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle, center);
+        }
+        return;
       }
   }
-  SDL_Texture* t = tex->texture;
+  copyTexture(tex->texture, tex->opaque, q, dst, source, angle, center);
+}
+
+void SdlRenderer::copyTexture(SDL_Texture* t, bool opaque, const Quad& q, SDL_FRect dst, Rect source, double angle,
+                              SDL_FPoint center) {
   SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
   SDL_SetTextureAlphaMod(t, byte(q.color.a));
-  bool cover = tex->opaque && q.blend == Blend::Normal && byte(q.color.a) == 255;
+  bool cover = opaque && q.blend == Blend::Normal && byte(q.color.a) == 255;
   SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : sdlBlend(q.blend));
   if (q.rotation == 0 && !clipToOutput(dst, source, q.flipX, q.flipY)) return;
   SDL_Rect src{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))), std::max(1, int(std::lround(source.h)))};
-  const SDL_Rect* srcp = &src;
   int flip = (q.flipX ? SDL_FLIP_HORIZONTAL : 0) | (q.flipY ? SDL_FLIP_VERTICAL : 0);
-  if (q.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, srcp, &dst);
-  else SDL_RenderCopyExF(renderer_, t, srcp, &dst, angle, &center, SDL_RendererFlip(flip));
+  if (q.rotation == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, t, &src, &dst, angle, &center, SDL_RendererFlip(flip));
 }
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) {

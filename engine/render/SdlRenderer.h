@@ -16,6 +16,7 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_FRect;
+struct SDL_FPoint;
 struct SDL_Rect;
 
 namespace wf {
@@ -47,24 +48,37 @@ class SdlRenderer : public Renderer, public ImageListener {
   int drawnQuads() const { return drawn_; }
 
  private:
+  // Rows [top, bottom) of a scaled copy, in their own texture; opaque ones are
+  // copied without blending. GL keeps a copy whole, as one band.
+  struct Band {
+    int top = 0, bottom = 0;
+    bool opaque = false;
+    SDL_Texture* texture = nullptr;
+  };
   struct Texture {
     SDL_Texture* texture = nullptr;
     bool opaque = false;  // every pixel fully covers: copied without blending
   };
-  // A large picture drawn at another size, scaled once: the backgrounds keep
-  // their size on screen frame after frame, and a 1:1 copy costs far less.
+  // A picture drawn at another size, scaled once: backgrounds, tiles and most
+  // sprites keep their size on screen frame after frame, and a 1:1 copy costs far less.
   struct Scaled {
-    Texture texture;
+    std::vector<Band> bands;  // none: nothing to show at this size
     long lastUsed = 0;
   };
   using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // image, source, size
 
   bool clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const;
   const Texture* texture(const Image& image);
-  const Texture* scaled(const Image& image, const Texture& from, const SDL_Rect& source, int width, int height);
+  const Scaled* scaled(const Image& image, const Texture& from, const SDL_Rect& source, int width, int height);
+  bool splitIntoBands(int width, int height, Scaled& s);
+  void release(Scaled& copy);
   void dropUnusedScaled();
+  void copyTexture(SDL_Texture* texture, bool opaque, const Quad& q, SDL_FRect dst, Rect source, double angle,
+                   SDL_FPoint center);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;           // every picture is scaled on the CPU at every draw
+  std::uint32_t opaqueFormat_ = 0;  // the output's own format for opaque copies, where known
   int width_ = 0, height_ = 0;
   int drawn_ = 0;
   long frame_ = 0;

@@ -449,45 +449,64 @@ TEST(Images, OpacityOfAPartOfThePicture) {
     EXPECT_EQ(o.within(c.x, c.y, c.w, c.h), c.opaque) << c.x << "," << c.y << " " << c.w << "x" << c.h;
 }
 
-// A large picture held at one size on screen is drawn from a copy scaled once;
-// what shows must not change from the first frame, for an opaque sky and for
-// a picture with see-through parts, nor when a tint fades the opaque one.
+// A picture held at one size on screen is drawn from a copy scaled once, in
+// bands of rows (see-through rows left out, opaque ones copied unblended);
+// what shows must not change from the first frame: for an opaque sky, a
+// half-transparent picture, a strip that is clear above, mixed in the middle
+// and solid below (also flipped), a tile far below the backgrounds' size, and
+// when a tint fades the picture.
 TEST(ScaledPictures, LookTheSameFromTheSecondFrameOn) {
-  for (Uint8 alpha : {Uint8(255), Uint8(128)}) {
-    for (float tint : {1.f, 0.5f}) {
-      SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 480, 270, 32, SDL_PIXELFORMAT_ARGB8888);
-      for (int y = 0; y < 270; ++y)
-        for (int x = 0; x < 480; ++x) {
-          SDL_Rect p{x, y, 1, 1};
-          SDL_FillRect(pixels, &p, SDL_MapRGBA(pixels->format, Uint8(x / 2), Uint8(y), Uint8((x * y) % 256), alpha));
-        }
-      Image image(pixels);
-      OffscreenRenderer out(400, 225);
-      Quad q;
-      q.image = &image;
-      q.space = Space::Screen;
-      q.size = {400, 225};
-      q.position = {0, 0};
-      q.pivot = {0, 0};
-      q.color = {1, 1, 1, tint};
-      std::vector<Color> first;
-      for (int frame = 0; frame < 3; ++frame) {
-        out.renderer().clear({0.2f, 0.4f, 0.6f, 1});
-        out.renderer().drawQuad(q);
-        for (int i = 0; i < 40; ++i) {
-          Color c = out.pixel(i * 10, (i * 37) % 225);
-          if (frame == 0) first.push_back(c);
-          else {
-            SCOPED_TRACE("alpha " + std::to_string(alpha) + " tint " + std::to_string(tint) + " frame " +
-                         std::to_string(frame) + " sample " + std::to_string(i));
-            EXPECT_NEAR(c.r, first[i].r, 3 / 255.f);
-            EXPECT_NEAR(c.g, first[i].g, 3 / 255.f);
-            EXPECT_NEAR(c.b, first[i].b, 3 / 255.f);
+  struct Picture {
+    const char* name;
+    int width, height;  // drawn at 400x225 unless smaller
+    Uint8 (*alpha)(int x, int y);
+  };
+  const Picture pictures[] = {
+      {"opaque", 480, 270, [](int, int) { return Uint8(255); }},
+      {"half", 480, 270, [](int, int) { return Uint8(128); }},
+      {"strip", 480, 270, [](int x, int y) { return Uint8(y < 90 ? 0 : y < 180 ? (x * 7) % 256 : 255); }},
+      {"tile", 64, 64, [](int x, int) { return Uint8(x < 8 ? 0 : 255); }},
+  };
+  for (const Picture& pic : pictures)
+    for (float tint : {1.f, 0.5f})
+      for (bool flipY : {false, true}) {
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, pic.width, pic.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < pic.height; ++y)
+          for (int x = 0; x < pic.width; ++x) {
+            SDL_Rect p{x, y, 1, 1};
+            SDL_FillRect(pixels, &p,
+                         SDL_MapRGBA(pixels->format, Uint8(x / 2), Uint8(y), Uint8((x * y) % 256), pic.alpha(x, y)));
           }
+        Image image(pixels);
+        OffscreenRenderer out(410, 235);  // the whole picture inside: no cut at the edge
+        Quad q;
+        q.image = &image;
+        q.space = Space::Screen;
+        q.size = pic.width > 400 ? Vec2{400, 225} : Vec2{40, 40};
+        q.position = {205, 118};
+        q.pivot = {0.5f, 0.5f};  // flipped or not, in the same place
+        q.flipY = flipY;
+        q.color = {1, 1, 1, tint};
+        std::vector<Color> first;
+        for (int frame = 0; frame < 3; ++frame) {
+          out.renderer().clear({0.2f, 0.4f, 0.6f, 1});
+          out.renderer().drawQuad(q);
+          int i = 0;
+          for (int y = 0; y < 235; y += 3)
+            for (int x = 0; x < 410; x += 3, ++i) {
+              Color c = out.pixel(x, y);
+              if (frame == 0) {
+                first.push_back(c);
+                continue;
+              }
+              SCOPED_TRACE(std::string(pic.name) + " tint " + std::to_string(tint) + (flipY ? " flipped" : "") +
+                           " frame " + std::to_string(frame) + " at " + std::to_string(x) + "," + std::to_string(y));
+              ASSERT_NEAR(c.r, first[i].r, 3 / 255.f);
+              ASSERT_NEAR(c.g, first[i].g, 3 / 255.f);
+              ASSERT_NEAR(c.b, first[i].b, 3 / 255.f);
+            }
         }
       }
-    }
-  }
 }
 
 }  // namespace
