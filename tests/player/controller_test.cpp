@@ -4,7 +4,9 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIText.h"
+#include "src/camera/MainCamera.h"
 #include "src/core/Library.h"
 #include "src/player/Controller.h"
 #include "src/player/HealthManager.h"
@@ -51,6 +53,35 @@ TEST_F(PlayerInLevel, RunsAtEightUnitsASecondAndFacesTheWayItRuns) {
   game.frames(5);
   EXPECT_LT(body().velocity().x, 0);
   EXPECT_EQ(game.player().localScale().x, -1);
+}
+
+// Physics steps 50 times a second, frames come 60 times: the running fighter
+// and the camera that follows it are drawn between steps, never standing
+// still for a frame.
+TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
+  start();
+  auto* follow = game.find("Main Camera")->addComponent<MainCamera>();  // as the levels' camera
+  follow->SmoothTimeX = 0.12f;
+  follow->SmoothTimeY = 0.25f;
+  game.find("wall")->setActive(false);  // room to run
+  game.hold(Key::D);
+  game.seconds(1);
+  auto camera = [&] { return Camera::main(game.world)->drawnView().center; };
+  Vec2 lastDrawn = game.player().drawnPosition(), lastLogic = pos(), lastCamera = camera();
+  int stills = 0;
+  for (int frame = 0; frame < 36; ++frame) {
+    game.frames(1);
+    SCOPED_TRACE(testing::Message() << "frame " << frame);
+    Vec2 drawn = game.player().drawnPosition(), cam = camera();
+    if (pos() == lastLogic) ++stills;
+    EXPECT_NEAR(drawn.x - lastDrawn.x, 8.f / 60, 0.005f);
+    EXPECT_NEAR(cam.x - lastCamera.x, 8.f / 60, 0.01f);
+    EXPECT_NEAR((drawn.x - cam.x) - (lastDrawn.x - lastCamera.x), 0, 0.01f) << "steady on screen";
+    lastDrawn = drawn;
+    lastLogic = pos();
+    lastCamera = cam;
+  }
+  EXPECT_EQ(stills, 6) << "the logic itself keeps the physics steps";
 }
 
 TEST_F(PlayerInLevel, JumpsAndDoubleJumpsThenLands) {
