@@ -3,6 +3,7 @@
 import json
 import math
 import os
+import re
 
 
 def f(v):
@@ -92,3 +93,22 @@ def write_frames_atlas(folder, states, pivot):
         for i, text in enumerate(frames, start=1):
             atlas.add(f"{state}_{i}", text)
     atlas.write()
+
+
+def repaint_tileset(source, folder, palette):
+    """Copies the tile set in `source` (its SVGs and atlas.json) into `folder`,
+    every colour named in `palette` swapped for its new one: another place
+    built from the same tile shapes."""
+    def repaint(text):
+        return re.sub(r"#[0-9a-fA-F]{6}", lambda m: palette.get(m.group(0).lower(), m.group(0)), text)
+
+    with open(os.path.join(source, "atlas.json"), encoding="utf-8") as fh:
+        atlas = json.load(fh)
+    for entry in atlas["sprites"].values():
+        with open(os.path.join(source, entry["file"]), encoding="utf-8") as fh:
+            text = repaint(fh.read())
+        with open(os.path.join(folder, entry["file"]), "w", encoding="utf-8") as fh:
+            fh.write(text)
+    with open(os.path.join(folder, "atlas.json"), "w", encoding="utf-8") as fh:
+        json.dump(atlas, fh, indent=1)
+        fh.write("\n")

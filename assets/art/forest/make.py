@@ -6,9 +6,11 @@ moss, fern-green tufts, pale wood anemones — and its atlas.json.
 The SVGs are the atlas sources; this script only saves repainting them by
 hand. Edit the palette and run it again (python3 make.py).
 """
-import json
 import os
-import re
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
+from svgkit import repaint_tileset  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 MEADOW = os.path.join(HERE, "..", "tiles")
@@ -28,21 +30,8 @@ PALETTE = {
 }
 
 
-def repaint(text):
-    return re.sub(r"#[0-9a-fA-F]{6}", lambda m: PALETTE.get(m.group(0).lower(), m.group(0)), text)
-
-
 def main():
-    with open(os.path.join(MEADOW, "atlas.json"), encoding="utf-8") as fh:
-        atlas = json.load(fh)
-    for entry in atlas["sprites"].values():
-        with open(os.path.join(MEADOW, entry["file"]), encoding="utf-8") as fh:
-            text = repaint(fh.read())
-        with open(os.path.join(HERE, entry["file"]), "w", encoding="utf-8") as fh:
-            fh.write(text)
-    with open(os.path.join(HERE, "atlas.json"), "w", encoding="utf-8") as fh:
-        json.dump(atlas, fh, indent=1)
-        fh.write("\n")
+    repaint_tileset(MEADOW, HERE, PALETTE)
 
 
 if __name__ == "__main__":
