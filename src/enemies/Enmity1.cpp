@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
@@ -28,10 +29,22 @@ bool Enmity1::probe(const Ref<GameObject>& point, float radius, LayerMask mask) 
 }
 
 bool Enmity1::IsPlayer() const { return probe(Right, 1.2f, mask_player); }
-bool Enmity1::IsStart() const { return probe(Bottom, 0.1f, mask_startpos); }
-bool Enmity1::IsEndPos() const { return probe(Bottom, 0.1f, mask_pos); }
-bool Enmity1::IsEnd() const { return probe(Bottom, 0.1f, mask_endpos); }
-bool Enmity1::IsRestartPos() const { return probe(Bottom, 0.1f, mask_restartpos); }
+bool Enmity1::IsStart() const { return (underfoot_.bits & mask_startpos.bits) != 0; }
+bool Enmity1::IsEndPos() const { return (underfoot_.bits & mask_pos.bits) != 0; }
+bool Enmity1::IsEnd() const { return (underfoot_.bits & mask_endpos.bits) != 0; }
+bool Enmity1::IsRestartPos() const { return (underfoot_.bits & mask_restartpos.bits) != 0; }
+
+void Enmity1::readMarkers() {
+  // One probe at the feet finds every kind of marker; a patrol of many
+  // enemies asks it each frame.
+  underfoot_ = {};
+  if (!Bottom) return;
+  const LayerMask all{mask_pos.bits | mask_startpos.bits | mask_endpos.bits | mask_restartpos.bits};
+  for (Collider* c : Physics::overlapCircleAll(Bottom->position(), 0.1f, all)) {
+    const int layer = c->gameObject().layer();
+    if (layer >= 0 && layer < 32) underfoot_.bits |= 1u << layer;
+  }
+}
 
 void Enmity1::mirror() {
   gameObject().setLocalScale({-gameObject().localScale().x, 1});
@@ -39,6 +52,7 @@ void Enmity1::mirror() {
 
 void Enmity1::update() {
   if (!eh || !ani) return;
+  readMarkers();
   const bool p = IsPlayer(), s = IsStart(), e = IsEndPos();
   auto scaleX = [this] { return gameObject().localScale().x; };
   if (!e) leavingMarker_ = false;
@@ -72,7 +86,7 @@ void Enmity1::update() {
     eh->Trase = false;
     ani->setBool("Runing", false);
   }
-  if (IsRestartPos() && Delay_direction) Delay_direction = false;
+  if (Delay_direction && IsRestartPos()) Delay_direction = false;
 
   // Punch or walk.
   if (p && !eh->hit) {

@@ -52,10 +52,12 @@ class Enmity1 : public Component {
   Routine delay_turning();
   void mirror();
   bool probe(const Ref<GameObject>& point, float radius, LayerMask mask) const;
+  void readMarkers();
 
   // Set by a turn at a marker until the feet leave it, so the marker it has
   // just turned at does not stop it again.
   bool leavingMarker_ = false;
+  LayerMask underfoot_;  // the marker layers under the feet this frame
 };
 
 }  // namespace wf

@@ -22,6 +22,7 @@
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/enemies/WitEnemys.h"
+#include "src/player/HealthManager.h"
 #include "support/GameWorld.h"
 
 namespace wf::test {
@@ -262,6 +263,34 @@ TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StruckByNova, ::testing::Values(kEnemies[0], kEnemies[1], kEnemies[3]),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Walker {
+  const char* name;
+  const char* punch;  // its strikes' clips start so
+};
+
+class StrikingNova : public ::testing::TestWithParam<Walker> {};
+
+TEST_P(StrikingNova, AWalkerMeetingHerStopsAndStrikesWithItsOwnSound) {
+  GameWorld game;
+  game.load(kDuel);
+  game.frames(30);
+  auto* hm = game.player().getComponent<HealthManager>();
+  int full = hm->currentHealth;
+  Ref<GameObject> enemy = game.world.spawn(Templates::get(GetParam().name), {3.f, 0.02f});  // walks left, at her
+  game.seconds(1.5f);
+  ASSERT_TRUE(enemy);
+  EXPECT_LT(hm->currentHealth, full);
+  EXPECT_GT(enemy->position().x, game.player().position().x) << "it stopped in front of her";
+  const auto& log = game.audio.log();
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) {
+    return s.clip.rfind(GetParam().punch, 0) == 0;
+  }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, StrikingNova,
+                         ::testing::Values(Walker{"Grunt", "grunt_punch"}, Walker{"Slime", "slime_lunge"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct LevelCase {
