@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 namespace wf {
@@ -35,15 +37,18 @@ Opacity Opacity::of(const SDL_Surface* s) {
   if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w <= 0 || s->h <= 0) return o;
   o.blocksWide = (s->w + kBlock - 1) / kBlock;
   o.blocks.assign(std::size_t(o.blocksWide) * ((s->h + kBlock - 1) / kBlock), true);
-  o.whole = true;
   for (int y = 0; y < s->h; ++y) {
     auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        o.blocks[std::size_t(y / kBlock) * o.blocksWide + x / kBlock] = false;
-        o.whole = false;
-      }
+    const std::size_t blockRow = std::size_t(y / kBlock) * o.blocksWide;
+    for (int bx = 0; bx < o.blocksWide; ++bx) {
+      if (!o.blocks[blockRow + bx]) continue;
+      // The alphas ANDed together are 0xFF only when each one is.
+      Uint32 all = 0xFFFFFFFFu;
+      for (int x = bx * kBlock, end = std::min(s->w, x + kBlock); x < end; ++x) all &= row[x];
+      if ((all >> 24) != 0xFF) o.blocks[blockRow + bx] = false;
+    }
   }
+  o.whole = std::find(o.blocks.begin(), o.blocks.end(), false) == o.blocks.end();
   return o;
 }
 
@@ -153,22 +158,46 @@ int Image::height() const {
   return height_;
 }
 
-void Image::readAll(std::span<const Image* const> images) {
+void Image::readAll(std::span<const Image* const> images, const std::function<void(const Image&)>& whenRead) {
   std::vector<const Image*> todo;
   for (const Image* i : images)
     if (i && i->needsReading() && std::find(todo.begin(), todo.end(), i) == todo.end()) todo.push_back(i);
   if (todo.empty()) return;
   IMG_Init(IMG_INIT_PNG);  // once here: the decoders' own setup is not safe to race
-  const unsigned threads = std::min<unsigned>(unsigned(todo.size()), std::max(1u, std::thread::hardware_concurrency()));
+  std::mutex lock;
+  std::condition_variable readOne;
+  std::vector<const Image*> read;  // read, not handed to whenRead yet
   std::atomic<std::size_t> next{0};
   auto work = [&] {
-    for (std::size_t i; (i = next++) < todo.size();) todo[i]->read();
+    for (std::size_t i; (i = next++) < todo.size();) {
+      todo[i]->read();
+      std::lock_guard held(lock);
+      read.push_back(todo[i]);
+      readOne.notify_one();
+    }
   };
-  std::vector<std::thread> pool;
-  for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
-  work();
-  for (auto& t : pool) t.join();
-  for (const Image* i : todo) i->reportFailure();
+  // This thread only hands the read ones on; the pool joins on every way out.
+  const unsigned threads = std::min<unsigned>(unsigned(todo.size()), std::max(1u, std::thread::hardware_concurrency()));
+  struct Pool {
+    std::vector<std::thread> threads;
+    ~Pool() {
+      for (auto& t : threads) t.join();
+    }
+  } pool;
+  for (unsigned t = 0; t < threads; ++t) pool.threads.emplace_back(work);
+  for (std::size_t handed = 0; handed < todo.size();) {
+    std::vector<const Image*> ready;
+    {
+      std::unique_lock held(lock);
+      readOne.wait(held, [&] { return !read.empty(); });
+      ready.swap(read);
+    }
+    for (const Image* i : ready) {
+      i->reportFailure();
+      if (whenRead) whenRead(*i);
+      ++handed;
+    }
+  }
 }
 
 void ImageListener::add(ImageListener* listener) { listeners().push_back(listener); }

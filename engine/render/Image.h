@@ -10,6 +10,7 @@
 // backend, a screenshot) gets them read from the file again.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -62,8 +63,12 @@ class Image {
   std::uint64_t id() const { return id_; }
 
   // Reads the files of these images at once, in parallel threads: a scene's
-  // first frame wants several large pictures.
-  static void readAll(std::span<const Image* const> images);
+  // first frame wants several large pictures. `whenRead` runs on the calling
+  // thread for each image as soon as it is read (failed ones too), while the
+  // rest are still being read: a backend makes its texture and lets the
+  // pixels go at once, so they are never all in memory together.
+  static void readAll(std::span<const Image* const> images,
+                      const std::function<void(const Image&)>& whenRead = {});
 
  private:
   // Runs on any thread: touches only this image.

@@ -126,7 +126,7 @@ bool SdlRenderer::readWaitingImages() {
   if (waiting_.empty()) return false;
   std::vector<const Image*> images;
   images.swap(waiting_);
-  Image::readAll(images);
+  Image::readAll(images, [&](const Image& read) { texture(read); });
   return true;
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -381,8 +383,9 @@ TEST(Clipping, AHugeSpriteIsCutToTheOutputAndStillShowsItsMiddle) {
 }
 
 
-// Pictures read together, on several threads: each gets its own pixels, and
-// a broken file is said once, naming it, and draws nothing.
+// Pictures read together, on several threads: each gets its own pixels and is
+// handed on once, on the caller's thread; a broken file is said once, naming
+// it, and draws nothing.
 TEST(Images, ReadTogetherEachGetsItsOwnPixelsAndABrokenFileIsSaidOnce) {
   TempDir dir;
   std::vector<std::unique_ptr<Image>> images;
@@ -398,9 +401,19 @@ TEST(Images, ReadTogetherEachGetsItsOwnPixelsAndABrokenFileIsSaidOnce) {
   images.push_back(std::make_unique<Image>(broken));
   std::vector<const Image*> all;
   for (const auto& i : images) all.push_back(i.get());
+  const std::thread::id caller = std::this_thread::get_id();
 
   ::testing::internal::CaptureStderr();
-  Image::readAll(all);
+  std::map<const Image*, int> handed;
+  bool elsewhere = false;
+  Image::readAll(all, [&](const Image& read) {
+    ++handed[&read];
+    elsewhere = elsewhere || std::this_thread::get_id() != caller;
+    EXPECT_FALSE(read.needsReading());
+  });
+  EXPECT_EQ(handed.size(), all.size());
+  for (const auto& [image, times] : handed) EXPECT_EQ(times, 1);
+  EXPECT_FALSE(elsewhere);
   OffscreenRenderer out(64, 64);
   Quad q;
   q.image = images.back().get();
