@@ -1,6 +1,6 @@
 #pragma once
-// Sprite atlases made by the art build: `atlases/<atlas>.png` with
-// `atlases/<atlas>.json` = {"image": "<atlas>.png", "pixelsPerUnit": 100,
+// Sprite atlases made by the art build: `atlases/<atlas>.webp` with
+// `atlases/<atlas>.json` = {"image": "<atlas>.webp", "pixelsPerUnit": 100,
 // "sprites": {"<sprite>": {"rect": [x, y, w, h], "pivot": [px, py]}}}
 // (rect in atlas pixels from the top-left; pivot in pixels from the sprite's
 // top-left). Data names a sprite "<atlas>/<sprite>", e.g. "nova/Walk_3".

@@ -163,7 +163,7 @@ void Image::readAll(std::span<const Image* const> images, const std::function<vo
   for (const Image* i : images)
     if (i && i->needsReading() && std::find(todo.begin(), todo.end(), i) == todo.end()) todo.push_back(i);
   if (todo.empty()) return;
-  IMG_Init(IMG_INIT_PNG);  // once here: the decoders' own setup is not safe to race
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_WEBP);  // once here (atlases are WebP): the decoders' own setup is not safe to race
   std::mutex lock;
   std::condition_variable readOne;
   std::vector<const Image*> read;  // read, not handed to whenRead yet
