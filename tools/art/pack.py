@@ -140,9 +140,14 @@ def quantise_png(path, atlas):
 
 
 def save_webp(png_path, webp_path):
-    """The PNG's pixels, every one kept (see-through ones' colours too: filtering reads them)."""
+    """The PNG's pixels, every one kept. Fully see-through ones are black, as
+    rendered: filtering at a sprite's edge mixes their colour in, and pngquant
+    gives them the palette's own."""
     with Image.open(png_path) as im:
-        im.convert("RGBA").save(webp_path, format="WEBP", lossless=True, quality=100, method=4, exact=True)
+        rgba = im.convert("RGBA")
+    clear = rgba.getchannel("A").point(lambda a: 255 if a == 0 else 0)
+    rgba.paste((0, 0, 0, 0), mask=clear)
+    rgba.save(webp_path, format="WEBP", lossless=True, quality=100, method=4, exact=True)
 
 
 def pack_atlas(name, sprites, out_dir, work_dir, trim=True, padding=2, extrude=0, jobs=2):
@@ -255,11 +260,13 @@ def self_test():
                 assert not overlap, (r, s)
         with Image.open(os.path.join(tmp, "w", "t.sheet.png")) as im:
             assert im.mode == "P", im.mode  # few colours: quantised, and exactly
-            quantised = im.convert("RGBA").tobytes()
+            quantised = list(im.convert("RGBA").getdata())
         with Image.open(os.path.join(tmp, "t.webp")) as im:
-            assert im.convert("RGBA").tobytes() == quantised  # stored without loss
-            x, y, w, h = table["b"]["rect"]
-            assert im.convert("RGBA").getpixel((x + 5, y + 5)) == (0, 0, 255, 255)
+            stored = im.convert("RGBA")
+        # Stored without loss, and what can't be seen is black as rendered.
+        assert list(stored.getdata()) == [q if q[3] else (0, 0, 0, 0) for q in quantised]
+        x, y, w, h = table["b"]["rect"]
+        assert stored.getpixel((x + 5, y + 5)) == (0, 0, 255, 255)
         # Noise has no palette that keeps its quality: it stays full colour.
         noise = os.path.join(tmp, "noise.png")
         Image.frombytes("RGBA", (64, 64), os.urandom(64 * 64 * 4)).save(noise)
