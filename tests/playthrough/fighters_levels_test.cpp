@@ -52,8 +52,8 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
-                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3250, 2},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 4840, 3}),
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3290, 2},
+                                           LevelRun{"level3", "level3_start_to_portal.input", 4120, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {

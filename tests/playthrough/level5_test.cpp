@@ -25,7 +25,7 @@ const Json* find(const Json& dump, const std::string& name) {
 
 TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   TempDir dir;
-  Json dump = play(4600, dir);
+  Json dump = play(5000, dir);
   EXPECT_EQ(find(dump, "DragonBoss"), nullptr) << "the dragon is defeated and gone";
   EXPECT_EQ(find(dump, "Doors"), nullptr) << "its barrier went with it";
   ASSERT_NE(find(dump, "hole(Clone)"), nullptr) << "the dragon's defeat opens the exit portal";

@@ -1,0 +1,428 @@
+#!/usr/bin/env python3
+"""Writes the play-through scripts of tests/playthrough from plans.
+
+A plan (tests/playthrough/plans/<run>.py) says what a player does — run to a
+spot, fight what comes, take a running jump, pick up the orbs — and this
+module turns each step into key presses by looking at the game: before every
+decision it replays the script so far in the headless runner (which is
+deterministic) and reads the dump. Enemies that patrol, chase and strike back
+are fought where they are, so a change to an enemy or a layout only needs the
+plan run again:
+
+    ./play --headless --frames 1          # builds build/release/wishorb
+    python3 tests/playthrough/plans/level2.py
+
+Replays are cached by script and frame under build/playthrough-cache; the
+cache knows nothing of the game, so clear it after changing the game.
+"""
+import hashlib, json, math, os, subprocess
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+B = os.path.join(ROOT, 'build', 'release', 'wishorb')
+CACHE = os.path.join(ROOT, 'build', 'playthrough-cache')
+STEP = 8 / 60.0  # the fighter's run, units per frame
+
+
+class Level:
+    """Solid cells and pits of a layout, in world coordinates."""
+
+    def __init__(self, name, offset=(-16.6, -6.0)):
+        txt = open(f'{ROOT}/assets/levels/src/{name}.txt').read().split('\n')
+        i = txt.index('---')
+        self.grid = [r for r in txt[i + 1:] if r]
+        self.h = len(self.grid)
+        self.w = len(self.grid[0])
+        self.ox, self.oy = offset
+
+    def cell(self, x, y):
+        c, r = int(math.floor(x - self.ox)), self.h - 1 - int(math.floor(y - self.oy))
+        if 0 <= r < self.h and 0 <= c < self.w:
+            return self.grid[r][c]
+        return '.'
+
+    def floor_below(self, x, y):
+        """True when ground lies under x within 6 units below y."""
+        for k in range(1, 60):
+            yy = y - k * 0.1
+            ch = self.cell(x, yy)
+            if ch in '#|c=':
+                return True
+            if ch == '~':
+                return False
+        return False
+
+    def pit_between(self, x0, x1, y):
+        lo, hi = min(x0, x1), max(x0, x1)
+        x = lo
+        while x <= hi:
+            if not self.floor_below(x, y + 0.05):
+                return True
+            x += 0.25
+        return False
+
+
+class Bot:
+    def __init__(self, scene, header=''):
+        os.makedirs(CACHE, exist_ok=True)
+        self.scene = scene
+        self.level = Level(scene)
+        self.header = header
+        self.ev = []
+        self.t = 0
+        self.held = set()
+        self.log = []
+        self.lastJ = -100
+        self.strikes = 0
+
+    # ---- script
+    def text(self):
+        out = [self.header.rstrip('\n')] if self.header else []
+        ev = list(self.ev)
+        # a key let go and pressed again on one frame was held throughout
+        i = 0
+        while i + 1 < len(ev):
+            a, b = ev[i], ev[i + 1]
+            if a[1] == 'up' and b[1] == 'down' and a[0] == b[0] and a[2] == b[2]:
+                del ev[i:i + 2]
+                i = max(0, i - 1)
+            else:
+                i += 1
+        for f, a, k, c in ev:
+            if a == '#':
+                out.append(f'# {k}')
+            else:
+                out.append(f'{f} {a} {k}' + (f'  # {c}' if c else ''))
+        return '\n'.join(out) + '\n'
+
+    def save(self, name):
+        """Writes the script as tests/playthrough/<name>."""
+        with open(os.path.join(ROOT, 'tests', 'playthrough', name), 'w') as fh:
+            fh.write(self.text())
+
+    def comment(self, c):
+        self.ev.append((self.t, '#', c, None))
+
+    def down(self, k, c=None):
+        if k not in self.held:
+            self.ev.append((self.t, 'down', k, c)); self.held.add(k)
+
+    def up(self, k, c=None):
+        if k in self.held:
+            self.ev.append((self.t, 'up', k, c)); self.held.discard(k)
+
+    def tap(self, k, c=None):
+        self.ev.append((self.t, 'tap', k, c))
+
+    def wait(self, n):
+        self.t += n
+
+    def release_all(self):
+        for k in sorted(self.held):
+            self.up(k)
+
+    # ---- replay
+    def state(self, frames=None):
+        frames = self.t if frames is None else frames
+        src = '\n'.join(f'{f} {a} {k}' for f, a, k, c in self.ev if a != '#' and f < frames) + '\n'
+        key = hashlib.sha1((self.scene + str(frames) + src).encode()).hexdigest()
+        path = f'{CACHE}/{key}.json'
+        if not os.path.exists(path):
+            inp = f'{CACHE}/{key}.{os.getpid()}.input'
+            open(inp, 'w').write(src)
+            part = f'{path}.{os.getpid()}'
+            subprocess.run([B, '--headless', '--scene', self.scene, '--frames', str(max(frames, 1)), '--input', inp,
+                            '--dump', part], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+            os.replace(part, path)  # plans may run side by side
+        return State(json.load(open(path)))
+
+    # ---- moves
+    def face(self, d):
+        s = self.state()
+        if s.facing != d:
+            k = 'D' if d > 0 else 'A'
+            self.down(k); self.wait(1); self.up(k); self.wait(1)
+
+    def go(self, x, fight=True, radius=2.2):
+        """Runs to x (either way); stops to fight an enemy that comes close in front."""
+        last = None
+        d = 1 if x > self.state().px else -1
+        for _ in range(400):
+            s = self.state()
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if abs(x - s.px) < 0.2 or (x - s.px) * d <= 0:
+                self.release_all(); self.land(); return self.idle()
+            if fight:
+                e = s.nearest(radius, d)
+                if e and s.grounded:
+                    self.release_all()
+                    self.fight()
+                    last = None
+                    continue
+            k, other = ('D', 'A') if d > 0 else ('A', 'D')
+            if k in self.held and s.grounded and last is not None and abs(s.px - last) < 0.03:
+                # blocked by a step or a wall: a jump, a double jump when it is tall
+                self.tap('Space'); self.wait(18); self.tap('Space'); self.wait(20)
+                last = None
+                continue
+            last = s.px
+            self.up(other); self.down(k)
+            n = max(1, min(12, int(abs(x - s.px) / STEP) - 1))
+            self.wait(n)
+        raise RuntimeError('go did not arrive')
+
+    def fight(self, radius=9, dy=5, max_frames=1500, shots=False, verbose=False, collect=True, xmax=None):
+        """Fights every live enemy within radius until none is left."""
+        t0 = self.t
+        stuck_since = None
+        cx = None
+        waited = 0
+        while self.t - t0 < max_frames:
+            s = self.state()
+            if verbose:
+                print(f'  {self.t} P {s.px:.2f},{s.py:.2f} {s.pstate} f{s.facing} g{s.grounded} J{s.attack_j} u{s.use_attack} hp{s.hp}',
+                      [(e.name, round(e.x, 2), round(e.y, 2), e.hp) for e in s.enemies if abs(e.x - s.px) < radius])
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if cx is None:
+                cx = s.px
+            es = [e for e in s.enemies if (abs(e.x - cx) < radius or abs(e.x - s.px) < 4.5) and abs(e.y - s.py) < dy
+                  and not self.level.pit_between(s.px, e.x, s.py)]
+            if not es:
+                self.release_all()
+                if collect:
+                    self.collect(('Wishorb', 'Heart'))
+                return self.state()
+            if s.pstate == 'Attack3' and s.use_attack != 0:
+                stuck_since = stuck_since or self.t
+                if self.t - stuck_since > 120:
+                    raise RuntimeError(f'stuck in Attack3 at {self.t}')
+            else:
+                stuck_since = None
+            e = min(es, key=lambda e: abs(e.x - s.px))
+            if not s.grounded and abs(s.vy) < 0.01 and s.use_attack == 0:
+                # standing on a figure's head: step off it, back the way we came
+                k = 'A' if e.x > s.px else 'D'
+                self.release_all(); self.down(k); self.wait(8); self.up(k); continue
+            if s.use_attack != 0 or s.pstate in ('Hit',) or not s.grounded:
+                self.release_all(); self.wait(3); continue
+            dx = e.x - s.px
+            d = 1 if dx > 0 else -1
+            if e.ground and e.y - s.py > 0.5 and abs(dx) > 1.0:
+                # a patrol up on a step or a block: a jump (a double one for a tall block) onto it
+                k = 'D' if d > 0 else 'A'
+                self.release_all(); self.down(k); self.tap('Space')
+                if e.y - s.py > 1.2:
+                    self.wait(16); self.tap('Space')
+                self.wait(min(26, max(8, int((abs(dx) - 0.8) / STEP))))
+                self.up(k); self.land(); continue
+            if e.y - s.py > 1.2:
+                # a fighter up in the air comes down to strike: wait for it, facing it,
+                # and now and then back away to draw it down
+                waited += 1
+                if waited % 12 == 0:
+                    k = 'A' if d > 0 else 'D'
+                    if not self.level.pit_between(s.px, s.px - d * 2.5, s.py):
+                        self.down(k); self.wait(15); self.up(k); continue
+                if s.facing != d and abs(dx) > 0.5:
+                    self.face(d)
+                self.wait(5); continue
+            if abs(dx) < 0.3:
+                # under or on top of each other: step away
+                self.up('A'); self.up('D'); k = 'A' if d > 0 else 'D'
+                self.down(k); self.wait(6); self.up(k); continue
+            if s.facing != d:
+                self.face(d); continue
+            reach = 1.25
+            if abs(dx) > reach:
+                k = 'D' if d > 0 else 'A'
+                n = max(1, min(10, int((abs(dx) - 1.0) / STEP)))
+                if self.level.pit_between(s.px, s.px + d * (n * STEP + 0.6), s.py):
+                    self.release_all(); self.wait(6); continue  # let it come over
+                self.down(k); self.wait(n); self.up(k); continue
+            if self.t - self.lastJ < 22:
+                self.wait(22 - (self.t - self.lastJ)); continue
+            if s.attack_j == 3:
+                # the third strike dashes: about 4 units through a close enemy, 9 past a far one
+                reach3 = 5 if abs(dx) < 1.6 else 9
+                pit = self.level.pit_between
+                if pit(s.px, s.px + d * reach3, s.py) or (xmax is not None and s.px + d * reach3 > xmax):
+                    if shots and s.power >= 80:
+                        self.tap('K'); self.lastJ = self.t; self.wait(30); continue
+                    if not pit(s.px, s.px - d * 9, s.py):
+                        self.face(-d); self.tap('J'); self.lastJ = self.t; self.wait(40); continue
+            self.tap('J'); self.lastJ = self.t; self.wait(4)
+        raise RuntimeError(f'fight took too long at {self.t}')
+
+    def leap(self, x_from, x_to, double_after=None, limit=150):
+        """A running jump from x_from that holds on until x_to is passed (or the feet land)."""
+        self.go(x_from, fight=False)
+        self.idle()
+        d = 1 if x_to > x_from else -1
+        k = 'D' if d > 0 else 'A'
+        self.down(k); self.tap('Space'); t0 = self.t; self.wait(4)
+        doubled = False
+        while self.t - t0 < limit:
+            s = self.state()
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if double_after and not doubled and self.t - t0 >= double_after:
+                self.tap('Space'); doubled = True
+            if (s.px - x_to) * d >= 0:
+                self.up(k); return self.land()
+            if s.grounded and self.t - t0 > 10:
+                self.up(k); return s
+            self.wait(2)
+        raise RuntimeError('leap never ended')
+
+    def charge_to(self, power):
+        """Holds the charge until the power bar holds at least `power`."""
+        self.idle()
+        self.down('I')
+        for _ in range(100):
+            self.wait(10)
+            if self.state().power >= power:
+                break
+        self.up('I'); self.wait(4)
+        return self.idle()
+
+    def stand_at(self, x):
+        """Walks to x to within a step, in single frames at the end."""
+        s = self.go(x, fight=False)
+        for _ in range(40):
+            s = self.idle()
+            if abs(s.px - x) < 0.09:
+                return s
+            k = 'D' if x > s.px else 'A'
+            self.down(k); self.wait(max(1, int(abs(s.px - x) / STEP) - 1)); self.up(k); self.wait(3)
+        raise RuntimeError(f'could not stand at {x}: at {s.px:.2f}')
+
+    def replay(self, events, until=None):
+        """Plays a recorded stretch (lines `FRAME ACTION ARG`, frames from 0) from the
+        current frame on, stopping early once `until(state)` holds."""
+        t0 = self.t
+        last = 0
+        for ln in events.split('\n'):
+            ln = ln.split('#')[0].strip()
+            if not ln:
+                continue
+            f, a, k = ln.split(None, 2)
+            last = int(f)
+            self.t = t0 + last
+            if until and until(self.state()):
+                self.release_all(); return
+            {'down': self.down, 'up': self.up, 'tap': self.tap}[a](k)
+        self.t = t0 + last
+
+    def shoot(self, name, every=40, limit=40):
+        """Energy shots at one enemy (facing it) until it falls."""
+        for _ in range(limit):
+            s = self.idle()
+            e = next((e for e in s.enemies if e.name == name), None)
+            if e is None:
+                return s
+            self.face(1 if e.x > s.px else -1)
+            self.tap('K'); self.wait(every)
+        raise RuntimeError('shots did not beat ' + name)
+
+    def idle(self, limit=200):
+        """Waits until the fighter is on the ground with no strike running."""
+        for _ in range(limit):
+            s = self.state()
+            if s.grounded and s.use_attack == 0 and s.pstate not in ('Hit',):
+                return s
+            self.wait(2)
+        raise RuntimeError('never idle')
+
+    def land(self, limit=200):
+        still = 0
+        for _ in range(limit):
+            s = self.state()
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if s.grounded and abs(s.vy) < 0.01:
+                return s
+            still = still + 1 if abs(s.vy) < 0.01 else 0
+            if still >= 3:
+                return s  # standing on something that is not ground (a figure's head)
+            self.wait(3)
+        raise RuntimeError(f'never landed at {self.t} x {s.px:.2f} y {s.py:.2f} {s.pstate}')
+
+    def collect(self, names=('Wishorb', 'Heart', 'PlusHP', 'PlusMP', 'PlusMaxPower'), radius=8):
+        s = self.state()
+        for it in s.items:
+            if it[0].startswith(names) and abs(it[1] - s.px) < radius and abs(it[2] - s.py) < 3:
+                self.go(it[1])
+                self.wait(6)
+
+    def report(self, msg=''):
+        s = self.state()
+        print(f'[{self.t}] {msg} x {s.px:.2f} y {s.py:.2f} {s.pstate} hp {s.hp} orbs {s.orbs} hearts {s.hearts}', flush=True)
+        return s
+
+
+class E:
+    def __init__(self, o):
+        self.name = o['name']; self.x, self.y = o['position']
+        c = o['components']
+        h = c.get('EnmitysHealth') or c.get('EnemysHealth')
+        self.hp = h.get('CurrentHealth', 0)
+        self.dead = h.get('Isdead', False) or self.hp <= 0
+        self.ground = 'Enmity1' in c or 'Enmity4' in c
+
+
+class State:
+    def __init__(self, d):
+        self.d = d
+        self.p = None
+        self.enemies = []
+        self.items = []
+        for o in d['objects']:
+            path = o.get('path', o['name'])
+            if path == 'Nova(Clone)/Player' or path.endswith('(Clone)/Player'):
+                self.p = o
+            c = o['components']
+            if ('EnmitysHealth' in c or 'EnemysHealth' in c) and o.get('activeInHierarchy', True):
+                e = E(o)
+                if not e.dead:
+                    self.enemies.append(e)
+            if '/' not in path and o.get('activeInHierarchy', True) and (
+                    'Wishorb' in c or path.startswith(('Heart', 'PlusHP', 'PlusMP', 'PlusMaxPower', 'Chest'))):
+                self.items.append((o['name'], o['position'][0], o['position'][1]))
+            if path == 'Information/TWishorb':
+                self.orbs = c['UIText']['text']
+            if path == 'Information/THeart':
+                self.hearts = c['UIText']['text']
+        p = self.p
+        if p is None:
+            self.dead = True; self.px = self.py = 0; self.pstate = '?'; self.hp = 0; return
+        c = p['components']
+        self.px, self.py = p['position']
+        self.vy = c['Body']['velocity'][1]
+        self.facing = 1 if p['scale'][0] > 0 else -1
+        self.pstate = c['Animator']['state']
+        self.grounded = c['Animator']['parameters'].get('Ground', True)
+        self.hp = c['HealthManager']['currentHealth']
+        self.dead = c['HealthManager']['dead'] or c['Controller']['isdead'] or not p.get('activeInHierarchy', True)
+        self.attack_j = c['Controller']['AttackJ']
+        self.use_attack = c['Controller']['UseAttack']
+        self.power = c['PowerManager']['CurrentPower']
+
+    def nearest(self, radius, d):
+        best = None
+        for e in self.enemies:
+            dx = (e.x - self.px) * d
+            if -0.5 < dx < radius and abs(e.y - self.py) < 2:
+                if best is None or dx < (best.x - self.px) * d:
+                    best = e
+        return best
+
+
+def show(b, n=10):
+    """Prints the fighter and what is near her: a help while writing a plan."""
+    s = b.state()
+    print(f'[{b.t}] P {s.px:.2f},{s.py:.2f} {s.pstate} face {s.facing} ground {s.grounded} J{s.attack_j} use {s.use_attack} hp {s.hp}')
+    for e in s.enemies:
+        if abs(e.x - s.px) < n: print('   ', e.name, f'{e.x:.2f},{e.y:.2f}', e.hp)
+    for it in s.items:
+        if abs(it[1] - s.px) < n: print('   item', it)
