@@ -1,5 +1,8 @@
 // Wishorb Fighters: the game in a window, or headless for tests and bug reports.
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 #include <string>
 #include <vector>
@@ -9,6 +12,12 @@
 #include "engine/scene/LoadError.h"
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+  // Large blocks (pictures read from their files, textures) go back to the
+  // system when freed. glibc would raise this bound after the first such free
+  // and keep the later ones in its heap: ten megabytes and more held for nothing.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::vector<std::string> args(argv + 1, argv + argc);
   wf::Options options;
   try {
