@@ -28,6 +28,7 @@ void DragonBoss::start() {
   for (BoxCollider* box : self.getComponents<BoxCollider>()) boxs.emplace_back(box);
   circle = getComponent<CircleCollider>();
   Player = world().find("Player");
+  home_ = self.position();
 }
 
 namespace {
@@ -44,7 +45,7 @@ void DragonBoss::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
   if (!IsPlayer) {
     startRoutine(Attack1());
-    if (GameObject* doors = gameObject().findChild("Doors")) {
+    if (GameObject* doors = Doors ? Doors.get() : gameObject().findChild("Doors")) {
       Doors = doors;
       doors->setActive(true);
       doors->setParent(nullptr);
@@ -106,8 +107,32 @@ void DragonBoss::crash() {
   }
 }
 
+void DragonBoss::sleepAgain() {
+  stopAllRoutines();
+  Move = {0, 0};
+  IsFly = IsShake = isAttack = IsPlayer = false;
+  IsDamge = true;
+  gameObject().setPosition(home_);
+  if (rig) {
+    rig->setVelocity({0, 0});
+    rig->setConstraints(Constraints::FreezeRotation);
+  }
+  if (anim && !(eh && eh->IsDead)) anim->play("Sleep");
+  if (Audio) Audio->stop();
+  if (circle) circle->setEnabled(false);
+  if (boxs.size() >= 2) {
+    if (boxs[0]) boxs[0]->setEnabled(true);
+    if (boxs[1]) boxs[1]->setEnabled(false);
+  }
+  if (Doors) Doors->setActive(false);
+}
+
 void DragonBoss::update() {
   GameObject& self = gameObject();
+  // Behind the barrier the player can only have come back from a lost life:
+  // the dragon would hunt the fighter across the whole level, and the barrier
+  // would keep the fighter out of the arena.
+  if (IsPlayer && !isDead && Doors && Player && Player->position().x < Doors->position().x) sleepAgain();
   if (self.childCount() == 0 && !isDead) {
     isDead = true;
     if (rig) rig->setConstraints(Constraints::FreezeAll);

@@ -4,6 +4,8 @@
 // where the player stood and crashes with an explosion and a camera shake,
 // again and again. Its health lives on the child "Script"; once that child
 // is gone the barrier goes, the exit portal appears and the boss leaves.
+// A player who comes back behind the barrier (a lost life puts the fighter at
+// the level's start) finds it asleep in its arena again and the way open.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -56,6 +58,9 @@ class DragonBoss : public Component {
  private:
   Routine Attack1();
   void crash();
+  void sleepAgain();
+
+  Vec2 home_;  // where it sleeps
 };
 
 }  // namespace wf

@@ -102,7 +102,7 @@ TEST_F(Dragon, RisesHoversAndDivesAtTheSpotWhereThePlayerStood) {
   Vec2 aim = (spot - from).normalized();
   EXPECT_NEAR(dragon->Move.x / 20, aim.x, 1e-4);
   EXPECT_NEAR(dragon->Move.y / 20, aim.y, 1e-4);
-  game.putPlayer({-12, 0.05f});
+  game.putPlayer({8, 0.05f});  // the far side of the arena
   ASSERT_GT(game.until([&] { return dragon->IsShake; }, 2), 0);
   EXPECT_NEAR(boss->position().x, spot.x, 1.5f);
   EXPECT_FALSE(dragon->IsDamge) << "a dive without contact leaves the damage armed";
@@ -141,6 +141,35 @@ TEST_F(Dragon, TheCrashShakesTheCameraAndTheNextRiseWaitsForTheShakeToEnd) {
   EXPECT_FALSE(dragon->circle->enabled());
   game.seconds(1);
   EXPECT_GT(boss->position().y, y + 2) << "up again";
+}
+
+TEST_F(Dragon, APlayerBackBehindTheBarrierFindsItAsleepAgainAndTheWayOpen) {
+  // A lost life puts the fighter back at the start: the dragon used to hunt her
+  // across the level while its barrier kept her out of the arena.
+  wake(-0.5f);
+  auto* health = boss->findChild("Script")->getComponent<EnemysHealth>();
+  health->ChangedHealth(-300);
+  ASSERT_GT(game.until([&] { return dragon->IsFly; }, 3), 0);
+  Ref<GameObject> doors = game.world.find("Doors");
+  ASSERT_TRUE(doors);
+  game.putPlayer({-25, 0.05f});
+  game.frames(2);
+  EXPECT_FALSE(dragon->IsPlayer);
+  EXPECT_FALSE(doors->activeSelf()) << "the way into the arena is open";
+  game.seconds(3);
+  EXPECT_NEAR(boss->position().x, 5, 1e-3) << "it stays home";
+  EXPECT_NEAR(boss->position().y, 0, 1e-3);
+  EXPECT_EQ(state(), "Sleep");
+  EXPECT_TRUE(dragon->boxs[0]->enabled()) << "its arena wakes it again";
+
+  game.putPlayer({-2.5f, 0.05f});  // past the open barrier, and she walks in
+  game.hold(Key::D);
+  ASSERT_GT(game.until([&] { return dragon->IsPlayer; }, 1), 0);
+  game.hold(Key::D, false);
+  EXPECT_TRUE(doors->activeInHierarchy());
+  EXPECT_NEAR(doors->position().x, 5 - 8, 1e-3);
+  EXPECT_EQ(health->CurrentHealth, health->TotalHealth - 300) << "the damage done stays done";
+  ASSERT_GT(game.until([&] { return dragon->IsFly; }, 3), 0) << "and the fight goes on";
 }
 
 TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItselfAndOpensThePortal) {
