@@ -310,7 +310,10 @@ void SdlRenderer::drawQuad(const Quad& q) {
     SDL_Rect whole{int(source.x), int(source.y), std::max(1, int(std::lround(source.w))),
                    std::max(1, int(std::lround(source.h)))};
     int w = int(dst.w), h = int(dst.h);
-    if (w != whole.w || h != whole.h)
+    // GL copies only what it scales down (worth it where GL runs on the CPU):
+    // a copy larger than its picture, a sky on a 1440p phone, would only hold memory.
+    bool worth = software_ || std::int64_t(w) * h < std::int64_t(whole.w) * whole.h;
+    if ((w != whole.w || h != whole.h) && worth)
       if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h)) {
         // Band by band; a flip turns the bands over with the picture.
         for (const Band& b : copy->bands) {
