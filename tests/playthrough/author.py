@@ -12,8 +12,8 @@ plan run again:
     ./play --headless --frames 1          # builds build/release/wishorb
     python3 tests/playthrough/plans/level2.py
 
-Replays are cached by script and frame under build/playthrough-cache; the
-cache knows nothing of the game, so clear it after changing the game.
+Replays are cached under build/playthrough-cache by script, frame, runner
+and assets, so a plan runs again quickly after a change late in it.
 """
 import hashlib, json, math, os, subprocess
 
@@ -21,6 +21,14 @@ ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), 
 B = os.path.join(ROOT, 'build', 'release', 'wishorb')
 CACHE = os.path.join(ROOT, 'build', 'playthrough-cache')
 STEP = 8 / 60.0  # the fighter's run, units per frame
+
+
+def game_stamp():
+    """What a replay depends on besides its script: the runner and the assets."""
+    stamps = [str(os.stat(B).st_mtime_ns)]
+    for top, _, files in os.walk(os.path.join(ROOT, 'assets')):
+        stamps += [str(os.stat(os.path.join(top, f)).st_mtime_ns) for f in files]
+    return hashlib.sha1(' '.join(sorted(stamps)).encode()).hexdigest()
 
 
 class Level:
@@ -64,6 +72,7 @@ class Level:
 class Bot:
     def __init__(self, scene, header=''):
         os.makedirs(CACHE, exist_ok=True)
+        self.game = game_stamp()
         self.scene = scene
         self.level = Level(scene)
         self.header = header
@@ -124,7 +133,7 @@ class Bot:
     def state(self, frames=None):
         frames = self.t if frames is None else frames
         src = '\n'.join(f'{f} {a} {k}' for f, a, k, c in self.ev if a != '#' and f < frames) + '\n'
-        key = hashlib.sha1((self.scene + str(frames) + src).encode()).hexdigest()
+        key = hashlib.sha1((self.game + self.scene + str(frames) + src).encode()).hexdigest()
         path = f'{CACHE}/{key}.json'
         if not os.path.exists(path):
             inp = f'{CACHE}/{key}.{os.getpid()}.input'
@@ -327,12 +336,20 @@ class Bot:
 
     def idle(self, limit=200):
         """Waits until the fighter is on the ground with no strike running."""
+        still = 0
         for _ in range(limit):
             s = self.state()
             if s.grounded and s.use_attack == 0 and s.pstate not in ('Hit',):
                 return s
+            still = still + 1 if not s.grounded and abs(s.vy) < 0.01 else 0
+            if still >= 3 and s.enemies:
+                # standing on a figure's head: off it, away from it
+                e = min(s.enemies, key=lambda e: abs(e.x - s.px))
+                k = 'A' if e.x > s.px else 'D'
+                self.down(k); self.wait(10); self.up(k)
+                still = 0
             self.wait(2)
-        raise RuntimeError('never idle')
+        raise RuntimeError(f'never idle at {self.t} x {s.px:.2f} y {s.py:.2f} {s.pstate}')
 
     def land(self, limit=200):
         still = 0

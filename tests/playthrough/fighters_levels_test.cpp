@@ -52,8 +52,8 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
-                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3290, 2},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 4120, 3}),
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2},
+                                           LevelRun{"level3", "level3_start_to_portal.input", 4200, 3}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
@@ -61,7 +61,15 @@ TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsIts
   // Health when the player has just stopped in the zone, and a while later.
   Json before = play("level2", "level2_stand_in_the_zone.input", 820, dir);
   int health = dumpedObject(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
-  const Json& vesk = dumpedObject(before, "enemy_3");
+  // The first fighter of the level: the placed enemy with the fighter's behaviour nearest the start.
+  std::string name;
+  float nearest = 1e9f;
+  for (const auto& o : before["objects"])
+    if (o["components"].contains("WitEnemys") && float(o["position"][0]) < nearest) {
+      nearest = o["position"][0];
+      name = o["path"];
+    }
+  const Json& vesk = dumpedObject(before, name);
   ASSERT_FALSE(vesk.is_null());
   std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
   int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
@@ -74,12 +82,12 @@ TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsIts
   EXPECT_THAT(sums, ::testing::Contains(lost));
   EXPECT_GE(lost, dames[0] + dames[1] + dames[2]) << "a whole combo landed";
 
-  const Json& fighter = dumpedObject(after, "enemy_3");
+  const Json& fighter = dumpedObject(after, name);
   const Json& player = dumpedObject(after, "Nova(Clone)/Player");
   EXPECT_LT(std::abs(float(fighter["position"][0]) - float(player["position"][0])), 0.7f) << "it came to the player";
   EXPECT_NEAR(float(fighter["position"][1]), float(player["position"][1]), 0.06f) << "and down to its level";
   int punches = 0;
-  for (const auto& s : after["sounds"]) punches += s["clip"] == "fighter_punch" && s["object"] == "enemy_3";
+  for (const auto& s : after["sounds"]) punches += s["clip"] == "fighter_punch" && s["object"] == name;
   EXPECT_GE(punches, 3);
 }
 
