@@ -96,11 +96,8 @@ class Bot:
                 i = max(0, i - 1)
             else:
                 i += 1
-        for f, a, k, c in ev:
-            if a == '#':
-                out.append(f'# {k}')
-            else:
-                out.append(f'{f} {a} {k}' + (f'  # {c}' if c else ''))
+        for f, a, k in ev:
+            out.append(f'# {k}' if a == '#' else f'{f} {a} {k}')
         return '\n'.join(out) + '\n'
 
     def save(self, name):
@@ -109,18 +106,18 @@ class Bot:
             fh.write(self.text())
 
     def comment(self, c):
-        self.ev.append((self.t, '#', c, None))
+        self.ev.append((self.t, '#', c))
 
-    def down(self, k, c=None):
+    def down(self, k):
         if k not in self.held:
-            self.ev.append((self.t, 'down', k, c)); self.held.add(k)
+            self.ev.append((self.t, 'down', k)); self.held.add(k)
 
-    def up(self, k, c=None):
+    def up(self, k):
         if k in self.held:
-            self.ev.append((self.t, 'up', k, c)); self.held.discard(k)
+            self.ev.append((self.t, 'up', k)); self.held.discard(k)
 
-    def tap(self, k, c=None):
-        self.ev.append((self.t, 'tap', k, c))
+    def tap(self, k):
+        self.ev.append((self.t, 'tap', k))
 
     def wait(self, n):
         self.t += n
@@ -132,7 +129,7 @@ class Bot:
     # ---- replay
     def state(self, frames=None):
         frames = self.t if frames is None else frames
-        src = '\n'.join(f'{f} {a} {k}' for f, a, k, c in self.ev if a != '#' and f < frames) + '\n'
+        src = '\n'.join(f'{f} {a} {k}' for f, a, k in self.ev if a != '#' and f < frames) + '\n'
         key = hashlib.sha1((self.game + self.scene + str(frames) + src).encode()).hexdigest()
         path = f'{CACHE}/{key}.json'
         if not os.path.exists(path):
@@ -180,7 +177,7 @@ class Bot:
             self.wait(n)
         raise RuntimeError('go did not arrive')
 
-    def fight(self, radius=9, dy=5, max_frames=1500, shots=False, verbose=False, collect=True, xmax=None):
+    def fight(self, radius=9, dy=5, max_frames=1500, verbose=False, collect=True, xmax=None):
         """Fights every live enemy within radius until none is left."""
         t0 = self.t
         stuck_since = None
@@ -256,8 +253,6 @@ class Bot:
                 reach3 = 5 if abs(dx) < 1.6 else 9
                 pit = self.level.pit_between
                 if pit(s.px, s.px + d * reach3, s.py) or (xmax is not None and s.px + d * reach3 > xmax):
-                    if shots and s.power >= 80:
-                        self.tap('K'); self.lastJ = self.t; self.wait(30); continue
                     if not pit(s.px, s.px - d * 9, s.py):
                         self.face(-d); self.tap('J'); self.lastJ = self.t; self.wait(40); continue
             self.tap('J'); self.lastJ = self.t; self.wait(4)
