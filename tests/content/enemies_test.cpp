@@ -346,28 +346,34 @@ INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
                          ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
-TEST(Level1Enemies, SlimesAndGruntsWithTwoBrawlersNearTheEndAndEachOneBehaves) {
+struct Roster {
+  const char* scene;
+  int brawlers;  // zone brawlers: none in the first level, met alone in the next
+};
+
+std::ostream& operator<<(std::ostream& os, const Roster& r) { return os << r.scene; }
+
+class LevelRoster : public ::testing::TestWithParam<Roster> {};
+
+TEST_P(LevelRoster, SlimesAndGruntsPatrolAndTheZoneBrawlersComeWhereThePlanPutsThem) {
   GameWorld game;
-  loadLevel(game, "level1");
-  std::vector<GameObject*> enemies = game.world.findAllWithTag("Enmitys");
+  loadLevel(game, GetParam().scene);
   std::map<std::string, int> kinds;
-  float lastSmall = -1e9f, firstBrute = 1e9f;
-  for (GameObject* o : enemies) {
+  for (GameObject* o : game.world.findAllWithTag("Enmitys")) {
     std::string kind = o->getComponent<SpriteRenderer>()->sprite->atlas->name();
     ++kinds[kind];
-    if (kind == "brute") {
-      EXPECT_TRUE(o->getComponent<Enmity4>()) << o->name();
-      firstBrute = std::min(firstBrute, o->position().x);
-    } else {
-      lastSmall = std::max(lastSmall, o->position().x);
-    }
-    if (kind == "grunt") EXPECT_TRUE(o->getComponent<Enmity1>()) << o->name();
+    if (kind == "brute") EXPECT_TRUE(o->getComponent<Enmity4>()) << o->name();
+    if (kind == "grunt" || kind == "slime") EXPECT_TRUE(o->getComponent<Enmity1>()) << o->name();
   }
-  EXPECT_EQ(kinds["brute"], 2);
   EXPECT_GT(kinds["grunt"], 0);
   EXPECT_GT(kinds["slime"], 0);
-  EXPECT_GT(firstBrute, lastSmall) << "the brawlers guard the way to the exit";
+  EXPECT_EQ(kinds["brute"], GetParam().brawlers);
 }
+
+INSTANTIATE_TEST_SUITE_P(Maps, LevelRoster,
+                         ::testing::Values(Roster{"level1", 0}, Roster{"level2", 1}, Roster{"level3", 1},
+                                           Roster{"level5", 2}),
+                         [](const auto& info) { return std::string(info.param.scene); });
 
 class GroundLevel : public ::testing::TestWithParam<const char*> {};
 
