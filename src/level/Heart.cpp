@@ -6,6 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemysHealth.h"
+#include "src/enemies/PitFall.h"
 #include "src/player/SoundPlayer.h"
 
 namespace wf {
@@ -17,7 +18,7 @@ void Heart::start() {
 void Heart::update() {
   if (eh) {
     if (eh->IsDead && !IsDead) {
-      position = eh->gameObject().position();
+      position = PitFall::DropPlace(eh->gameObject());
       gameObject().setParent(nullptr);
       IsDead = true;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // An extra heart. As a child of an enemy (the dropper) it waits for the
 // enemy's death and, once the enemy is gone, leaves a heart pickup where it
-// died; elsewhere (the pickup) touching it adds a heart and removes the
+// died (at the pit's edge when it fell into one); elsewhere (the pickup) touching it adds a heart and removes the
 // whole pickup object, its parent.
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/enemies/PitFall.h"
 
 namespace wf {
 
@@ -16,7 +17,7 @@ void ThemNgoc::update() {
   if (IsCreate) return;
   int health = Check ? (eh ? eh->CurrentHealth : 1) : (emh ? emh->CurrentHealth : 1);
   if (health != 0) return;
-  if (const Template* orb = wishorb.get()) world().spawn(*orb, gameObject().position());
+  if (const Template* orb = wishorb.get()) world().spawn(*orb, PitFall::DropPlace(gameObject()));
   IsCreate = true;
 }
 

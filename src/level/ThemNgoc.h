@@ -1,6 +1,6 @@
 #pragma once
 // Makes an enemy carry an orb: when its health reaches 0 the orb drops where
-// it stands, once.
+// it stands (at the pit's edge when it fell in one), once.
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 

@@ -21,6 +21,7 @@
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/enemies/PitFall.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
 #include "support/GameWorld.h"
@@ -375,6 +376,18 @@ INSTANTIATE_TEST_SUITE_P(Maps, LevelRoster,
                                            Roster{"level5", 2}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
+TEST(MapPit, AGruntDroppedIntoOneOfLevel1sPitsDiesOnItsDeathZoneAndIsRemoved) {
+  GameWorld game;
+  loadLevel(game, "level1");
+  GameObject* zone = game.find("deadzone_1");
+  ASSERT_TRUE(zone);
+  const Bounds b = zone->getComponent<Collider>()->bounds();
+  Ref<GameObject> grunt = game.world.spawn(Templates::get("Grunt"), {b.center.x, b.max().y + 1.2f});
+  auto* health = grunt->getComponent<EnmitysHealth>();
+  ASSERT_GT(game.until([&] { return health->Isdead; }, 2), 0);
+  EXPECT_GT(game.until([&] { return !grunt; }, 3), 0);
+}
+
 class GroundLevel : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(GroundLevel, EveryEnemyPlacedThereHasABehaviour) {
@@ -388,6 +401,21 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereHasABehaviour) {
         << o->name() << " stands there without a behaviour";
   }
   EXPECT_GT(placed, 0);
+}
+
+TEST_P(GroundLevel, EveryEnemyPlacedThereThatCanFallDiesInAPit) {
+  GameWorld game;
+  loadLevel(game, GetParam());
+  int falling = 0;
+  for (GameObject* o : game.world.allObjects()) {
+    if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
+    const Body* body = o->getComponent<Body>();
+    const bool falls = body && body->type() == BodyType::Dynamic && body->gravityScale() > 0 &&
+                       !hasAll(body->constraints(), Constraints::FreezePositionY);
+    falling += falls;
+    if (falls) EXPECT_TRUE(o->getComponent<PitFall>()) << o->name() << " would live on at the bottom of a pit";
+  }
+  EXPECT_GT(falling, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level5"));
