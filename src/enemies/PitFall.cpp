@@ -28,7 +28,13 @@ void PitFall::update() {
     fall();
     return;
   }
-  if (Physics::overlapCircle(at, 0.15f, mask_ground)) LastGround = gameObject().position();
+  if (onGround()) LastGround = gameObject().position();
+}
+
+bool PitFall::onGround() const { return Physics::overlapCircle(feet(), 0.15f, mask_ground) != nullptr; }
+
+bool PitFall::fallingAway() const {
+  return gameObject().position().y < LastGround.y - 0.5f && !onGround();
 }
 
 void PitFall::fall() {
@@ -40,7 +46,7 @@ void PitFall::fall() {
 
 Vec2 PitFall::DropPlace(const GameObject& enemy) {
   const PitFall* pit = enemy.getComponent<PitFall>();
-  return pit && pit->Fallen ? pit->LastGround : enemy.position();
+  return pit && (pit->Fallen || pit->fallingAway()) ? pit->LastGround : enemy.position();
 }
 
 }  // namespace wf

@@ -29,12 +29,15 @@ class PitFall : public Component {
   void update() override;
 
   // Where a drop of this enemy belongs: the last ground it stood on when it
-  // fell into a pit, else where it is.
+  // fell into a pit or died on its way down, else where it is.
   static Vec2 DropPlace(const GameObject& enemy);
 
  private:
   Vec2 feet() const;
   bool dead() const;
+  bool onGround() const;
+  // Dropping from its ground: a drop left where it is would hang in a pit.
+  bool fallingAway() const;
   void fall();
 
   bool hasFloor_ = false;

@@ -74,9 +74,17 @@ TEST_P(EachWalker, KnockedIntoAPitItDiesThereAsAKillAndIsRemoved) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, EachWalker, ::testing::Values("Grunt", "Slime", "Brute"));
 
-TEST_F(Pits, AnOrbCarrierThatFallsLeavesItsOrbAtThePitsEdgeWhereNovaTakesIt) {
+// Dying on the death zone, or shot dead on the way down.
+class OrbCarrier : public Pits, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OrbCarrier, ThatFallsLeavesItsOrbAtThePitsEdgeWhereNovaTakesIt) {
   GameObject* enemy = spawn("OrbGrunt", {-1, 0.02f});
   knockIn(*enemy);
+  if (GetParam()) {
+    game.frames(3);
+    auto* health = enemy->getComponent<EnmitysHealth>();
+    health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  }
   ASSERT_GT(game.until([&] { return named("Wishorb(Clone)").size() == 1; }, 2), 0);
   GameObject* orb = named("Wishorb(Clone)")[0];
   EXPECT_LT(orb->position().x, 0) << "over the ground beside the pit, not down in it";
@@ -91,6 +99,9 @@ TEST_F(Pits, AnOrbCarrierThatFallsLeavesItsOrbAtThePitsEdgeWhereNovaTakesIt) {
   EXPECT_EQ(Library::run().TotalWishorb, before + 1) << "Nova walks to it and takes it";
   EXPECT_LT(game.player().position().x, 0) << "without a step into the pit";
 }
+
+INSTANTIATE_TEST_SUITE_P(Pits, OrbCarrier, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ShotOnItsWayDown" : "DeadOnTheZone"; });
 
 TEST_F(Pits, AHeartRiderOfAFallenFighterDropsItsHeartAtThePitsEdge) {
   GameObject* fighter = game.world.createObject("fighter");
