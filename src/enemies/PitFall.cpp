@@ -1,5 +1,9 @@
 #include "src/enemies/PitFall.h"
 
+#include <cmath>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "src/enemies/EnemysHealth.h"
@@ -10,6 +14,7 @@ namespace wf {
 void PitFall::start() {
   eh = getComponent<EnemysHealth>();
   emh = getComponent<EnmitysHealth>();
+  rig = getComponent<Body>();
   LastGround = gameObject().position();
   if (GameObject* map = world().find("Limit Map")) {
     hasFloor_ = true;
@@ -23,19 +28,28 @@ bool PitFall::dead() const { return (eh && eh->IsDead) || (emh && emh->Isdead); 
 
 void PitFall::update() {
   if (Fallen || dead()) return;
-  const Vec2 at = feet();
-  if (Physics::overlapCircle(at, 0.15f, mask_deadGround) || (hasFloor_ && at.y < floor_)) {
+  // A walker that stood on ground last frame and has no vertical speed still
+  // stands there: a level holds many walkers, most of them on flat ground.
+  if (standing_ && rig && std::abs(rig->velocity().y) < kAtRest) {
+    LastGround = gameObject().position();
+    return;
+  }
+  // One probe for both layers.
+  LayerMask under{};
+  const LayerMask both{mask_deadGround.bits | mask_ground.bits};
+  for (Collider* c : Physics::overlapCircleAll(feet(), kFeetRadius, both)) {
+    const int layer = c->gameObject().layer();
+    if (layer >= 0 && layer < 32) under.bits |= 1u << layer;
+  }
+  if ((under.bits & mask_deadGround.bits) || (hasFloor_ && feet().y < floor_)) {
     fall();
     return;
   }
-  if (onGround()) LastGround = gameObject().position();
+  standing_ = (under.bits & mask_ground.bits) != 0;
+  if (standing_) LastGround = gameObject().position();
 }
 
-bool PitFall::onGround() const { return Physics::overlapCircle(feet(), 0.15f, mask_ground) != nullptr; }
-
-bool PitFall::fallingAway() const {
-  return gameObject().position().y < LastGround.y - 0.5f && !onGround();
-}
+bool PitFall::fallingAway() const { return !standing_ && gameObject().position().y < LastGround.y - 0.5f; }
 
 void PitFall::fall() {
   Fallen = true;

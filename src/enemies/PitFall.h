@@ -9,6 +9,7 @@
 
 namespace wf {
 
+class Body;
 class EnemysHealth;
 class EnmitysHealth;
 
@@ -24,6 +25,7 @@ class PitFall : public Component {
 
   Ref<EnemysHealth> eh;
   Ref<EnmitysHealth> emh;
+  Ref<Body> rig;
 
   void start() override;
   void update() override;
@@ -35,11 +37,13 @@ class PitFall : public Component {
  private:
   Vec2 feet() const;
   bool dead() const;
-  bool onGround() const;
   // Dropping from its ground: a drop left where it is would hang in a pit.
   bool fallingAway() const;
   void fall();
 
+  static constexpr float kFeetRadius = 0.15f;
+  static constexpr float kAtRest = 0.05f;  // vertical speed of a body on the ground
+  bool standing_ = false;  // on ground at the last probe
   bool hasFloor_ = false;
   float floor_ = 0;  // the height below which it has fallen out of the level
 };
