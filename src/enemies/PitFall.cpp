@@ -28,12 +28,11 @@ bool PitFall::dead() const { return (eh && eh->IsDead) || (emh && emh->Isdead); 
 
 void PitFall::update() {
   if (Fallen || dead()) return;
-  // A walker that stood on ground last frame and has no vertical speed still
-  // stands there: a level holds many walkers, most of them on flat ground.
-  if (standing_ && rig && std::abs(rig->velocity().y) < kAtRest) {
-    LastGround = gameObject().position();
-    return;
-  }
+  // A walker standing on ground with no vertical speed is probed only every
+  // few frames: a level holds many walkers, most of them on flat ground. Its
+  // last ground is always a place where a probe found ground.
+  const bool resting = standing_ && rig && std::abs(rig->velocity().y) < kAtRest;
+  if (resting && ++restingFrames_ % kRestingProbeEvery != 0) return;
   // One probe for both layers.
   LayerMask under{};
   const LayerMask both{mask_deadGround.bits | mask_ground.bits};

@@ -43,6 +43,8 @@ class PitFall : public Component {
 
   static constexpr float kFeetRadius = 0.15f;
   static constexpr float kAtRest = 0.05f;  // vertical speed of a body on the ground
+  static constexpr int kRestingProbeEvery = 4;
+  int restingFrames_ = 0;
   bool standing_ = false;  // on ground at the last probe
   bool hasFloor_ = false;
   float floor_ = 0;  // the height below which it has fallen out of the level
