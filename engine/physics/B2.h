@@ -4,7 +4,9 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -64,14 +66,54 @@ inline b2AABB shapeAABB(const b2Fixture* f) {
   return box;
 }
 
-// Layers decide which shapes meet (Box2D's own 16-bit categories are too few).
-class ContactGate : public b2ContactFilter {
+// A one-way collider holds up what is not rising against it and whose lowest
+// point is no deeper than kOneWayReach below its top (what a landing sinks in
+// within a step, and the resting overlap).
+constexpr float kOneWayReach = 0.05f;
+constexpr float kOneWayRise = 0.1f;  // rising slower than this counts as resting
+inline bool oneWayHolds(float bottom, float top, float rise) { return rise < kOneWayRise && bottom >= top - kOneWayReach; }
+
+// Layers decide which shapes meet (Box2D's own 16-bit categories are too few),
+// and one-way shapes let through what does not come down onto them.
+class ContactGate : public b2ContactFilter, public b2ContactListener {
  public:
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
     Collider* ca = colliderOf(a);
     Collider* cb = colliderOf(b);
     return ca && cb && CollisionMatrix::collides(ca->gameObject().layer(), cb->gameObject().layer());
   }
+
+  // Called for every touching solid contact before each solve (and each
+  // time-of-impact pass): a contact found passing stays so until it ends.
+  void PreSolve(b2Contact* k, const b2Manifold*) override {
+    b2Fixture* a = k->GetFixtureA();
+    b2Fixture* b = k->GetFixtureB();
+    bool aOneWay = colliderOf(a)->oneWay(), bOneWay = colliderOf(b)->oneWay();
+    if (!aOneWay && !bOneWay) return;
+    if (std::find(passing_.begin(), passing_.end(), k) == passing_.end()) {
+      if ((!aOneWay || holds(*a, *b)) && (!bOneWay || holds(*b, *a))) return;
+      passing_.push_back(k);
+    }
+    k->SetEnabled(false);
+  }
+
+  void EndContact(b2Contact* k) override {
+    auto it = std::find(passing_.begin(), passing_.end(), k);
+    if (it == passing_.end()) return;
+    *it = passing_.back();
+    passing_.pop_back();
+  }
+
+ private:
+  static bool holds(const b2Fixture& plank, const b2Fixture& other) {
+    // Polygons carry a thin skin around their outline; the bounds go without it.
+    auto skin = [](const b2Fixture& f) { return f.GetType() == b2Shape::e_polygon ? f.GetShape()->m_radius : 0.f; };
+    const b2Body& mover = *other.GetBody();
+    float rise = mover.GetLinearVelocity().y - plank.GetBody()->GetLinearVelocityFromWorldPoint(mover.GetWorldCenter()).y;
+    return oneWayHolds(shapeAABB(&other).lowerBound.y + skin(other), shapeAABB(&plank).upperBound.y - skin(plank), rise);
+  }
+
+  std::vector<b2Contact*> passing_;  // few at a time: the bodies inside a plank right now
 };
 
 }  // namespace wf

@@ -45,6 +45,15 @@ void Collider::setBounciness(float bounciness) {
   changed();
 }
 
+void Collider::setOneWay(bool oneWay) { oneWay_ = oneWay; }
+
+bool Collider::bears(float bottom, float riseSpeed) const {
+  if (!oneWay_) return true;
+  Body* body = attachedBody();
+  float rise = riseSpeed - (body ? body->velocity().y : 0.f);
+  return oneWayHolds(bottom, bounds().max().y, rise);
+}
+
 bool Collider::overlapPoint(Vec2 world) const { return fixture_ && fixture_->TestPoint(toB2(world)); }
 
 void BoxCollider::describe(TypeBuilder<BoxCollider>& t) {

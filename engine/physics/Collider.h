@@ -2,6 +2,11 @@
 // Collision shapes. A collider belongs to the nearest Body on its object or its
 // parents (offset by the child's transform); without one it is a static shape
 // (ground, walls, trigger zones). A trigger collider only reports overlaps.
+//
+// A one-way collider (a plank) holds up only what comes down onto it from
+// above: a body that meets it rising, from the side or from below passes
+// through, and stays passing until it has left it (no contact calls either).
+// Up is the world's +y and the plank's top the top of its bounds.
 #include <cstdint>
 #include <vector>
 
@@ -45,6 +50,12 @@ class Collider : public Component {
   void setFriction(float friction);
   float bounciness() const { return bounciness_; }
   void setBounciness(float bounciness);
+  bool oneWay() const { return oneWay_; }
+  // Contacts under way keep what they were; the next ones follow the new setting.
+  void setOneWay(bool oneWay);
+  // Whether this collider holds up something whose lowest point is at
+  // `bottom`, moving up at `riseSpeed` (world units): always, unless it is one-way.
+  bool bears(float bottom, float riseSpeed) const;
 
   // The body this collider is a shape of; null for a static collider.
   Body* attachedBody() const { return attached() ? owner_ : nullptr; }
@@ -65,7 +76,8 @@ class Collider : public Component {
     t.template field<Vec2>("offset", &Collider::offset_, limits::place())
         .template field<bool>("isTrigger", &Collider::isTrigger_)
         .template field<float>("friction", &Collider::friction_)
-        .template field<float>("bounciness", &Collider::bounciness_);
+        .template field<float>("bounciness", &Collider::bounciness_)
+        .template field<bool>("oneWay", &Collider::oneWay_);
   }
 
   Vec2 offset_;
@@ -74,6 +86,7 @@ class Collider : public Component {
   // stick to walls; a pushable box can ask for friction in its data.
   float friction_ = 0;
   float bounciness_ = 0;
+  bool oneWay_ = false;
 
  private:
   friend class PhysicsSystem;

@@ -21,7 +21,7 @@ void PhysicsSystem::collectTouches() {
     touches_.push_back({(std::uint64_t(a->id_) << 32) | b->id_, a, b, trigger});
   };
   for (b2Contact* k = world_->GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
+    if (!k->IsTouching() || !k->IsEnabled()) continue;  // disabled: passing through a one-way shape
     b2Fixture* fa = k->GetFixtureA();
     b2Fixture* fb = k->GetFixtureB();
     add(colliderOf(fa), colliderOf(fb), fa->IsSensor() || fb->IsSensor());

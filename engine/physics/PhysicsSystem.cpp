@@ -20,6 +20,7 @@ PhysicsSystem::PhysicsSystem(const PhysicsSettings& settings)
       gate_(std::make_unique<ContactGate>()) {
   world_->SetAllowSleeping(settings_.allowSleep);
   world_->SetContactFilter(gate_.get());
+  world_->SetContactListener(gate_.get());
   b2BodyDef pin;
   pin_ = world_->CreateBody(&pin);
   matrixVersion_ = CollisionMatrix::version();  // reads the shipped matrix: a bad one fails here

@@ -255,6 +255,16 @@ struct MapReader {
       std::string tag = prop<std::string>(layer, "tag", where).value_or("Untagged");
       if (!Tags::exists(tag)) fail(where, "tag", "no tag named \"" + tag + "\"");
       bool trigger = prop<bool>(layer, "trigger", where).value_or(false);
+      bool oneWay = prop<bool>(layer, "oneWay", where).value_or(false);
+      float solidH = tileH;  // of each cell, from its top
+      if (auto px = prop<int>(layer, "colliderHeight", where)) {
+        int tilePx = int(std::lround(tileH * kPixelsPerUnit));
+        if (*px <= 0 || *px > tilePx)
+          fail(where, "colliderHeight", "must be from 1 to the tile height (" + std::to_string(tilePx) + " px)");
+        solidH = *px == tilePx ? tileH : float(*px) / kPixelsPerUnit;
+      }
+      // Rows of planks stay apart: each one is landed on at its own top.
+      bool stack = !oneWay && solidH == tileH;
       // Greedy rectangles: the widest run from each free solid cell, grown downwards
       // while the rows below hold the same run.
       std::vector<char> used(gids.size(), 0);
@@ -266,7 +276,7 @@ struct MapReader {
           int rw = 1;
           while (x + rw < w && solid(x + rw, y)) ++rw;
           int rh = 1;
-          for (bool grow = true; grow && y + rh < h; ) {
+          for (bool grow = stack; grow && y + rh < h; ) {
             for (int i = 0; i < rw; ++i) grow = grow && solid(x + i, y + rh);
             if (grow) ++rh;
           }
@@ -276,9 +286,10 @@ struct MapReader {
           box.name = name + " ground " + std::to_string(count++);
           box.tag = tag;
           box.layer = physicsLayer;
-          box.position = {worldX((x + rw / 2.f) * tileW * kPixelsPerUnit), worldY((y + rh / 2.f) * tileH * kPixelsPerUnit)};
-          box.components.push_back(
-              component("BoxCollider", where, Json{{"size", {rw * tileW, rh * tileH}}, {"isTrigger", trigger}}));
+          float boxH = stack ? rh * tileH : solidH;
+          box.position = {worldX((x + rw / 2.f) * tileW * kPixelsPerUnit), worldY((y * tileH + boxH / 2) * kPixelsPerUnit)};
+          box.components.push_back(component(
+              "BoxCollider", where, Json{{"size", {rw * tileW, boxH}}, {"isTrigger", trigger}, {"oneWay", oneWay}}));
           root.children.push_back(std::move(box));
         }
       }

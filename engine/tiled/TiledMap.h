@@ -8,8 +8,10 @@
 //   layer has the custom property "collider" (a physics layer name), ground:
 //   solid tiles merged into rectangles, each an object with a box collider on
 //   that layer. Optional layer properties: "tag" (e.g. "Ground"), "trigger"
-//   (bool), "sortingLayer" (default "Default"), "order" (int), "art" (bool,
-//   default true: false makes an invisible collision layer).
+//   (bool), "oneWay" (bool: one-way planks, each row its own rectangle),
+//   "colliderHeight" (int px: only the top of each cell is solid, e.g. a
+//   plank's thickness), "sortingLayer" (default "Default"), "order" (int),
+//   "art" (bool, default true: false makes an invisible collision layer).
 // - Object layers place objects. An object's class (or type) is the template
 //   to copy; its custom properties override fields ("Component.field": value;
 //   object-typed properties reference other objects of the map). Properties

@@ -101,8 +101,15 @@ void Controller::showHearts(int hearts) {
   if (heart) heart->setFormatted("{0:00}", hearts);
 }
 
+// A plank is ground only under feet that come down onto it, not while the
+// fighter jumps up through it.
 bool Controller::IsGround() const {
-  return Bottom && Physics::overlapCircle(Bottom->position(), 0.1f, mask_ground) != nullptr;
+  if (!Bottom) return false;
+  Vec2 feet = Bottom->position();
+  float rise = rig ? rig->velocity().y : 0.f;
+  for (Collider* c : Physics::overlapCircleAll(feet, 0.1f, mask_ground))
+    if (c->bears(feet.y, rise)) return true;
+  return false;
 }
 
 bool Controller::IsGroundFX() const {
@@ -230,7 +237,8 @@ void Controller::startDeath() {
 }
 
 namespace {
-bool isWall(const Collider& c) { return c.gameObject().tag().find("Ground") != std::string::npos; }
+// The fighter runs through a plank from the side: no wall.
+bool isWall(const Collider& c) { return !c.oneWay() && c.gameObject().tag().find("Ground") != std::string::npos; }
 }  // namespace
 
 // The trigger area is wider than the body, so it still touches a wall after

@@ -25,6 +25,7 @@ OUT_DIR = os.path.join(ROOT, "assets", "levels")
 TEMPLATES_DIR = os.path.join(ROOT, "assets", "templates")
 
 TILE_PX = 100
+PLANK_PX = 28  # the plank along the top of a platform tile (tools/art/README.md)
 TILED_VERSION = "1.10.2"
 
 # Kinds: ground, platform, wall, crate, barrier (invisible wall), deadzone,
@@ -288,7 +289,9 @@ def build_map(layout_path, out_path, tiles_dir=None):
         tile_layer("hazards", [prop("sortingLayer", "string", "Default"), prop("order", "int", -2)])
     tile_layer("decor", [prop("sortingLayer", "string", "Default"), prop("order", "int", -1)])
     tile_layer("ground", [prop("collider", "string", "Ground"), prop("tag", "string", "Ground")])
-    tile_layer("platforms", [prop("collider", "string", "Ground"), prop("tag", "string", "Ground")])
+    # One-way planks, as thick as the plank art along the top of their tiles.
+    tile_layer("platforms", [prop("collider", "string", "Ground"), prop("tag", "string", "Ground"),
+                             prop("oneWay", "bool", True), prop("colliderHeight", "int", PLANK_PX)])
     tile_layer("walls", [prop("collider", "string", "Ground-FX"), prop("tag", "string", "Ground")])
     if any(data["bounds"]):
         tile_layer("bounds", [prop("art", "bool", False), prop("collider", "string", "Ground-FX"),

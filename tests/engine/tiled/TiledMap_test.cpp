@@ -1,4 +1,4 @@
-// Maps the loader must refuse, each the smallest file that once crashed the
+// What the loader makes of a map's layers, and maps it must refuse, each the smallest file that once crashed the
 // game, hung it, or loaded a level without ground; every refusal names the
 // map file and the field.
 #include "engine/tiled/TiledMap.h"
@@ -8,6 +8,10 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/scene/Registry.h"
 
 namespace wf {
 namespace {
@@ -30,6 +34,37 @@ TEST(TiledMap, TheGoodMapLoadsItsGroundAndMarker) {
   ASSERT_EQ(scene.objects.size(), 2u);
   EXPECT_EQ(scene.objects[0].name, "ground");
   EXPECT_EQ(scene.objects[1].name, "map start");
+}
+
+// A one-way layer's planks: the top 28 px of each cell, row by row (a plank
+// above another is landed on at its own top), each collider one-way.
+TEST(TiledMap, PlanksAreOneWayStripsAlongTheTopOfTheirRows) {
+  SceneDesc scene;
+  readTiledMap(scene, kMaps / "planks.tmj");
+  ASSERT_EQ(scene.objects.size(), 1u);
+  struct Strip {
+    Vec2 center, size;
+    bool oneWay;
+  };
+  std::vector<Strip> strips;
+  for (const ObjectDesc& o : scene.objects[0].children)
+    for (const ComponentDesc& c : o.components) {
+      if (c.type->name != "BoxCollider") continue;
+      Strip s{o.position, {}, false};
+      for (const auto& [field, value] : c.fields) {
+        if (field->name == "size") s.size = {value[0].get<float>(), value[1].get<float>()};
+        if (field->name == "oneWay") s.oneWay = value.get<bool>();
+      }
+      strips.push_back(s);
+    }
+  ASSERT_EQ(strips.size(), 2u);
+  for (auto [strip, center, width] : {std::tuple{strips[0], Vec2{0.5f, 1.86f}, 1.f}, {strips[1], Vec2{1, 0.86f}, 2.f}}) {
+    EXPECT_NEAR(strip.center.x, center.x, 1e-5f);
+    EXPECT_NEAR(strip.center.y, center.y, 1e-5f);
+    EXPECT_NEAR(strip.size.x, width, 1e-5f);
+    EXPECT_NEAR(strip.size.y, 0.28f, 1e-5f);
+    EXPECT_TRUE(strip.oneWay);
+  }
 }
 
 struct BadMap {
@@ -66,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"tileset_source_outside.tmj", "field \"source\": must name a file in the map's folder"},
         BadMap{"tile_missing_from_atlas.tmj", "tile layer \"ground\", tile 1 at (0, 0): SpriteRenderer.sprite"},
         BadMap{"layers_not_a_list.tmj", "field \"layers\": expected a list"},
-        BadMap{"property_name_a_number.tmj", "field \"name\": expected a string"}),
+        BadMap{"property_name_a_number.tmj", "field \"name\": expected a string"},
+        BadMap{"plank_height_zero.tmj", "tile layer \"platforms\", property \"colliderHeight\": must be from 1 to the tile height (100 px)"}),
     [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
 
 // The refusal quotes nothing of a file outside the map's folder.
