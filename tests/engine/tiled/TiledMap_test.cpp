@@ -1,6 +1,6 @@
-// What the loader makes of a map's layers, and maps it must refuse, each the smallest file that once crashed the
-// game, hung it, or loaded a level without ground; every refusal names the
-// map file and the field.
+// What the loader makes of a map's layers, and maps it must refuse: each the
+// smallest file that once crashed the game, hung it, or loaded a level without
+// ground; every refusal names the map file and the field.
 #include "engine/tiled/TiledMap.h"
 
 #include <gmock/gmock.h>
