@@ -63,8 +63,8 @@ TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
 
 TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   TempDir dir;
-  // The panel is up a second after the portal; the next-level choice is clicked at frame 2880.
-  Json cleared = play("level1_start_to_portal.input", 2870, dir);
+  // The panel is up a second after the portal; the next-level choice is clicked at frame 2577.
+  Json cleared = play("level1_start_to_portal.input", 2570, dir);
   EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 2);
   EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
@@ -77,7 +77,7 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   EXPECT_EQ(orbSounds, 7);
 
   // Next level: the panel closes, the loading overlay runs, and the next level there is loads.
-  Json next = play("level1_start_to_portal.input", 2880 + 150, dir);
+  Json next = play("level1_start_to_portal.input", 2577 + 150, dir);
   EXPECT_EQ(next["scene"]["name"], "level2");
   EXPECT_EQ(next["prefs"]["level"], 2);
 }
