@@ -132,8 +132,12 @@ Level loadLevel(const std::string& name) {
         if (!box) continue;
         if (Layers::name(child.layer) != layer->second.first || child.tag != "Ground")
           level.problems.push_back(child.name + " is on layer " + Layers::name(child.layer) + " with tag " + child.tag);
-        for (int y = int(std::lround(box->y0)); y < int(std::lround(box->y1)); ++y)
-          for (int x = int(std::lround(box->x0)); x < int(std::lround(box->x1)); ++x)
+        const Json* oneWay = fieldOf(child, "BoxCollider", "oneWay");
+        if ((layer->second.second == Cell::Platform) != (oneWay && oneWay->get<bool>()))
+          level.problems.push_back(child.name + (oneWay && oneWay->get<bool>() ? " is" : " is not") + " one-way");
+        // The cells the box lies in: a plank fills only the top of its row.
+        for (int y = int(std::floor(box->y0 + 1e-3f)); y < int(std::ceil(box->y1 - 1e-3f)); ++y)
+          for (int x = int(std::floor(box->x0 + 1e-3f)); x < int(std::ceil(box->x1 - 1e-3f)); ++x)
             if (x >= 0 && x < level.width && y >= 0 && y < level.height)
               level.cells[size_t(y * level.width + x)] = layer->second.second;
       }
