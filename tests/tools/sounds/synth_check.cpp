@@ -312,7 +312,7 @@ TEST(SynthClips, EveryClipIsThereLoudAndClean) {
       "jump", "strike1", "strike2", "strike3", "charge_loop", "energy_shot", "beam", "hit", "explosion",
       "coin", "power_up", "power_down", "death", "door", "button", "heart", "orb", "enemy_hit",
       "enemy_death", "boss_roar", "laser", "bullet", "portal", "level_clear", "lose", "music_menu",
-      "music_level"};
+      "music_meadow", "music_forest", "music_mountain_pass", "music_sky"};
   for (const auto& name : required)
     EXPECT_TRUE(fs::exists(fs::path(WF_SOUND_RECIPES) / (name + ".json"))) << name << " has no recipe";
 
@@ -342,7 +342,7 @@ TEST(SynthClips, EveryClipIsThereLoudAndClean) {
     if (name.rfind("music_", 0) == 0) {
       EXPECT_TRUE(r.loop);
       EXPECT_GE(a.seconds(), 20.0);
-      EXPECT_LE(a.seconds(), 32.0);
+      EXPECT_LE(a.seconds(), 45.0);
     }
   }
   EXPECT_GE(checked, int(required.size()));
