@@ -49,11 +49,11 @@ InputScript readInputScript(const std::filesystem::path& file) {
       }
       continue;
     }
-    if (action == "click") {
-      // The rest of the line names the button: object names may hold spaces.
+    if (action == "click" || action == "force-click") {
+      // The rest of the line: object names may hold spaces.
       std::getline(words >> std::ws, arg);
       while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back()))) arg.pop_back();
-      if (arg.empty()) fail("expected FRAME click BUTTON");
+      if (arg.empty()) fail("expected FRAME " + action + " BUTTON");
     } else {
       if (!(words >> arg)) fail("expected FRAME ACTION ARG");
       if (words >> extra) fail("unexpected \"" + extra + "\" after the argument");
@@ -71,8 +71,9 @@ InputScript readInputScript(const std::filesystem::path& file) {
     else if (action == "up") e.action = InputEvent::Action::Up;
     else if (action == "tap") e.action = InputEvent::Action::Tap;
     else if (action == "click") e.action = InputEvent::Action::Click;
-    else fail("unknown action \"" + action + "\" (down, up, tap or click)");
-    if (e.action == InputEvent::Action::Click) {
+    else if (action == "force-click") e.action = InputEvent::Action::ForceClick;
+    else fail("unknown action \"" + action + "\" (down, up, tap, click or force-click)");
+    if (e.action == InputEvent::Action::Click || e.action == InputEvent::Action::ForceClick) {
       e.target = arg;
     } else {
       auto key = Input::keyNamed(arg);

@@ -14,11 +14,12 @@
 namespace wf {
 
 struct InputEvent {
-  enum class Action { Down, Up, Tap, Click };
+  // ForceClick: a click that skips the check that a finger could press the button.
+  enum class Action { Down, Up, Tap, Click, ForceClick };
   long frame = 0;
   Action action = Action::Down;
   Key key = Key::A;
-  std::string target;  // the button object's name, for clicks
+  std::string target;  // the button object's name or path, for clicks
   int line = 0;
 };
 

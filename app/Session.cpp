@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,7 +14,9 @@
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Dump.h"
+#include "engine/ui/UIRect.h"
 #include "engine/storage/SqlitePrefs.h"
 
 namespace wf {
@@ -48,8 +51,9 @@ class Session::Recording {
     }
   }
 
-  void click(long frame, const std::string& path) {
-    out_ << frame << " click " << path << "\n";
+  // `forced`: a force-click of the script being replayed, which no finger made.
+  void click(long frame, const std::string& path, bool forced = false) {
+    out_ << frame << (forced ? " force-click " : " click ") << path << "\n";
     out_.flush();
   }
 
@@ -120,23 +124,52 @@ void Session::applyInput() {
         Input::setDown(InputSource::Script, e.key, true);
         taps_.push_back(e);
         break;
-      case InputEvent::Action::Click: {
-        GameObject* target = engine_->world.find(e.target);
-        Clickable* button = nullptr;
-        if (target)
-          for (const auto& c : target->components())
-            if ((button = dynamic_cast<Clickable*>(c.get()))) break;
-        if (!button)
-          throw std::runtime_error(options_.inputFile + ":" + std::to_string(e.line) + ": no active button named \"" +
-                                   e.target + "\" at frame " + std::to_string(frame_));
-        if (button->interactable()) {
-          if (recording_) recording_->click(frame_, e.target);
-          button->click();
-        }
-        break;
-      }
+      case InputEvent::Action::Click:
+      case InputEvent::Action::ForceClick: click(e); break;
     }
   }
+}
+
+void Session::click(const InputEvent& e) {
+  auto fail = [&](const std::string& why) {
+    throw std::runtime_error(options_.inputFile + ":" + std::to_string(e.line) + ": " + why + " at frame " +
+                             std::to_string(frame_));
+  };
+  GameObject* target = engine_->world.find(e.target);
+  Component* button = nullptr;
+  if (target)
+    for (const auto& c : target->components())
+      if (!button && dynamic_cast<Clickable*>(c.get())) button = c.get();
+  if (!button) fail("no active button named \"" + e.target + "\"");
+  auto& clickable = dynamic_cast<Clickable&>(*button);
+  if (!clickable.interactable()) return;
+  bool forced = e.action == InputEvent::Action::ForceClick;
+  if (!forced)
+    if (auto why = whyNotPressable(*target, *button)) fail("a finger cannot press \"" + e.target + "\": " + *why);
+  if (recording_) recording_->click(frame_, e.target, forced);
+  clickable.click();
+}
+
+std::optional<std::string> Session::whyNotPressable(const GameObject& object, const Component& button) {
+  if (engine_->overlay.blocking()) return "an ad covers the game";
+  // A canvas child without a rectangle of its own fills its parent's.
+  const UIRect* rect = nullptr;
+  for (const GameObject* o = &object; o && !rect; o = o->parent()) rect = o->getComponent<UIRect>();
+  if (!rect) return "it is on no canvas";
+  World& world = engine_->world;
+  int width = Screen::width(), height = Screen::height();
+  engine_->ui.layout(world, width, height);
+  Rect r = rect->screenRect();
+  Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  std::string at = "its centre (" + std::to_string(int(std::floor(centre.x))) + ", " +
+                   std::to_string(int(std::floor(centre.y))) + ")";
+  if (r.w <= 0 || r.h <= 0) return "it has no size on the screen";
+  if (centre.x < 0 || centre.y < 0 || centre.x >= width || centre.y >= height)
+    return at + " is off the " + std::to_string(width) + "x" + std::to_string(height) + " screen";
+  UISystem::Hit hit = engine_->ui.hitAt(world, centre);
+  if (hit.handler == &button) return std::nullopt;
+  if (!hit.object) return "nothing takes a press at " + at;
+  return "\"" + hit.object->path() + "\" covers " + at;
 }
 
 void Session::gameFrame(bool draw) {

@@ -31,6 +31,9 @@ class Session {
   // world; `draw`: the world draws too (the window draws once per display frame instead).
   void gameFrame(bool draw);
   void applyInput();
+  void click(const InputEvent& event);
+  // Why a finger could not press `button` on `object` now; nothing when it could.
+  std::optional<std::string> whyNotPressable(const GameObject& object, const Component& button);
   int finish();
 
   Options options_;

@@ -93,9 +93,12 @@ TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
   auto badInput = dir.write("bad.input", "0 down D\n5 jump Space\n");
   auto noButton = dir.write("click.input", "3 click Start\n");
   // Restart loads the scene again by its number, and one from a file outside the build list has none.
-  auto restarts = dir.write("restarts.json", R"({"name": "restarts", "objects": [{"name": "Pause Menu",
-      "components": [{"type": "Menus"}, {"type": "UIButton", "onClick": [{"target": "/Pause Menu", "method": "Restart"}]}]}]})");
-  auto clickRestart = dir.write("restart.input", "2 click Pause Menu\n");
+  auto restarts = dir.write("restarts.json", R"({"name": "restarts", "objects": [
+      {"name": "Pause Menu", "components": [{"type": "Menus"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Restart", "components": [
+        {"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Pause Menu", "method": "Restart"}]}]}]}]})");
+  auto clickRestart = dir.write("restart.input", "2 click Restart\n");
   std::string s = " --scene '" + scene.string() + "'";
   for (const BadRun& b : std::vector<BadRun>{
            {"unknown option", "--headless --frames 1 --fly", 2, "--fly"},
