@@ -57,6 +57,11 @@ class Session::Recording {
     out_.flush();
   }
 
+  void notice(long frame, const NoticeReply& reply) {
+    out_ << frame << " notice " << noticeArgument(reply) << "\n";
+    out_.flush();
+  }
+
  private:
   void line(long frame, const char* action, Key key) {
     out_ << frame << " " << action << " " << Input::nameOf(key) << "\n";
@@ -88,6 +93,16 @@ Session::Session(const Options& options) : options_(options) {
   }
   Platform::setCurrent(platform_.get());
 
+  // A replay takes the notice from its script; a recording keeps what the reader brings.
+  bool replaysNotice = std::any_of(script_.events.begin(), script_.events.end(),
+                                   [](const InputEvent& e) { return e.action == InputEvent::Action::Notice; });
+  if (replaysNotice || !options_.recordFile.empty()) {
+    std::unique_ptr<NoticeSource> reader = platform_->replaceNotice(nullptr);
+    auto notice = std::make_unique<FrameNoticeSource>(replaysNotice ? nullptr : std::move(reader));
+    notice_ = notice.get();
+    platform_->replaceNotice(std::move(notice));
+  }
+
   std::uint32_t seed = options_.seed.value_or(script_.seed.value_or(1));
   engine_ = std::make_unique<Engine>(seed);
   if (!options_.recordFile.empty()) {
@@ -114,6 +129,8 @@ void Session::loadStartScene() {
 void Session::applyInput() {
   for (const auto& t : taps_) Input::setDown(InputSource::Script, t.key, false);
   taps_.clear();
+  if (notice_)
+    if (auto reply = notice_->passReadReply(); reply && recording_) recording_->notice(frame_, *reply);
   const auto& events = script_.events;
   for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame_; ++nextEvent_) {
     const InputEvent& e = events[nextEvent_];
@@ -126,6 +143,10 @@ void Session::applyInput() {
         break;
       case InputEvent::Action::Click:
       case InputEvent::Action::ForceClick: click(e); break;
+      case InputEvent::Action::Notice:
+        notice_->arrive(e.notice);
+        if (recording_) recording_->notice(frame_, e.notice);
+        break;
     }
   }
 }
