@@ -385,7 +385,8 @@ int Session::finish() {
   }
   if (!options_.dumpFile.empty()) {
     std::ofstream out(options_.dumpFile);
-    out << dumpWorld(engine_->world).dump(2) << "\n";
+    // Texts from the network (the notice) may hold any bytes: bad ones are written as U+FFFD.
+    out << dumpWorld(engine_->world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!out) {
       std::fprintf(stderr, "--dump: cannot write %s\n", options_.dumpFile.c_str());
       code = 1;

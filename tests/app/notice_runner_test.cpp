@@ -21,6 +21,15 @@ std::string boxText(const nlohmann::json& dump) {
   return dumpedObject(dump, "Canvas/Message Box/Content")["components"]["UIText"]["text"];
 }
 
+// A notice is any bytes from the network; the dump writes the ones that are no UTF-8 as U+FFFD.
+TEST(NoticeRun, ANoticeWithBytesThatAreNoUtf8IsDumpedWithThemReplaced) {
+  TempDir dir;
+  auto input = dir.write("notice.input", "5 notice \"Trangthai:1%0D%0AThongbao:Orbs%FF%C3x!%0D%0A\"\n");
+  nlohmann::json j = runDumped("--frames 120 --input '" + input.string() + "'", dir);
+  EXPECT_EQ(dumpedObject(j, "Canvas/Message Box")["activeInHierarchy"], true);
+  EXPECT_EQ(boxText(j), "Orbs\xEF\xBF\xBD\xEF\xBF\xBDx!");
+}
+
 TEST(NoticeRun, ARunWhoseNoticeWasAnsweredReplaysToTheSameDumpWithoutTheServer) {
   TempDir dir;
   // Where SDL puts the user data folder under XDG_DATA_HOME.
