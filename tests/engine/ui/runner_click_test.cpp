@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "support/RunGame.h"
@@ -79,11 +80,11 @@ TEST(RunnerClick, AClickFailsTheRunWhenAFingerCouldNotPressTheButtonsCentre) {
            {"1 force-click Covered\n2 force-click Away\n3 force-click Shrunk\n", 0, ""},
        }) {
     auto input = dir.write("presses.input", p.script);
-    auto dump = dir.path() / "out.json";
+    auto dump = dir.path() / "out.json", record = dir.path() / "run.input";
     std::filesystem::remove(dump);
     std::string out;
     int code = exitCodeOf("--headless --scene '" + scene.string() + "' --frames 4 --input '" + input.string() +
-                              "' --dump '" + dump.string() + "'", &out);
+                              "' --dump '" + dump.string() + "' --record '" + record.string() + "'", &out);
     EXPECT_EQ(code, p.code) << p.script << out;
     if (code != 0) {
       EXPECT_THAT(out, ::testing::HasSubstr(p.mention)) << p.script;
@@ -92,6 +93,9 @@ TEST(RunnerClick, AClickFailsTheRunWhenAFingerCouldNotPressTheButtonsCentre) {
     }
     auto j = nlohmann::json::parse(std::ifstream(dump));
     EXPECT_EQ(j["sounds"].size(), std::count(p.script, p.script + std::strlen(p.script), '\n')) << p.script;
+    // The recording says the same, so its replay clicks as this run did.
+    std::string recorded((std::istreambuf_iterator<char>(std::ifstream(record).rdbuf())), {});
+    EXPECT_THAT(recorded, ::testing::HasSubstr(p.script));
   }
 }
 
