@@ -16,8 +16,8 @@
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Dump.h"
-#include "engine/ui/UIRect.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/ui/UIRect.h"
 
 namespace wf {
 
