@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,6 +19,47 @@ std::optional<std::pair<std::string, int>> parseSetting(const std::string& text)
   auto [stop, ec] = std::from_chars(begin, end, value);
   if (ec != std::errc() || stop != end || begin == end) return std::nullopt;
   return std::make_pair(text.substr(0, eq), value);
+}
+
+namespace {
+bool writtenAsIs(unsigned char c) { return c > ' ' && c <= '~' && c != '%' && c != '#' && c != '"'; }
+
+// Nothing when `arg` is neither `none` nor a quoted text of whole escapes.
+std::optional<NoticeReply> parseNoticeArgument(const std::string& arg) {
+  if (arg == "none") return std::optional<NoticeReply>(std::in_place);
+  if (arg.size() < 2 || arg.front() != '"' || arg.back() != '"') return std::nullopt;
+  std::string text;
+  const char* end = arg.data() + arg.size() - 1;  // the closing quote
+  for (const char* at = arg.data() + 1; at < end; ++at) {
+    if (*at != '%') {
+      if (!writtenAsIs(static_cast<unsigned char>(*at))) return std::nullopt;
+      text += *at;
+      continue;
+    }
+    unsigned byte = 0;
+    if (end - at < 3) return std::nullopt;
+    auto [stop, ec] = std::from_chars(at + 1, at + 3, byte, 16);
+    if (ec != std::errc() || stop != at + 3) return std::nullopt;
+    text += static_cast<char>(byte);
+    at += 2;
+  }
+  return NoticeReply(std::move(text));
+}
+}  // namespace
+
+std::string noticeArgument(const NoticeReply& reply) {
+  if (!reply) return "none";
+  std::string out = "\"";
+  for (char c : *reply) {
+    if (writtenAsIs(static_cast<unsigned char>(c))) {
+      out += c;
+    } else {
+      char escape[4];
+      std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned char>(c));
+      out += escape;
+    }
+  }
+  return out + "\"";
 }
 
 InputScript readInputScript(const std::filesystem::path& file) {
@@ -49,11 +91,12 @@ InputScript readInputScript(const std::filesystem::path& file) {
       }
       continue;
     }
-    if (action == "click") {
-      // The rest of the line names the button: object names may hold spaces.
+    if (action == "click" || action == "force-click" || action == "notice") {
+      // The rest of the line: object names may hold spaces.
       std::getline(words >> std::ws, arg);
       while (!arg.empty() && std::isspace(static_cast<unsigned char>(arg.back()))) arg.pop_back();
-      if (arg.empty()) fail("expected FRAME click BUTTON");
+      if (arg.empty()) fail(action == "notice" ? "expected FRAME notice none or FRAME notice \"TEXT\""
+                                                : "expected FRAME " + action + " BUTTON");
     } else {
       if (!(words >> arg)) fail("expected FRAME ACTION ARG");
       if (words >> extra) fail("unexpected \"" + extra + "\" after the argument");
@@ -71,9 +114,15 @@ InputScript readInputScript(const std::filesystem::path& file) {
     else if (action == "up") e.action = InputEvent::Action::Up;
     else if (action == "tap") e.action = InputEvent::Action::Tap;
     else if (action == "click") e.action = InputEvent::Action::Click;
-    else fail("unknown action \"" + action + "\" (down, up, tap or click)");
-    if (e.action == InputEvent::Action::Click) {
+    else if (action == "force-click") e.action = InputEvent::Action::ForceClick;
+    else if (action == "notice") e.action = InputEvent::Action::Notice;
+    else fail("unknown action \"" + action + "\" (down, up, tap, click, force-click or notice)");
+    if (e.action == InputEvent::Action::Click || e.action == InputEvent::Action::ForceClick) {
       e.target = arg;
+    } else if (e.action == InputEvent::Action::Notice) {
+      auto reply = parseNoticeArgument(arg);
+      if (!reply) fail("a notice is none or a text in double quotes with %XX escapes, not " + arg);
+      e.notice = std::move(*reply);
     } else {
       auto key = Input::keyNamed(arg);
       if (!key) fail("unknown key \"" + arg + "\"");

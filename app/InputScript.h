@@ -1,7 +1,8 @@
 #pragma once
 // Scripted input: one event per line, "FRAME ACTION ARG"; '#' starts a
 // comment. Frame 0 is the first frame of the run. A recorded run starts with
-// how it began: "seed S" and "set KEY=VALUE" lines.
+// how it began: "seed S" and "set KEY=VALUE" lines, and holds the makers'
+// notice as it came ("FRAME notice ARG"), so its replay reads none.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,12 +14,17 @@
 
 namespace wf {
 
+// The makers' notice as a run received it: its text, or none when no notice came.
+using NoticeReply = std::optional<std::string>;
+
 struct InputEvent {
-  enum class Action { Down, Up, Tap, Click };
+  // ForceClick: a click that skips the check that a finger could press the button.
+  enum class Action { Down, Up, Tap, Click, ForceClick, Notice };
   long frame = 0;
   Action action = Action::Down;
   Key key = Key::A;
-  std::string target;  // the button object's name, for clicks
+  std::string target;  // the button object's name or path, for clicks
+  NoticeReply notice;  // for notice lines
   int line = 0;
 };
 
@@ -30,6 +36,9 @@ struct InputScript {
 
 // Throws std::runtime_error naming the file and line of a bad event.
 InputScript readInputScript(const std::filesystem::path& file);
+// A notice line's ARG: `none`, or the text in double quotes with every byte
+// outside '!' to '~', and '%', '#' and '"', written as %XX.
+std::string noticeArgument(const NoticeReply& reply);
 // "KEY=VALUE" as --set and the script's set lines take it; nullopt when malformed.
 std::optional<std::pair<std::string, int>> parseSetting(const std::string& text);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -13,8 +14,10 @@
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Dump.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/ui/UIRect.h"
 
 namespace wf {
 
@@ -48,8 +51,14 @@ class Session::Recording {
     }
   }
 
-  void click(long frame, const std::string& path) {
-    out_ << frame << " click " << path << "\n";
+  // `forced`: a force-click of the script being replayed, which no finger made.
+  void click(long frame, const std::string& path, bool forced = false) {
+    out_ << frame << (forced ? " force-click " : " click ") << path << "\n";
+    out_.flush();
+  }
+
+  void notice(long frame, const NoticeReply& reply) {
+    out_ << frame << " notice " << noticeArgument(reply) << "\n";
     out_.flush();
   }
 
@@ -84,6 +93,16 @@ Session::Session(const Options& options) : options_(options) {
   }
   Platform::setCurrent(platform_.get());
 
+  // A replay takes the notice from its script; a recording keeps what the reader brings.
+  bool replaysNotice = std::any_of(script_.events.begin(), script_.events.end(),
+                                   [](const InputEvent& e) { return e.action == InputEvent::Action::Notice; });
+  if (replaysNotice || !options_.recordFile.empty()) {
+    std::unique_ptr<NoticeSource> reader = platform_->replaceNotice(nullptr);
+    auto notice = std::make_unique<FrameNoticeSource>(replaysNotice ? nullptr : std::move(reader));
+    notice_ = notice.get();
+    platform_->replaceNotice(std::move(notice));
+  }
+
   std::uint32_t seed = options_.seed.value_or(script_.seed.value_or(1));
   engine_ = std::make_unique<Engine>(seed);
   if (!options_.recordFile.empty()) {
@@ -110,6 +129,8 @@ void Session::loadStartScene() {
 void Session::applyInput() {
   for (const auto& t : taps_) Input::setDown(InputSource::Script, t.key, false);
   taps_.clear();
+  if (notice_)
+    if (auto reply = notice_->passReadReply(); reply && recording_) recording_->notice(frame_, *reply);
   const auto& events = script_.events;
   for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame_; ++nextEvent_) {
     const InputEvent& e = events[nextEvent_];
@@ -120,23 +141,56 @@ void Session::applyInput() {
         Input::setDown(InputSource::Script, e.key, true);
         taps_.push_back(e);
         break;
-      case InputEvent::Action::Click: {
-        GameObject* target = engine_->world.find(e.target);
-        Clickable* button = nullptr;
-        if (target)
-          for (const auto& c : target->components())
-            if ((button = dynamic_cast<Clickable*>(c.get()))) break;
-        if (!button)
-          throw std::runtime_error(options_.inputFile + ":" + std::to_string(e.line) + ": no active button named \"" +
-                                   e.target + "\" at frame " + std::to_string(frame_));
-        if (button->interactable()) {
-          if (recording_) recording_->click(frame_, e.target);
-          button->click();
-        }
+      case InputEvent::Action::Click:
+      case InputEvent::Action::ForceClick: click(e); break;
+      case InputEvent::Action::Notice:
+        notice_->arrive(e.notice);
+        if (recording_) recording_->notice(frame_, e.notice);
         break;
-      }
     }
   }
+}
+
+void Session::click(const InputEvent& e) {
+  auto fail = [&](const std::string& why) {
+    throw std::runtime_error(options_.inputFile + ":" + std::to_string(e.line) + ": " + why + " at frame " +
+                             std::to_string(frame_));
+  };
+  GameObject* target = engine_->world.find(e.target);
+  Component* button = nullptr;
+  if (target)
+    for (const auto& c : target->components())
+      if (!button && dynamic_cast<Clickable*>(c.get())) button = c.get();
+  if (!button) fail("no active button named \"" + e.target + "\"");
+  auto& clickable = dynamic_cast<Clickable&>(*button);
+  if (!clickable.interactable()) return;
+  bool forced = e.action == InputEvent::Action::ForceClick;
+  if (!forced)
+    if (auto why = whyNotPressable(*target, *button)) fail("a finger cannot press \"" + e.target + "\": " + *why);
+  if (recording_) recording_->click(frame_, e.target, forced);
+  clickable.click();
+}
+
+std::optional<std::string> Session::whyNotPressable(const GameObject& object, const Component& button) {
+  if (engine_->overlay.blocking()) return "an ad covers the game";
+  // A canvas child without a rectangle of its own fills its parent's.
+  const UIRect* rect = nullptr;
+  for (const GameObject* o = &object; o && !rect; o = o->parent()) rect = o->getComponent<UIRect>();
+  if (!rect) return "it is on no canvas";
+  World& world = engine_->world;
+  int width = Screen::width(), height = Screen::height();
+  engine_->ui.layout(world, width, height);
+  Rect r = rect->screenRect();
+  Vec2 centre{r.x + r.w / 2, r.y + r.h / 2};
+  std::string at = "its centre (" + std::to_string(int(std::floor(centre.x))) + ", " +
+                   std::to_string(int(std::floor(centre.y))) + ")";
+  if (r.w <= 0 || r.h <= 0) return "it has no size on the screen";
+  if (centre.x < 0 || centre.y < 0 || centre.x >= width || centre.y >= height)
+    return at + " is off the " + std::to_string(width) + "x" + std::to_string(height) + " screen";
+  UISystem::Hit hit = engine_->ui.hitAt(world, centre);
+  if (hit.handler == &button) return std::nullopt;
+  if (!hit.object) return "nothing takes a press at " + at;
+  return "\"" + hit.object->path() + "\" covers " + at;
 }
 
 void Session::gameFrame(bool draw) {
@@ -331,7 +385,8 @@ int Session::finish() {
   }
   if (!options_.dumpFile.empty()) {
     std::ofstream out(options_.dumpFile);
-    out << dumpWorld(engine_->world).dump(2) << "\n";
+    // Texts from the network (the notice) may hold any bytes: bad ones are written as U+FFFD.
+    out << dumpWorld(engine_->world).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!out) {
       std::fprintf(stderr, "--dump: cannot write %s\n", options_.dumpFile.c_str());
       code = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameNotice.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
 #include "engine/platform/Engine.h"
@@ -31,6 +32,9 @@ class Session {
   // world; `draw`: the world draws too (the window draws once per display frame instead).
   void gameFrame(bool draw);
   void applyInput();
+  void click(const InputEvent& event);
+  // Why a finger could not press `button` on `object` now; nothing when it could.
+  std::optional<std::string> whyNotPressable(const GameObject& object, const Component& button);
   int finish();
 
   Options options_;
@@ -39,6 +43,7 @@ class Session {
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Engine> engine_;  // after the store and the platform, so it goes first
   std::unique_ptr<Recording> recording_;
+  FrameNoticeSource* notice_ = nullptr;  // the platform's, when the run records or replays its notice
   std::size_t nextEvent_ = 0;
   std::vector<InputEvent> taps_;
   long frame_ = 0;  // game frames run so far

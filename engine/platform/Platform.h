@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/platform/Ads.h"
 #include "engine/platform/AppLifecycle.h"
@@ -39,6 +40,10 @@ class Platform {
   ShareService& share() { return *share_; }
   UrlOpener& urls() { return *urls_; }
   NoticeSource& notice() { return *notice_; }
+  // Puts `source` in the notice's place (a runner that records or replays it); the one it replaces.
+  std::unique_ptr<NoticeSource> replaceNotice(std::unique_ptr<NoticeSource> source) {
+    return std::exchange(notice_, std::move(source));
+  }
 
   // Once a frame from the main loop, with real (unscaled) time: delivers ad
   // results and deferred events.

@@ -112,11 +112,11 @@ Component* UISystem::handlerFor(GameObject* o) const {
   return nullptr;
 }
 
-Component* UISystem::hit(World& world, Vec2 screen) {
+UISystem::Hit UISystem::hitAt(World& world, Vec2 screen) {
   layout(world, Screen::width(), Screen::height());
   for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
-    if (it->graphic->raycastTarget && contains(it->frame.screen, screen)) return handlerFor(it->object);
-  return nullptr;
+    if (it->graphic->raycastTarget && contains(it->frame.screen, screen)) return {it->object, handlerFor(it->object)};
+  return {};
 }
 
 void UISystem::release(Pointer& p, bool over) {

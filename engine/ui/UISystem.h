@@ -32,8 +32,16 @@ class UISystem : public System, public DrawPass {
   void pointerDown(World& world, long id, Vec2 screen);
   void pointerMove(World& world, long id, Vec2 screen);
   void pointerUp(World& world, long id, Vec2 screen);
+  // What a press at a point reaches: the object of the topmost raycast target
+  // there (null: none), and the handler on it or its parents (null: the
+  // target only stops the press, as a panel's backdrop does).
+  struct Hit {
+    GameObject* object = nullptr;
+    Component* handler = nullptr;
+  };
+  Hit hitAt(World& world, Vec2 screen);
   // The topmost raycast target's handler at a point, or null.
-  Component* hit(World& world, Vec2 screen);
+  Component* hit(World& world, Vec2 screen) { return hitAt(world, screen).handler; }
 
   // Mouse and finger events of a window; true when taken.
   bool handleEvent(World& world, const SDL_Event& event);

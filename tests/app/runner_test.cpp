@@ -92,10 +92,14 @@ TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
   auto badScene = dir.write("bad.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
   auto badInput = dir.write("bad.input", "0 down D\n5 jump Space\n");
   auto noButton = dir.write("click.input", "3 click Start\n");
+  auto badNotice = dir.write("notice.input", "3 notice Trangthai:1\n");
   // Restart loads the scene again by its number, and one from a file outside the build list has none.
-  auto restarts = dir.write("restarts.json", R"({"name": "restarts", "objects": [{"name": "Pause Menu",
-      "components": [{"type": "Menus"}, {"type": "UIButton", "onClick": [{"target": "/Pause Menu", "method": "Restart"}]}]}]})");
-  auto clickRestart = dir.write("restart.input", "2 click Pause Menu\n");
+  auto restarts = dir.write("restarts.json", R"({"name": "restarts", "objects": [
+      {"name": "Pause Menu", "components": [{"type": "Menus"}]},
+      {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Restart", "components": [
+        {"type": "UIRect"}, {"type": "UIImage"},
+        {"type": "UIButton", "onClick": [{"target": "/Pause Menu", "method": "Restart"}]}]}]}]})");
+  auto clickRestart = dir.write("restart.input", "2 click Restart\n");
   std::string s = " --scene '" + scene.string() + "'";
   for (const BadRun& b : std::vector<BadRun>{
            {"unknown option", "--headless --frames 1 --fly", 2, "--fly"},
@@ -110,6 +114,8 @@ TEST_F(Runner, BadInputExitsNonZeroWithAMessage) {
            {"input with an unknown action", "--headless --frames 10 --input '" + badInput.string() + "'" + s, 1,
             "bad.input:2"},
            {"click on no button", "--headless --frames 10 --input '" + noButton.string() + "'" + s, 1, "Start"},
+           {"notice text without quotes", "--headless --frames 10 --input '" + badNotice.string() + "'" + s, 1,
+            "notice.input:1"},
            {"a later scene load that fails", "--headless --frames 10 --scene '" + restarts.string() + "' --input '" +
             clickRestart.string() + "'", 1, "scene load failed"},
        }) {

@@ -45,16 +45,21 @@ class WindowRuns : public ::testing::Test {
   std::filesystem::path input;
 };
 
-TEST_F(WindowRuns, ReachTheHeadlessStateAfterTheSameGameFramesAtAnyDisplayRate) {
+struct WindowRates : WindowRuns, ::testing::WithParamInterface<int> {};
+
+TEST_P(WindowRates, ReachTheHeadlessStateAfterTheSameGameFrames) {
   nlohmann::json headless = run("headless", "--headless --input '" + input.string() + "'");
   ASSERT_FALSE(headless.is_null());
   EXPECT_EQ(headless["frame"], 180);
-  for (int hz : {30, 60, 144}) {
-    nlohmann::json window = run(std::to_string(hz) + " Hz", "--refresh " + std::to_string(hz) + " --input '" + input.string() + "'", xvfb());
-    EXPECT_EQ(window["frame"], 180) << hz << " Hz";
-    EXPECT_EQ(differences(headless["objects"], window["objects"]), "") << hz << " Hz";
-  }
+  nlohmann::json window =
+      run("in the window", "--refresh " + std::to_string(GetParam()) + " --input '" + input.string() + "'", xvfb());
+  EXPECT_EQ(window["frame"], 180);
+  EXPECT_EQ(differences(headless["objects"], window["objects"]), "");
 }
+
+// A display slower than the game's frames, the same, and faster.
+INSTANTIATE_TEST_SUITE_P(DisplayRates, WindowRates, ::testing::Values(30, 60, 144),
+                         [](const auto& info) { return std::to_string(info.param) + "Hz"; });
 
 TEST_F(WindowRuns, ARecordedWindowRunReplaysHeadlessToTheSameDump) {
   auto record = dir.path() / "bug.input";

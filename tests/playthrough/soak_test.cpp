@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "support/RunGame.h"
 #include "support/TempDir.h"
@@ -30,26 +32,34 @@ std::string randomPresses(unsigned seed, int frames) {
   return out;
 }
 
-TEST(Soak, EveryFighterSurvivesRandomPressesInTheLevels) {
+struct Soak : ::testing::TestWithParam<std::tuple<int, std::string>> {};
+
+TEST_P(Soak, TheFighterSurvivesRandomPressesInTheLevel) {
+  auto [fighter, level] = GetParam();
   TempDir dir;
-  for (int fighter = 0; fighter < 5; ++fighter)
-    for (const char* level : {"level1", "level3", "level13"}) {
-      auto input = dir.write("presses.input", randomPresses(unsigned(fighter * 7 + 1), 3000));
-      auto dump = dir.path() / "dump.json";
-      GameRun run = runGame(std::string("--headless --scene ") + level + " --frames 3000 --set Character=" +
-                            std::to_string(fighter) + " --input '" + input.string() + "' --dump '" + dump.string() +
-                            "'");
-      ASSERT_EQ(run.code, 0) << "fighter " << fighter << " in " << level << ":\n" << run.output;
-      std::ifstream in(dump);
-      auto j = nlohmann::json::parse(in);
-      bool playerOrLoseMenu = false;
-      for (const auto& o : j["objects"])
-        if ((o["name"] == "Player" && o["activeInHierarchy"] == true) ||
-            (o["path"] == "Information/Lose Menu" && o["active"] == true))
-          playerOrLoseMenu = true;
-      EXPECT_TRUE(playerOrLoseMenu) << "fighter " << fighter << " in " << level;
-    }
+  auto input = dir.write("presses.input", randomPresses(unsigned(fighter * 7 + 1), 3000));
+  auto dump = dir.path() / "dump.json";
+  GameRun run = runGame("--headless --scene " + level + " --frames 3000 --set Character=" +
+                        std::to_string(fighter) + " --input '" + input.string() + "' --dump '" + dump.string() + "'");
+  ASSERT_EQ(run.code, 0) << run.output;
+  std::ifstream in(dump);
+  auto j = nlohmann::json::parse(in);
+  bool playerOrLoseMenu = false;
+  for (const auto& o : j["objects"])
+    if ((o["name"] == "Player" && o["activeInHierarchy"] == true) ||
+        (o["path"] == "Information/Lose Menu" && o["active"] == true))
+      playerOrLoseMenu = true;
+  EXPECT_TRUE(playerOrLoseMenu);
 }
+
+// Every fighter in a ground level, the fighters' level and a flying level.
+INSTANTIATE_TEST_SUITE_P(EveryFighter, Soak,
+                         ::testing::Combine(::testing::Range(0, 5), ::testing::Values(std::string("level1"),
+                                                                                      std::string("level3"),
+                                                                                      std::string("level13"))),
+                         [](const auto& info) {
+                           return "Fighter" + std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace wf::test
