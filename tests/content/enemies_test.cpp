@@ -105,7 +105,7 @@ TEST_P(EachEnemy, PaysFromMinCoinsToOneBelowMaxCoins) {
     game.frames(1);
     int before = Library::GetCoins();
     auto* e = enemy->getComponent<EnmitysHealth>();
-    e->MinusHealth(e->TotalHealth, {0, 0}, false);
+    e->MinusHealth({.damage = e->TotalHealth});
     rewards.insert(Library::GetCoins() - before);
   }
   EXPECT_GE(*rewards.begin(), c.minCoins);
@@ -135,7 +135,7 @@ class SimpleEnemy : public Arena, public ::testing::WithParamInterface<EnemyCase
 TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   ASSERT_TRUE(health && fill);
   EXPECT_EQ(health->bar.get(), fill);
-  health->MinusHealth(60, {0, 0}, false);
+  health->MinusHealth({.damage = 60});
   EXPECT_EQ(count("HitSpark(Clone)"), 1);
   game.frames(1);
   EXPECT_EQ(ani->currentState(), "Hit");
@@ -151,10 +151,10 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
 
 TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation) {
   // Killed in the middle of a flinch: the death must not turn back into the flinch.
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   game.frames(3);
   int before = Library::GetCoins();
-  health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  health->MinusHealth({.damage = health->TotalHealth});
   int paid = Library::GetCoins() - before;
   EXPECT_GE(paid, GetParam().minCoins);
   EXPECT_LT(paid, GetParam().maxCoins);
@@ -165,7 +165,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   EXPECT_TRUE(played("enemy_death"));
   EXPECT_TRUE(played("coin"));
 
-  health->MinusHealth(50, {0, 0}, false);  // a blow at the fallen: nothing more
+  health->MinusHealth({.damage = 50});  // a blow at the fallen: nothing more
   EXPECT_EQ(Library::GetCoins(), before + paid);
   EXPECT_EQ(count("CoinBurst(Clone)"), 1);
 
@@ -180,7 +180,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   int before = Library::GetCoins();
-  health->MinusHealth(health->TotalHealth + 5, {0, 0}, true);
+  health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
   game.seconds(1.2f);
@@ -212,7 +212,7 @@ TEST_F(Arena, AFallenBruteKeepsItsGroundAndIsGoneOnceItsDeathHasPlayed) {
   Ref<GameObject> brute = spawn("Brute", {2, 0.02f});
   game.frames(10);
   auto* health = brute->getComponent<EnmitysHealth>();
-  health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  health->MinusHealth({.damage = health->TotalHealth});
   game.seconds(0.6f);
   ASSERT_TRUE(brute);
   EXPECT_EQ(brute->getComponent<Animator>()->currentState(), "Dead");

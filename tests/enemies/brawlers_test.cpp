@@ -116,7 +116,7 @@ TEST_P(GruntChase, AHitTurnsItTowardThePlayerAndItFollows) {
   spawn("Grunt", 0);
   enemy->getComponent<Enmity1>()->UseChase = c.useChase;
   game.frames(5);
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   game.frames(5);
   EXPECT_EQ(vx(), 0) << "it stands while it flinches";
   ASSERT_GT(game.until([&] { return !health->hit; }, 1), 0);
@@ -161,7 +161,7 @@ TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArm
   game.frames(5);
   EXPECT_NEAR(vx(), -7, 1e-3) << "a chaser sets off at -7 whatever it faces";
 
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   ASSERT_GT(game.until([&] { return vx() > 6.9f; }, 1), 0) << "after the flinch it runs at the player";
   ASSERT_GT(game.until([&] { return grunt->Delay_direction; }, 2), 0) << "the chase-end marker";
   EXPECT_NEAR(enemy->position().x, 3, 0.4f);

@@ -83,7 +83,7 @@ TEST_P(OrbCarrier, ThatFallsLeavesItsOrbAtThePitsEdgeWhereNovaTakesIt) {
   if (GetParam()) {
     game.frames(3);
     auto* health = enemy->getComponent<EnmitysHealth>();
-    health->MinusHealth(health->TotalHealth, {0, 0}, false);
+    health->MinusHealth({.damage = health->TotalHealth});
   }
   ASSERT_GT(game.until([&] { return named("Wishorb(Clone)").size() == 1; }, 2), 0);
   GameObject* orb = named("Wishorb(Clone)")[0];
