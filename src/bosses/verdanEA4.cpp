@@ -16,9 +16,9 @@ void verdanEA4::start() {
   ani = getComponent<Animator>();
   Player = PlayerTarget::find(world()).object;
   GameObject* parent = gameObject().parent();
-  float facing = parent ? parent->localScale().x : 1.f;
-  WalkX *= facing;
-  NewWalkX *= facing;
+  const float side = parent ? facing(*parent) : 1.f;
+  WalkX *= side;
+  NewWalkX *= side;
 }
 
 void verdanEA4::update() {
