@@ -4,9 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "src/camera/MainCamera.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/player/HealthManager.h"
 
@@ -27,19 +27,14 @@ void DragonBoss::start() {
   Audio = getComponent<AudioSource>();
   for (BoxCollider* box : self.getComponents<BoxCollider>()) boxs.emplace_back(box);
   circle = getComponent<CircleCollider>();
-  Player = world().find("Player");
+  Player = PlayerTarget::find(world()).object;
   home_ = self.position();
+  ground_ = Layers::mask({"Ground"});
 }
 
-namespace {
-bool onGround(const Ref<GameObject>& point) {
-  return point && Physics::overlapCircle(point->position(), 0.1f, Layers::mask({"Ground"})) != nullptr;
-}
-}  // namespace
-
-bool DragonBoss::IsGround() const { return onGround(Bottom); }
-bool DragonBoss::IsRight() const { return onGround(Right); }
-bool DragonBoss::IsTop() const { return onGround(Top); }
+bool DragonBoss::IsGround() const { return touches(Bottom, 0.1f, ground_); }
+bool DragonBoss::IsRight() const { return touches(Right, 0.1f, ground_); }
+bool DragonBoss::IsTop() const { return touches(Top, 0.1f, ground_); }
 
 void DragonBoss::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
@@ -59,7 +54,7 @@ void DragonBoss::onTriggerEnter(Collider& other) {
   // Armed by each dive and spent by the first touch; the waking touch finds it spent.
   if (IsPlayer && !IsDamge) {
     if (auto* hm = other.gameObject().getComponent<HealthManager>())
-      hm->MinusHealth(250, gameObject().localScale().x, {0, 0}, 5, nullptr, true);
+      hm->MinusHealth({.damage = 250, .direction = facing(gameObject()), .knockBack = 5, .source = &gameObject()});
     IsDamge = true;
   }
 }
@@ -82,7 +77,7 @@ Routine DragonBoss::Attack1() {
   if (anim && !(eh && eh->IsDead)) anim->play("Idle");
   if (Player) {
     Vec2 from = gameObject().position(), to = Player->position();
-    gameObject().setLocalScale(from.x < to.x ? Vec2{1, 1} : Vec2{-1, 1});
+    setFacing(gameObject(), sideOf(gameObject(), to.x));
     Move = (to - from).normalized() * 20;
   }
   IsFly = true;

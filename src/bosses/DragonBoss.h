@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Math.h"
 #include "engine/scene/Template.h"
 
@@ -61,6 +62,7 @@ class DragonBoss : public Component {
   void sleepAgain();
 
   Vec2 home_;  // where it sleeps
+  LayerMask ground_;
 };
 
 }  // namespace wf

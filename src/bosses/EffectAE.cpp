@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 #include "src/enemies/EnemyDames.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
 #include "src/player/SoundPlayer.h"
@@ -24,11 +25,9 @@ float worldWidth(const SpriteRenderer* r) {
 }
 }  // namespace
 
-float EffectAE::facing() const { return gameObject().localScale().x; }
-
 void EffectAE::start() {
   index = we ? we->CurrentDefAttack : 0;
-  Speed *= facing();
+  Speed *= facing(gameObject());
   if (we) ed = we->getComponent<EnemyDames>();
   rig = getComponent<Body>();
   if (Single) {
@@ -40,7 +39,7 @@ void EffectAE::start() {
     if (body) SpriteBody = body->getComponent<SpriteRenderer>();
     if (end) SpriteEnd = end->getComponent<SpriteRenderer>();
     // Twice: the growth is positive whichever way the beam faces.
-    Speed *= facing();
+    Speed *= facing(gameObject());
     startRoutine(BeamTest());
   }
   startRoutine(RemoveAfter());
@@ -50,7 +49,7 @@ void EffectAE::update() {
   if (Single || !body) return;
   body->setLocalScale({body->localScale().x + Speed, 1});
   if (!end) return;
-  float s = facing();
+  float s = facing(gameObject());
   float x = body->position().x + worldWidth(SpriteBody) * s + worldWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
   end->setPosition({x, end->position().y});
 }
@@ -63,7 +62,7 @@ Routine EffectAE::BeamTest() {
     bool known = attack == -1 || (attack >= 1 && attack <= int(we->Distaces.size()));
     if (known) {
       float reach = attack == -1 ? we->DistaceAD : we->Distaces[size_t(attack - 1)];
-      RaycastHit hit = Physics::raycast(gameObject().position(), {facing(), 0}, reach, Layers::mask({"Player"}));
+      RaycastHit hit = Physics::raycast(gameObject().position(), {facing(gameObject()), 0}, reach, Layers::mask({"Player"}));
       held = !hit || HandleAttack(*hit.collider);
     }
   }
@@ -88,7 +87,7 @@ void EffectAE::onTriggerEnter(Collider& other) {
 
 Routine EffectAE::Explode() {
   co_await wait(WaitExplosion);
-  if (rig) rig->setVelocity({0, rig->velocity().y});
+  setVelocityX(rig, 0);
   if (FixlocalScale != Vec2{}) gameObject().setLocalScale(FixlocalScale);
   if (ani) ani->play("Explosion");
 }
@@ -101,7 +100,7 @@ bool EffectAE::HandleAttack(Collider& player) {
   else return false;
   GameObject& target = player.gameObject();
   if (auto* health = target.getComponentInParent<HealthManager>())
-    health->MinusHealth(damage, facing(), {0, 0}, 5, nullptr, true);
+    health->MinusHealth({.damage = damage, .direction = facing(gameObject()), .knockBack = 5, .source = &gameObject()});
   if (StopAudioEnemy)
     if (auto* source = we->getComponent<AudioSource>()) source->stop();
   if (ed)

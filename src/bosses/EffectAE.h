@@ -47,7 +47,6 @@ class EffectAE : public Component {
   Routine BeamTest();
   Routine RemoveAfter();
   Routine Explode();
-  float facing() const;
 };
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/player/HealthManager.h"
 #include "src/player/SoundPlayer.h"
 
@@ -13,11 +14,11 @@ namespace wf {
 void verdanEA4::start() {
   rig = getComponent<Body>();
   ani = getComponent<Animator>();
-  Player = world().find("Player");
+  Player = PlayerTarget::find(world()).object;
   GameObject* parent = gameObject().parent();
-  float facing = parent ? parent->localScale().x : 1.f;
-  WalkX *= facing;
-  NewWalkX *= facing;
+  const float side = parent ? facing(*parent) : 1.f;
+  WalkX *= side;
+  NewWalkX *= side;
 }
 
 void verdanEA4::update() {
@@ -51,7 +52,8 @@ void verdanEA4::onTriggerEnter(Collider& other) {
   if (!playerTouches_.enter(other)) return;
   if (Player)
     if (auto* health = Player->getComponent<HealthManager>())
-      health->MinusHealth(10, gameObject().lossyScale().x, {0, 0}, 5, nullptr, true);
+      health->MinusHealth(
+          {.damage = 10, .direction = gameObject().lossyScale().x, .knockBack = 5, .source = &gameObject()});
   if (AudioExplosion)
     if (SoundEffects* sound = SoundEffects::find(world())) sound->PlaySound(-1, 2, AudioExplosion);
   IsDetroy = false;

@@ -5,6 +5,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "src/bosses/EffectAE.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
 
@@ -12,15 +13,16 @@ namespace wf {
 
 void EnemyDames::start() {
   Right = gameObject().findChild("Right");
-  player = world().find("Player");
-  if (player) hm = player->getComponent<HealthManager>();
+  const PlayerTarget target = PlayerTarget::find(world());
+  player = target.object;
+  hm = target.health;
 }
 
 void EnemyDames::RayCastDame(float Distace, int Dame, bool fix) {
   GameObject& self = gameObject();
-  float facing = self.localScale().x;
+  const float side = facing(self);
   Vec2 from = Right ? Right->position() : self.position();
-  RaycastHit hit = Physics::raycast(from, {facing, 0}, Distace, Layers::mask({"Player"}));
+  RaycastHit hit = Physics::raycast(from, {side, 0}, Distace, Layers::mask({"Player"}));
   Vec2 spark;
   if (hit && hit.point != Vec2{}) spark = hit.point;
   else if (fix && player) spark = player->position();
@@ -29,7 +31,7 @@ void EnemyDames::RayCastDame(float Distace, int Dame, bool fix) {
     GameObject* copy = world().spawn(*effect, spark);
     copy->setLocalScale(self.localScale());
   }
-  if (hm) hm->MinusHealth(Dame, facing, {0, 0}, 5, nullptr, false);
+  if (hm) hm->MinusHealth({.damage = Dame, .direction = side, .knockBack = 5, .showEffect = false, .source = &self});
 }
 
 void EnemyDames::IntEffectAttack() {
@@ -44,7 +46,7 @@ void EnemyDames::IntEffectAttack() {
   bool onPlayer = i < PPlayer.size() && PPlayer[i];
   Vec2 anchor = onPlayer && player ? player->position() : Right ? Right->position() : self.position();
   Vec2 o = i < FixEffectPositions.size() ? FixEffectPositions[i] : Vec2{};
-  GameObject* copy = world().spawn(*effect, {anchor.x + o.x * self.localScale().x, anchor.y + o.y});
+  GameObject* copy = world().spawn(*effect, {anchor.x + o.x * facing(self), anchor.y + o.y});
   copy->setLocalScale(self.localScale());
   if (auto* energy = copy->getComponent<EffectAE>()) energy->we = fighter;
 }

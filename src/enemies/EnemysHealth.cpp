@@ -11,6 +11,7 @@
 #include "engine/ui/UIText.h"
 #include "src/bosses/CallHole.h"
 #include "src/core/Library.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/HealthBar.h"
 #include "src/enemies/WitEnemys.h"
 
@@ -31,8 +32,8 @@ void EnemySounds::PlayAudio(const AudioClip& clip, int _3dSound, bool loop) {
 }
 
 void EnemySounds::PlayAudioPunch() {
-  if (!source || source->isPlaying() || Punchs.empty()) return;
-  PlayAudio(Punchs[Random::range(0, int(Punchs.size()))], 0, false);
+  if (!source || source->isPlaying()) return;
+  if (const AudioClip* punch = randomClip(Punchs)) PlayAudio(*punch, 0, false);
 }
 
 void EnemySounds::PlayAudiokill(int kill) {
@@ -53,9 +54,11 @@ void EnemysHealth::start() {
     if (GameObject* t = info->findChild("TCoins")) TCoins = t->getComponent<UIText>();
 }
 
-void EnemysHealth::ChangedHealth(int value) {
+void EnemysHealth::ChangedHealth(const Hit& hit) {
   if (!IsActive) return;
+  const int value = -hit.damage;
   CurrentHealth += value;
+  bool dies = false;
   // A fighter flinches unless it is in the middle of an attack; a new hit restarts the flinch.
   if (value < 0 && CurrentHealth >= 1 && witEmenys && witEmenys->CurrentAttack == 0) {
     stopRoutine(witEmenys->waitHit);
@@ -74,11 +77,12 @@ void EnemysHealth::ChangedHealth(int value) {
       if (es) es->PlayAudioDead();
       PlusCoins();
       HideHealthBar(HealthBar.get(), gameObject());
-      IsDead = true;
+      IsDead = dies = true;
     }
   }
   if (HealthBar)
     HealthBar->setLocalScale({std::max(TotalHealth > 0 ? float(CurrentHealth) / float(TotalHealth) : 0.f, 0.f), 1});
+  if (dies) died.emit({gameObject(), hit});
 }
 
 void EnemysHealth::PlusCoins() {
@@ -117,7 +121,8 @@ WF_COMPONENT(EnemysHealth) {
   t.field("MaxCoins", &EnemysHealth::MaxCoins).field("IsDead", &EnemysHealth::IsDead);
   t.field("PlayerKill", &EnemysHealth::PlayerKill).field("IsActive", &EnemysHealth::IsActive);
   t.field("IsCallHole", &EnemysHealth::IsCallHole);
-  t.method("ChangedHealth", &EnemysHealth::ChangedHealth).method("PlusCoins", &EnemysHealth::PlusCoins);
+  t.method("ChangedHealth", static_cast<void (EnemysHealth::*)(int)>(&EnemysHealth::ChangedHealth));
+  t.method("PlusCoins", &EnemysHealth::PlusCoins);
 }
 
 WF_COMPONENT(Coins) {}

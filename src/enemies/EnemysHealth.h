@@ -6,6 +6,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "src/core/Hit.h"
+#include "src/core/Signal.h"
 
 namespace wf {
 
@@ -46,9 +48,14 @@ class EnemysHealth : public Component {
   Ref<EnemySounds> es;
 
   void start() override;
-  // Negative is damage, positive heals.
-  void ChangedHealth(int value);
+  // Takes the hit's damage (negative heals).
+  void ChangedHealth(const Hit& hit);
+  // Negative is damage, positive heals: for data.
+  void ChangedHealth(int value) { ChangedHealth(Hit{.damage = -value}); }
   void PlusCoins();
+
+  // Told once, when the enemy dies.
+  Signal<const Death&> died;
 };
 
 // The small burst of coins shown on a kill.

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+#include "src/enemies/Patrol.h"
 
 namespace wf {
 
@@ -50,14 +51,8 @@ class Enmity1 : public Component {
 
  private:
   Routine delay_turning();
-  void mirror();
-  bool probe(const Ref<GameObject>& point, float radius, LayerMask mask) const;
-  void readMarkers();
 
-  // Set by a turn at a marker until the feet leave it, so the marker it has
-  // just turned at does not stop it again.
-  bool leavingMarker_ = false;
-  LayerMask underfoot_;  // the marker layers under the feet this frame
+  Patrol patrol_;
 };
 
 }  // namespace wf

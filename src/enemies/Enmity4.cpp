@@ -10,6 +10,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "src/core/PerObject.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
 #include "src/player/HealthManager.h"
@@ -19,25 +20,19 @@ namespace wf {
 void Enmity4::start() {
   rig = getComponent<Body>();
   ani = getComponent<Animator>();
-  player = world().find("Player");
-  if (player) {
-    hm = player->getComponent<HealthManager>();
-    ctl = player->getComponent<Controller>();
-  }
+  const PlayerTarget target = PlayerTarget::find(world());
+  player = target.object;
+  hm = target.health;
+  ctl = target.controller;
   eh = getComponent<EnmitysHealth>();
   Audio = getComponent<AudioSource>();
   DefSpeed = RDSpeed = Random::range(MinSpeed, MaxSpeed);
+  patrol_.attach(gameObject(), Bottom, anyOf({mask_pos, mask_endpos}));
 }
 
-bool Enmity4::probe(const Ref<GameObject>& point, LayerMask mask) const {
-  return point && Physics::overlapCircle(point->position(), 0.1f, mask) != nullptr;
-}
-
-float Enmity4::scaleX() const { return gameObject().localScale().x; }
-
-bool Enmity4::IsPos() const { return probe(Bottom, mask_pos); }
-bool Enmity4::IsPlayer() const { return probe(Right, mask_player); }
-bool Enmity4::IsEnd() const { return probe(Bottom, mask_endpos); }
+bool Enmity4::IsPos() const { return patrol_.on(mask_pos); }
+bool Enmity4::IsPlayer() const { return touches(Right, 0.1f, mask_player); }
+bool Enmity4::IsEnd() const { return patrol_.on(mask_endpos); }
 
 bool Enmity4::CalculaterPos() const {
   if (!player || !ground) return false;
@@ -50,9 +45,10 @@ bool Enmity4::CalculaterPos() const {
 void Enmity4::update() {
   if (!ani) return;
   if (eh && eh->Isdead) {  // a fallen brawler lies still until its death has played
-    if (rig) rig->setVelocity({0, rig->velocity().y});
+    patrol_.walk(0);
     return;
   }
+  patrol_.readMarkers();
   chase = CalculaterPos();
   const bool p = IsPlayer(), e = IsEnd();
   const bool onFoot = ctl && ctl->IsJumpWalk;
@@ -67,10 +63,10 @@ void Enmity4::update() {
     }
     jobAttack3 = false;
   } else if (chase) {
-    float dx = gameObject().position().x - player->position().x;
-    if (std::abs(dx) > 0.1f && onFoot) gameObject().setLocalScale(dx < 0 ? Vec2{1, 1} : Vec2{-1, 1});
+    const float px = player->position().x;
+    if (std::abs(gameObject().position().x - px) > 0.1f && onFoot) setFacing(gameObject(), sideOf(gameObject(), px));
     // A player in the air and not running is waited for.
-    Speed = onFoot ? DefSpeed * scaleX() : 0;
+    Speed = onFoot ? patrol_.pace(DefSpeed) : 0;
   } else {
     jobAttack3 = false;
     // A charge that loses the player ends here: at charging speed a step can
@@ -82,8 +78,8 @@ void Enmity4::update() {
   if (IsPos() && !chase) {
     if (!DelayDirection) {
       DelayDirection = cIE = true;
-      gameObject().setLocalScale({-scaleX(), 1});
-      Speed = DefSpeed * scaleX();
+      turnAround(gameObject());
+      Speed = patrol_.pace(DefSpeed);
     } else if (cIE) {
       startRoutine(turnDirection());
       cIE = false;
@@ -92,7 +88,7 @@ void Enmity4::update() {
     }
   }
 
-  if (p && hm && hm->currentHealth > 0 && useSpeed && !jobAttack3) {
+  if (p && playerStanding(hm) && useSpeed && !jobAttack3) {
     stopRoutine(crt);
     Speed = 0;
     checkCl = false;
@@ -110,7 +106,7 @@ void Enmity4::update() {
   }
 
   if (!useSpeed) Speed = 0;
-  if (rig) rig->setVelocity({Speed, rig->velocity().y});
+  patrol_.walk(Speed);
   if (!jobAttack3) ani->setFloat("Speed", std::abs(Speed));
 }
 
@@ -138,14 +134,14 @@ Routine Enmity4::userAttack3() {
     jobAttack3 = false;
     DefSpeed = RDSpeed;
     ani->setInt("Attacks", 0);
-    Speed = RDSpeed * scaleX();
+    Speed = patrol_.pace(RDSpeed);
   }
 }
 
 void Enmity4::rdSpeed() { DefSpeed = RDSpeed = Random::range(MinSpeed, MaxSpeed); }
 
 void Enmity4::HandleAttack1() {
-  const float s = scaleX();
+  const float s = facing(gameObject());
   if (const Template* blast = Effect_1.get(); blast && Right) {
     Vec2 at = Right->position();
     GameObject* copy = world().spawn(*blast, {at.x + 0.8f * s, at.y + 0.23f}, Right->rotation());
@@ -157,34 +153,31 @@ void Enmity4::HandleAttack1() {
 }
 
 void Enmity4::hitPlayer(float reach, int damage, Vec2 offset) {
-  const float s = scaleX();
+  const float s = facing(gameObject());
   // Our figures stand on their feet: the line runs at the height of the body's middle.
   Vec2 from = gameObject().position();
   if (auto* box = getComponent<BoxCollider>()) from.y += box->offset().y;
   for (const RaycastHit& hit : nearestHitPerObject(Physics::raycastAll(from, {s, 0}, reach))) {
     if (!hit.collider->gameObject().compareTag("Player")) continue;
     if (auto* health = hit.collider->gameObject().getComponent<HealthManager>())
-      health->MinusHealth(damage, s, offset, 5, nullptr, true);
+      health->MinusHealth(
+          {.damage = damage, .direction = s, .knockBack = 5, .effectOffset = offset, .source = &gameObject()});
     if (!useSpeed) jobAttack3 = true;
   }
 }
 
-void Enmity4::playPunch() {
-  if (Audio && !Punchs.empty()) Audio->play(Punchs[Random::range(0, int(Punchs.size()))]);
-}
-
 void Enmity4::HandleAttack2() {
-  playPunch();
+  playRandomClip(Audio, Punchs);
   hitPlayer(1.5f, 5, {0, 0.1f});
 }
 
 void Enmity4::HandleAttack3() {
   if (!IsPlayer()) return;
-  if (Audio && !Audio->isPlaying()) playPunch();
+  if (Audio && !Audio->isPlaying()) playRandomClip(Audio, Punchs);
   jobAttack3 = false;
   DefSpeed = RDSpeed;
   if (ani) ani->setInt("Attacks", 0);
-  if (hm) hm->MinusHealth(40, scaleX(), {0, 0}, 15, nullptr, true);
+  if (hm) hm->MinusHealth({.damage = 40, .direction = facing(gameObject()), .knockBack = 15, .source = &gameObject()});
 }
 
 }  // namespace wf

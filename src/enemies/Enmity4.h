@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
+#include "src/enemies/Patrol.h"
 
 namespace wf {
 
@@ -63,9 +64,8 @@ class Enmity4 : public Component {
   Routine turnDirection();
   Routine userAttack3();
   void hitPlayer(float reach, int damage, Vec2 offset);
-  void playPunch();
-  bool probe(const Ref<GameObject>& point, LayerMask mask) const;
-  float scaleX() const;
+
+  Patrol patrol_;
 };
 
 }  // namespace wf

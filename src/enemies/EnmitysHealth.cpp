@@ -21,12 +21,13 @@ void EnmitysHealth::start() {
   }
 }
 
-void EnmitysHealth::MinusHealth(int Minus, Vec2 mpos, bool AutoDead) {
+void EnmitysHealth::MinusHealth(const Hit& blow) {
   hit = true;
-  CurrentHealth -= Minus;
+  CurrentHealth -= blow.damage;
+  const bool dies = CurrentHealth <= 0 && !Isdead;
   if (CurrentHealth <= 0) {
     if (!Isdead && ani) ani->play("Dead");
-    if (!AutoDead && !Isdead) {
+    if (!blow.selfDestruct && !Isdead) {
       if (UsingAudio && Audio && dead) {
         Audio->clip = dead;
         Audio->play();
@@ -39,12 +40,13 @@ void EnmitysHealth::MinusHealth(int Minus, Vec2 mpos, bool AutoDead) {
   } else {
     if (ani) ani->setBool("hit", true);
     if (const Template* effect = minusHealth.get()) {
-      Vec2 at = (mpos == Vec2{0, 0}) ? gameObject().position() : mpos;
+      Vec2 at = (blow.effectAt == Vec2{0, 0}) ? gameObject().position() : blow.effectAt;
       world().spawn(*effect, at, gameObject().rotation());
     }
   }
   Trase = true;
   UpdataBar();
+  if (dies) died.emit({gameObject(), blow});
 }
 
 void EnmitysHealth::CreateCoins() {

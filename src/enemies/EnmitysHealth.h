@@ -4,6 +4,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "src/core/Hit.h"
+#include "src/core/Signal.h"
 
 namespace wf {
 
@@ -33,16 +35,18 @@ class EnmitysHealth : public Component {
 
   void start() override;
 
-  // Takes `Minus` health (negative heals); `mpos` is where the hit effect
-  // appears ((0, 0): the enemy's own place). `AutoDead`: a self-destruct,
-  // without the death sound and coins.
-  void MinusHealth(int Minus, Vec2 mpos, bool AutoDead);
+  // Takes the hit's damage (negative heals), with the hit effect where the
+  // hit says; a self-destruct dies without the death sound and coins.
+  void MinusHealth(const Hit& hit);
   void Endhit();
   // Opens the exit portal when this enemy carries one, and removes the enemy.
   void DestroyThis();
   void AutoDestroy(float time);
   void CreateCoins();
   void UpdataBar();
+
+  // Told once, when the enemy dies.
+  Signal<const Death&> died;
 
  private:
   Routine RemoveAfter(float time);

@@ -3,9 +3,8 @@
 #include <cmath>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
 
@@ -33,18 +32,12 @@ void PitFall::update() {
   // last ground is always a place where a probe found ground.
   const bool resting = standing_ && rig && std::abs(rig->velocity().y) < kAtRest;
   if (resting && ++restingFrames_ % kRestingProbeEvery != 0) return;
-  // One probe for both layers.
-  LayerMask under{};
-  const LayerMask both{mask_deadGround.bits | mask_ground.bits};
-  for (Collider* c : Physics::overlapCircleAll(feet(), kFeetRadius, both)) {
-    const int layer = c->gameObject().layer();
-    if (layer >= 0 && layer < 32) under.bits |= 1u << layer;
-  }
-  if ((under.bits & mask_deadGround.bits) || (hasFloor_ && feet().y < floor_)) {
+  const LayerMask under = markersAt(feet(), kFeetRadius, anyOf({mask_deadGround, mask_ground}));
+  if (found(under, mask_deadGround) || (hasFloor_ && feet().y < floor_)) {
     fall();
     return;
   }
-  standing_ = (under.bits & mask_ground.bits) != 0;
+  standing_ = found(under, mask_ground);
   if (standing_) LastGround = gameObject().position();
 }
 
@@ -53,8 +46,8 @@ bool PitFall::fallingAway() const { return !standing_ && gameObject().position()
 void PitFall::fall() {
   Fallen = true;
   // A kill at once, as a hazard's; the health's own death does the rest.
-  if (emh) emh->MinusHealth(emh->CurrentHealth, {0, 0}, false);
-  if (eh) eh->ChangedHealth(-eh->TotalHealth);
+  if (emh) emh->MinusHealth({.damage = emh->CurrentHealth});
+  if (eh) eh->ChangedHealth(Hit{.damage = eh->TotalHealth});
 }
 
 Vec2 PitFall::DropPlace(const GameObject& enemy) {

@@ -5,12 +5,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "src/camera/MainCamera.h"
 #include "src/enemies/EnemyDames.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/player/HealthManager.h"
 
@@ -18,6 +18,7 @@ namespace wf {
 
 namespace {
 constexpr Constraints kHoldHeight = Constraints::FreezePositionY | Constraints::FreezeRotation;
+constexpr float kMarkerReach = 0.1f;
 
 // A marker's box as its collider gives it (size 0 without one).
 Vec2 markerSize(const GameObject& marker) {
@@ -30,14 +31,17 @@ void WitEnemys::start() {
   GameObject& self = gameObject();
   Bottom = self.findChild("Bottom");
   Right = self.findChild("Right");
-  player = world().find("Player");
-  if (player) hm = player->getComponent<HealthManager>();
+  const PlayerTarget target = PlayerTarget::find(world());
+  player = target.object;
+  hm = target.health;
   eh = getComponent<EnemysHealth>();
   ed = getComponent<EnemyDames>();
   es = getComponent<EnemySounds>();
   rig = getComponent<Body>();
   ani = getComponent<Animator>();
-  Speed *= self.localScale().x;
+  endMarkers_ = Layers::mask({"EP"});
+  mapEndMarkers_ = Layers::mask({"EMP"});
+  Speed *= facing(self);
   DefSpeed = Speed;
   GetSpeed();
 }
@@ -50,13 +54,8 @@ void WitEnemys::GetSpeed() {
   Fly = factor * Fly / 100;
 }
 
-bool WitEnemys::markerAt(const char* layer) const {
-  if (!Bottom) return false;
-  return Physics::overlapCircle(Bottom->position(), 0.1f, Layers::mask({layer})) != nullptr;
-}
-
-bool WitEnemys::IsEndPostion() const { return markerAt("EP"); }
-bool WitEnemys::IsEndMapPostion() const { return markerAt("EMP"); }
+bool WitEnemys::IsEndPostion() const { return touches(Bottom, kMarkerReach, endMarkers_); }
+bool WitEnemys::IsEndMapPostion() const { return touches(Bottom, kMarkerReach, mapEndMarkers_); }
 
 bool WitEnemys::CheckPlayerPositon() const {
   if (!player || !EMP1 || !EMP2 || !EMPT1 || !EMPT2) return false;
@@ -82,16 +81,11 @@ bool WitEnemys::CheckDistace(int index) const {
   return ed->Distances[size_t(k)].x < d && d < ed->Distances[size_t(k)].y;
 }
 
-void WitEnemys::setVelocityX(float x) {
-  if (rig) rig->setVelocity({x, rig->velocity().y});
-}
-
-void WitEnemys::setVelocityY(float y) {
-  if (rig) rig->setVelocity({rig->velocity().x, y});
-}
-
 void WitEnemys::update() {
-  bool a = IsEndPostion(), b = IsEndMapPostion(), c = CheckPlayerPositon();
+  // Both kinds of end marker with one probe.
+  const LayerMask markers =
+      Bottom ? markersAt(Bottom->position(), kMarkerReach, anyOf({endMarkers_, mapEndMarkers_})) : LayerMask{};
+  const bool a = found(markers, endMarkers_), b = found(markers, mapEndMarkers_), c = CheckPlayerPositon();
   if (!eh || eh->CurrentHealth <= 0) {
     if (rig) rig->setVelocity({0, 0});
     return;
@@ -109,9 +103,9 @@ void WitEnemys::update() {
   } else if (c) {
     float dx = player->position().x - self.position().x;
     if (CurrentAttack == 0 && !IsHit) {
-      float cruise = std::fabs(DefSpeed);
-      self.setLocalScale({dx > 0 ? 1.f : -1.f, 1});
-      Speed = DefSpeed = dx > 0 ? cruise : -cruise;
+      const float side = sideOf(self, player->position().x);
+      setFacing(self, side);
+      Speed = DefSpeed = side * std::fabs(DefSpeed);
     }
     IsEqual = std::fabs(dx) < 0.7f;
     if (IsEqual) Speed = 0;
@@ -119,12 +113,12 @@ void WitEnemys::update() {
     if (std::fabs(dy) > 0.05f) {
       if (rig) rig->setConstraints(Constraints::FreezeRotation);
       Fly = dy > 0 ? std::fabs(Fly) : -std::fabs(Fly);
-      if (CurrentAttack == 0) setVelocityY(Fly);
+      if (CurrentAttack == 0) setVelocityY(rig, Fly);
       else if (rig) rig->setConstraints(kHoldHeight);
       IsEqual = false;
     } else {
       if (rig) rig->setConstraints(kHoldHeight);
-      if (IsEqual && CurrentAttack == 0 && !IsAttackCombat && hm && hm->currentHealth > 0) {
+      if (IsEqual && CurrentAttack == 0 && !IsAttackCombat && playerStanding(hm)) {
         IsAttackCombat = true;
         startRoutine(waitAttack());
       }
@@ -143,14 +137,14 @@ void WitEnemys::update() {
     if (v != 0 && CurrentAttack == 0) {
       // Free the height first: a frozen axis drops the velocity set on it.
       if (rig) rig->setConstraints(Constraints::FreezeRotation);
-      setVelocityY(v);
+      setVelocityY(rig, v);
     }
   }
   if (UsedAttackDefault && !IsUedAD) {
     IsUedAD = true;
     startRoutine(HandleAttackDefault());
   }
-  setVelocityX(Speed);
+  setVelocityX(rig, Speed);
   if (eh->CurrentHealth <= 0 || CurrentAttack != 0) Speed = 0;
   else if (ani) ani->setFloat("Speed", std::fabs(Speed));
 }
@@ -159,7 +153,7 @@ Routine WitEnemys::WaitChangedDirection() {
   co_await wait(waitChangedDirection);
   if (!IsMoreAttack) {
     DefSpeed = -DefSpeed;
-    gameObject().setLocalScale({-gameObject().localScale().x, 1});
+    turnAround(gameObject());
     Speed = DefSpeed;
   }
   IsChangedDirection = false;
@@ -189,7 +183,7 @@ Routine WitEnemys::WaitMoreAttack(int index) {
     co_return;
   }
   Speed = 0;
-  setVelocityX(0);
+  setVelocityX(rig, 0);
   CurrentAttack = CurrentDefAttack = index + 1;
   if (es) es->PlayAudiokill(index + 1);
   if (ani) ani->setInt("Attacks", index + 1);
@@ -229,7 +223,7 @@ void WitEnemys::EndAttack() {
   if (IsMoreAttack) {
     IsMoreAttack = false;
     Speed = DefSpeed;
-    setVelocityX(DefSpeed);
+    setVelocityX(rig, DefSpeed);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 #include "engine/scene/Math.h"
 
 namespace wf {
@@ -86,9 +87,7 @@ class WitEnemys : public Component {
   void EndDead();
 
  private:
-  bool markerAt(const char* layer) const;
-  void setVelocityX(float x);
-  void setVelocityY(float y);
+  LayerMask endMarkers_, mapEndMarkers_;  // the layers "EP" and "EMP"
 };
 
 }  // namespace wf

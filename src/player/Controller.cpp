@@ -221,10 +221,7 @@ void Controller::update() {
 }
 
 void Controller::startDeath() {
-  if (hm) {
-    hm->currentHealth = 0;
-    hm->UpdataUI();
-  }
+  if (hm) hm->loseAllHealth();
   if (ani) ani->play("Dead");
   lookAlive(false);
   if (const Template* effect = DeadEffect.get()) {
@@ -481,11 +478,7 @@ Routine Controller::Revival(float waitTime) {
       if (GameObject* lose = info->findChild("Lose Menu")) lose->setActive(true);
     AudioListener::setVolume(0);
   } else {
-    if (hm) {
-      hm->IsPlayingSound = false;
-      hm->dead = false;
-      hm->PlusHealth(hm->totalHealth);
-    }
+    if (hm) hm->revive();
     isdead = false;
     lookAlive(true);
   }
@@ -507,10 +500,7 @@ void Controller::playRevivalGlow() {
 
 void Controller::PlusRevival(bool HideButton) {
   if (CurrentAttack != 0) EndAttack();
-  if (hm) {
-    hm->IsPlayingSound = false;
-    hm->dead = false;
-  }
+  if (hm) hm->revive();
   isdead = false;
   lookAlive(true);
   if (ctf) ctf->setActive(true);
@@ -519,7 +509,6 @@ void Controller::PlusRevival(bool HideButton) {
       if (GameObject* cont = lose->findChild("Continue")) cont->setActive(!HideButton);
       lose->setActive(false);
     }
-  if (hm) hm->PlusHealth(hm->totalHealth);
   plusPW = false;
   playRevivalGlow();
   if (ani) ani->play("Idlea");

@@ -77,14 +77,15 @@ void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minu
   const char* barName;
   float offset;
   if (target.tag() == "Enemys") {
-    if (auto* health = target.getComponent<EnemysHealth>()) health->ChangedHealth(-damage);
+    if (auto* health = target.getComponent<EnemysHealth>())
+      health->ChangedHealth(Hit{.damage = damage, .source = &gameObject()});
     if (hm)
       if (const Template* spark = hm->minusHealth.get()) world().spawn(*spark, point);
     barName = "HealthBar";
     offset = 1;
   } else {
     if (auto* health = target.getComponent<EnmitysHealth>())
-      health->MinusHealth(damage, {point.x + 0.3f * facing, point.y}, false);
+      health->MinusHealth({.damage = damage, .effectAt = {point.x + 0.3f * facing, point.y}, .source = &gameObject()});
     barName = "Health Bar";
     offset = 0.25f;
   }

@@ -16,17 +16,16 @@ void HealthManager::start() {
   sf = SoundEffects::find(world());
 }
 
-void HealthManager::MinusHealth(int Minus, float Derection, Vec2 fix, float speed, const Template* obj,
-                                bool IntEffect) {
-  if (!lockHealth) currentHealth -= Minus;
-  if (IntEffect) {
-    const Template* effect = obj ? obj : minusHealth.get();
+void HealthManager::MinusHealth(const Hit& hit) {
+  if (!lockHealth) currentHealth -= hit.damage;
+  if (hit.showEffect) {
+    const Template* effect = hit.effect ? hit.effect : minusHealth.get();
     if (effect) {
       Vec2 p = gameObject().position();
-      world().spawn(*effect, {p.x + fix.x, p.y + fix.y}, gameObject().rotation());
+      world().spawn(*effect, {p.x + hit.effectOffset.x, p.y + hit.effectOffset.y}, gameObject().rotation());
     }
   }
-  if (!(ctl && ctl->LockX) && rig) rig->setVelocity({Derection * speed, 0});
+  if (!(ctl && ctl->LockX) && rig) rig->setVelocity({hit.direction * hit.knockBack, 0});
   if (currentHealth <= 0) {
     currentHealth = 0;
     dead = true;
@@ -38,11 +37,32 @@ void HealthManager::MinusHealth(int Minus, float Derection, Vec2 fix, float spee
     if (auto* ani = getComponent<Animator>()) ani->play("Hit");
   }
   UpdataUI();
+  if (dead) tellDeath(hit);
 }
 
 void HealthManager::PlusHealth(int PlusHP) {
   currentHealth = std::min(totalHealth, currentHealth + PlusHP);
   UpdataUI();
+}
+
+void HealthManager::loseAllHealth() {
+  const Hit zone{.damage = currentHealth};
+  currentHealth = 0;
+  UpdataUI();
+  tellDeath(zone);
+}
+
+void HealthManager::revive() {
+  IsPlayingSound = false;
+  dead = false;
+  deathTold_ = false;
+  PlusHealth(totalHealth);
+}
+
+void HealthManager::tellDeath(const Hit& blow) {
+  if (deathTold_) return;
+  deathTold_ = true;
+  died.emit({gameObject(), blow});
 }
 
 void HealthManager::UpdataUI() {

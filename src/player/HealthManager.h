@@ -2,6 +2,8 @@
 // The player's health: hits with knockback and hit effect, healing, the life bar.
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "src/core/Hit.h"
+#include "src/core/Signal.h"
 
 namespace wf {
 
@@ -27,11 +29,23 @@ class HealthManager : public Component {
 
   void start() override;
 
-  // A hit: `Derection` and `speed` give the knockback, `fix` where the hit
-  // effect appears, `obj` the effect (none: minusHealth) when `IntEffect`.
-  void MinusHealth(int Minus, float Derection, Vec2 fix, float speed, const Template* obj, bool IntEffect);
+  // A hit with its knock-back and, when it shows one, its hit effect (none
+  // given: minusHealth) at its offset from the player.
+  void MinusHealth(const Hit& hit);
   void PlusHealth(int PlusHP);
   void UpdataUI();
+  // A death zone: all health goes at once.
+  void loseAllHealth();
+  // Back with full health after a death: a new life, whose death is told again.
+  void revive();
+
+  // Told once a death, when health runs out or a death zone is touched.
+  Signal<const Death&> died;
+
+ private:
+  void tellDeath(const Hit& blow);
+
+  bool deathTold_ = false;
 };
 
 }  // namespace wf

@@ -207,7 +207,7 @@ TEST_F(Ads, RevivalsHideContinueOnceUsedUp) {
     GameObject* cont = game.world.findByPath("Information/Lose Menu/Continue");
     for (int death = 1; death <= allowed; ++death) {
       Library::run().Myheart = 1;
-      game.player().getComponent<HealthManager>()->MinusHealth(100000, 1, {0, 0}, 0, nullptr, false);
+      game.player().getComponent<HealthManager>()->MinusHealth({.damage = 100000, .showEffect = false});
       seconds(5);
       ASSERT_TRUE(game.world.findByPath("Information/Lose Menu")->activeSelf());
       ASSERT_TRUE(cont->activeSelf()) << "death " << death;
@@ -226,7 +226,7 @@ TEST_F(Ads, ASkippedRevivalVideoLeavesThePlayerDead) {
   frames(30);
   GameObject& player = game.player();
   Library::run().Myheart = 1;
-  player.getComponent<HealthManager>()->MinusHealth(100000, 1, {0, 0}, 0, nullptr, false);
+  player.getComponent<HealthManager>()->MinusHealth({.damage = 100000, .showEffect = false});
   seconds(5);
   game.find("Information")->getComponent<Information>()->ShowVideoADS();
   frames(3);

@@ -9,34 +9,22 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Template.h"
 #include "src/bosses/DragonBoss.h"
 #include "src/camera/MainCamera.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/player/HealthManager.h"
-#include "support/GameWorld.h"
+#include "support/Arena.h"
 
 namespace wf::test {
 namespace {
 
-// Flat ground from x -40 to 40 with its top at y 0, Nova far to the left of
-// the boss's arena (x -1 to 9 around the boss at x 5), and the camera.
-const char* kArena = R"({"name": "level5", "objects": [
-  {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
-  {"name": "sp0", "position": [-25, 0.05]},
-  {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
-   "components": [{"type": "BoxCollider", "size": [80, 2]}]},
-  {"name": "Main Camera", "tag": "MainCamera", "components": [
-    {"type": "Camera", "orthographicSize": 5.4}, {"type": "MainCamera", "SmoothTimeX": 0.1, "SmoothTimeY": 0.2},
-    {"type": "ADS"}]},
-  {"template": "DragonBoss", "position": [5, 0]},
-  {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
-
 class Dragon : public ::testing::Test {
  protected:
+  // Nova far to the left of the boss's arena (x -1 to 9 around the boss at
+  // x 5), and the camera.
   void SetUp() override {
-    game.load(kArena);
-    game.frames(2);
+    game.load(ArenaScene{.name = "level5", .player = Vec2{-25, 0.05f}}.camera().add(
+        R"({"template": "DragonBoss", "position": [5, 0]})"));
     boss = game.world.find("DragonBoss");
     ASSERT_TRUE(boss);
     dragon = boss->getComponent<DragonBoss>();
@@ -54,7 +42,7 @@ class Dragon : public ::testing::Test {
   }
   std::string state() { return boss->findChild("Script")->getComponent<Animator>()->currentState(); }
 
-  GameWorld game;
+  Arena game;
   Ref<GameObject> boss;
   DragonBoss* dragon = nullptr;
   MainCamera* camera = nullptr;

@@ -1,10 +1,12 @@
-// The enemy templates (Slime, Grunt, Bat, Brute) in a small arena — standing
-// or walking, hit reactions, deaths and loot — and the shipped levels with
-// their enemies in place.
+// Every enemy template (those tagged "Enemys", "Enmitys" or "Bird") in a
+// small arena — standing or walking, hit reactions, deaths and loot — and
+// the shipped levels with their enemies in place.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -20,63 +22,101 @@
 #include "src/core/Library.h"
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity4.h"
+#include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/enemies/PatrolMarker.h"
 #include "src/enemies/PitFall.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
-#include "support/GameWorld.h"
+#include "support/Arena.h"
 
 namespace wf::test {
 namespace {
 
-// Flat ground with its top at y 0, and the HUD that keeps the purse.
-const char* kArena = R"({"name": "arena", "objects": [
-  {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
-   "components": [{"type": "BoxCollider", "size": [80, 2]}]},
-  {"template": "LevelHUD"}]})";
-
+// An enemy template by its tag, with what its parts say of it.
 struct EnemyCase {
-  const char* name;
-  const char* atlas;
-  const char* idle;      // the state it rests or patrols in
-  const char* afterHit;  // the state it is in once the flinch is over
-  bool flies;
-  bool walks;  // patrols between the markers of its template
-  int minCoins, maxCoins;
+  std::string name;
+  std::string tag;
+  std::string atlas;  // its art: the name of the enemy it is a variant of, or its own
+  bool flies;         // no gravity
+  bool walks;         // a behaviour that patrols between the markers of its template
+  bool chases;        // a grunt's: runs after whoever hit it
+  float patrolReach;  // how far from its place its markers let it go
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
 
-const EnemyCase kEnemies[] = {
-    {"Slime", "slime", "Walk", "Run", false, true, 3, 8},
-    {"Grunt", "grunt", "Walk", "Run", false, true, 5, 12},
-    {"Bat", "bat", "Fly", "Fly", true, false, 2, 6},
-    {"Brute", "brute", "Walk", "Walk", false, true, 20, 40},
-};
+// Every template tagged as an enemy, by name; its parts are read from a copy of it.
+const std::vector<EnemyCase>& allEnemyTemplates() {
+  static const std::vector<EnemyCase> cases = [] {
+    std::vector<EnemyCase> found;
+    GameWorld scratch;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::path("templates"))) {
+      if (file.path().extension() != ".json") continue;
+      const Template& t = Templates::get(file.path().stem().string());
+      const std::string& tag = t.root.tag;
+      if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;
+      EnemyCase c{t.name, tag};
+      c.atlas = readJsonFile(file.path()).value("template", t.name);
+      std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      GameObject* enemy = scratch.world.spawn(t, {0, 0});
+      c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
+      c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>();
+      c.chases = enemy->getComponent<Enmity1>() != nullptr;
+      c.patrolReach = 0;
+      for (GameObject* child : enemy->children())
+        if (child->getComponent<PatrolMarker>())
+          c.patrolReach = std::max(c.patrolReach, std::abs(child->position().x) + 0.5f);
+      found.push_back(c);
+    }
+    std::sort(found.begin(), found.end(), [](const EnemyCase& a, const EnemyCase& b) { return a.name < b.name; });
+    return found;
+  }();
+  return cases;
+}
 
-class Arena : public ::testing::Test {
+// Those with the simpler health ("Enmitys", "Bird"), and of them those on the ground.
+std::vector<EnemyCase> enemyTemplates(bool simpleOnly = false, bool groundOnly = false) {
+  std::vector<EnemyCase> cases;
+  for (const EnemyCase& c : allEnemyTemplates())
+    if (!(simpleOnly && c.tag == "Enemys") && !(groundOnly && c.flies)) cases.push_back(c);
+  return cases;
+}
+
+std::string caseName(const ::testing::TestParamInfo<EnemyCase>& info) { return info.param.name; }
+
+// Kills it as a strike would.
+void kill(GameObject& enemy) {
+  if (auto* h = enemy.getComponent<EnmitysHealth>()) h->MinusHealth({.damage = h->TotalHealth});
+  if (auto* h = enemy.getComponent<EnemysHealth>()) h->ChangedHealth(Hit{.damage = h->TotalHealth});
+}
+
+TEST(EnemyTemplates, TheTableHoldsEveryKindOfEnemy) {
+  std::vector<std::string> names;
+  for (const EnemyCase& c : enemyTemplates()) names.push_back(c.name);
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"Bat", "Brute", "Grunt", "Morrow", "Slime", "Thorne", "Vesk"}));
+}
+
+// The arena's ground and HUD, without Nova.
+class EnemyArena : public ::testing::Test {
  protected:
-  void SetUp() override { game.load(kArena); }
-  GameObject* spawn(const std::string& name, Vec2 at) { return game.world.spawn(Templates::get(name), at); }
-  int count(const std::string& objectName) {
-    int n = 0;
-    for (GameObject* o : game.world.allObjects())
-      if (o->name() == objectName && !o->removing()) ++n;
-    return n;
-  }
+  void SetUp() override { game.load(ArenaScene{.name = "arena", .player = std::nullopt}); }
+  GameObject* spawn(const std::string& name, Vec2 at) { return &game.spawn(name, at); }
+  int count(const std::string& objectName) { return game.count(objectName); }
   bool played(const std::string& clip) {
     const auto& log = game.audio.log();
     return std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) { return s.clip == clip; });
   }
-  GameWorld game;
+  Arena game;
 };
 
-class EachEnemy : public Arena, public ::testing::WithParamInterface<EnemyCase> {};
+class EachEnemy : public EnemyArena, public ::testing::WithParamInterface<EnemyCase> {};
 
 TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
   const EnemyCase& c = GetParam();
   Vec2 start{2, c.flies ? 3.f : c.walks ? 0.02f : 1.f};
   GameObject* enemy = spawn(c.name, start);
+  const std::string entry = enemy->getComponent<Animator>()->currentState();
   game.seconds(1.5f);
   ASSERT_TRUE(enemy);
   if (c.flies) {
@@ -85,11 +125,11 @@ TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
     EXPECT_NEAR(enemy->position().y, 0, 0.03) << "the feet are the object's origin";
     EXPECT_NEAR(enemy->getComponent<Body>()->velocity().y, 0, 0.05);
   }
-  if (c.walks) EXPECT_NEAR(enemy->position().x, start.x, 4) << "between its turn markers";
+  if (c.walks) EXPECT_NEAR(enemy->position().x, start.x, c.patrolReach) << "between its turn markers";
   else EXPECT_NEAR(enemy->position().x, start.x, 1e-3);
   auto* ani = enemy->getComponent<Animator>();
-  if (c.walks) EXPECT_THAT(ani->currentState(), ::testing::AnyOf(c.idle, "Idle")) << "walking or at a turn";
-  else EXPECT_EQ(ani->currentState(), c.idle);
+  if (c.walks) EXPECT_THAT(ani->currentState(), ::testing::AnyOf("Walk", "Idle")) << "walking or at a turn";
+  else EXPECT_EQ(ani->currentState(), entry) << "resting as it came";
   EXPECT_EQ(enemy->getComponent<SpriteRenderer>()->sprite->atlas->name(), c.atlas);
   // The solid box covers the figure: struck at chest height, it is found.
   auto* box = enemy->getComponent<BoxCollider>();
@@ -100,26 +140,29 @@ TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
 TEST_P(EachEnemy, PaysFromMinCoinsToOneBelowMaxCoins) {
   const EnemyCase& c = GetParam();
   std::set<int> rewards;
+  int minCoins = 0, maxCoins = 0;
   for (int i = 0; i < 16; ++i) {
     GameObject* enemy = spawn(c.name, {-30.f + 3.f * float(i), c.flies ? 3.f : 0.02f});
     game.frames(1);
+    if (auto* h = enemy->getComponent<EnmitysHealth>()) minCoins = h->MinCoins, maxCoins = h->MaxCoins;
+    if (auto* h = enemy->getComponent<EnemysHealth>()) minCoins = h->MinCoins, maxCoins = h->MaxCoins;
     int before = Library::GetCoins();
-    auto* e = enemy->getComponent<EnmitysHealth>();
-    e->MinusHealth(e->TotalHealth, {0, 0}, false);
+    kill(*enemy);
     rewards.insert(Library::GetCoins() - before);
   }
-  EXPECT_GE(*rewards.begin(), c.minCoins);
-  EXPECT_LE(*rewards.rbegin(), c.maxCoins - 1);
+  EXPECT_GT(minCoins, 0) << "a kill pays";
+  EXPECT_GE(*rewards.begin(), minCoins);
+  EXPECT_LE(*rewards.rbegin(), maxCoins - 1);
   EXPECT_GT(rewards.size(), 2u) << "the reward is drawn, not fixed";
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, EachEnemy, ::testing::ValuesIn(kEnemies),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, EachEnemy, ::testing::ValuesIn(enemyTemplates()), caseName);
 
-class SimpleEnemy : public Arena, public ::testing::WithParamInterface<EnemyCase> {
+// The enemies with the simpler health ("Enmitys", "Bird").
+class SimpleEnemy : public EnemyArena, public ::testing::WithParamInterface<EnemyCase> {
  protected:
   void SetUp() override {
-    Arena::SetUp();
+    EnemyArena::SetUp();
     enemy = spawn(GetParam().name, {2, GetParam().flies ? 3.f : 0.02f});
     game.frames(10);
     health = enemy->getComponent<EnmitysHealth>();
@@ -135,7 +178,7 @@ class SimpleEnemy : public Arena, public ::testing::WithParamInterface<EnemyCase
 TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   ASSERT_TRUE(health && fill);
   EXPECT_EQ(health->bar.get(), fill);
-  health->MinusHealth(60, {0, 0}, false);
+  health->MinusHealth({.damage = 60});
   EXPECT_EQ(count("HitSpark(Clone)"), 1);
   game.frames(1);
   EXPECT_EQ(ani->currentState(), "Hit");
@@ -145,19 +188,20 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  EXPECT_EQ(ani->currentState(), GetParam().afterHit);
+  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : "Fly";
+  EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or flight";
   EXPECT_TRUE(enemy);
 }
 
 TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation) {
   // Killed in the middle of a flinch: the death must not turn back into the flinch.
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   game.frames(3);
   int before = Library::GetCoins();
-  health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  health->MinusHealth({.damage = health->TotalHealth});
   int paid = Library::GetCoins() - before;
-  EXPECT_GE(paid, GetParam().minCoins);
-  EXPECT_LT(paid, GetParam().maxCoins);
+  EXPECT_GE(paid, health->MinCoins);
+  EXPECT_LT(paid, health->MaxCoins);
   EXPECT_EQ(count("CoinBurst(Clone)"), 1);
   EXPECT_NEAR(fill->localScale().x, 0, 1e-6);
   game.frames(1);
@@ -165,7 +209,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   EXPECT_TRUE(played("enemy_death"));
   EXPECT_TRUE(played("coin"));
 
-  health->MinusHealth(50, {0, 0}, false);  // a blow at the fallen: nothing more
+  health->MinusHealth({.damage = 50});  // a blow at the fallen: nothing more
   EXPECT_EQ(Library::GetCoins(), before + paid);
   EXPECT_EQ(count("CoinBurst(Clone)"), 1);
 
@@ -180,7 +224,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   int before = Library::GetCoins();
-  health->MinusHealth(health->TotalHealth + 5, {0, 0}, true);
+  health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
   game.seconds(1.2f);
@@ -188,10 +232,9 @@ TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   EXPECT_FALSE(enemy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, SimpleEnemy, ::testing::ValuesIn(kEnemies),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, SimpleEnemy, ::testing::ValuesIn(enemyTemplates(true)), caseName);
 
-TEST_F(Arena, TheCoinBurstPopsUpAndFallsBack) {
+TEST_F(EnemyArena, TheCoinBurstPopsUpAndFallsBack) {
   GameObject* burst = spawn("CoinBurst", {0, 1});
   game.frames(1);
   float y0 = burst->position().y, peak = y0;
@@ -206,13 +249,13 @@ TEST_F(Arena, TheCoinBurstPopsUpAndFallsBack) {
   EXPECT_GE(burst->getComponentsInChildren<Animator>().size(), 3u);
 }
 
-TEST_F(Arena, AFallenBruteKeepsItsGroundAndIsGoneOnceItsDeathHasPlayed) {
+TEST_F(EnemyArena, AFallenBruteKeepsItsGroundAndIsGoneOnceItsDeathHasPlayed) {
   // It used to fall through the floor for ever: nothing removed it, so no
   // kill counter could count it.
   Ref<GameObject> brute = spawn("Brute", {2, 0.02f});
   game.frames(10);
   auto* health = brute->getComponent<EnmitysHealth>();
-  health->MinusHealth(health->TotalHealth, {0, 0}, false);
+  health->MinusHealth({.damage = health->TotalHealth});
   game.seconds(0.6f);
   ASSERT_TRUE(brute);
   EXPECT_EQ(brute->getComponent<Animator>()->currentState(), "Dead");
@@ -229,21 +272,14 @@ void loadLevel(GameWorld& game, const std::string& name) {
 }
 
 // Nova on the arena's ground, facing right; each ground enemy stands in front of her fist.
-const char* kDuel = R"({"name": "level1", "objects": [
-  {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
-  {"name": "sp0", "position": [0, 0.05]},
-  {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
-   "components": [{"type": "BoxCollider", "size": [80, 2]}]},
-  {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
-
 class StruckByNova : public ::testing::TestWithParam<EnemyCase> {
  protected:
-  GameWorld game;
+  Arena game;
 };
 
 TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
-  game.load(kDuel);
-  game.frames(30);
+  game.load();
+  game.frames(28);
   Ref<GameObject> enemy = game.world.spawn(Templates::get(GetParam().name), {1.3f, 0.02f});
   game.frames(5);
   auto current = [&] { return enemy->getComponent<EnmitysHealth>()->CurrentHealth; };
@@ -263,8 +299,7 @@ TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
   EXPECT_LT(game.player().position().x, enemy->position().x) << "the dash does not carry her through it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Templates, StruckByNova, ::testing::Values(kEnemies[0], kEnemies[1], kEnemies[3]),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Templates, StruckByNova, ::testing::ValuesIn(enemyTemplates(true, true)), caseName);
 
 struct Walker {
   const char* name;
@@ -274,9 +309,9 @@ struct Walker {
 class StrikingNova : public ::testing::TestWithParam<Walker> {};
 
 TEST_P(StrikingNova, AWalkerMeetingHerStopsAndStrikesWithItsOwnSound) {
-  GameWorld game;
-  game.load(kDuel);
-  game.frames(30);
+  Arena game;
+  game.load();
+  game.frames(28);
   auto* hm = game.player().getComponent<HealthManager>();
   int full = hm->currentHealth;
   Ref<GameObject> enemy = game.world.spawn(Templates::get(GetParam().name), {3.f, 0.02f});  // walks left, at her
@@ -284,10 +319,7 @@ TEST_P(StrikingNova, AWalkerMeetingHerStopsAndStrikesWithItsOwnSound) {
   ASSERT_TRUE(enemy);
   EXPECT_LT(hm->currentHealth, full);
   EXPECT_GT(enemy->position().x, game.player().position().x) << "it stopped in front of her";
-  const auto& log = game.audio.log();
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) {
-    return s.clip.rfind(GetParam().punch, 0) == 0;
-  }));
+  EXPECT_TRUE(game.played(GetParam().punch));
 }
 
 INSTANTIATE_TEST_SUITE_P(Templates, StrikingNova,

@@ -16,45 +16,27 @@
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/HealthManager.h"
-#include "support/GameWorld.h"
+#include "support/Arena.h"
 
 namespace wf::test {
 namespace {
 
-// Flat ground from x -40 to 40 with its top at y 0, a ledge at x 6 whose top
-// is at y 3.6, above a brawler's head, and Nova at the start point `x`.
-std::string arena(float x) {
-  return R"({"name": "level1", "objects": [
-    {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
-    {"name": "sp0", "position": [)" + std::to_string(x) + R"(, 0.05]},
-    {"name": "ground", "tag": "Ground", "layer": "Ground", "position": [0, -1],
-     "components": [{"type": "BoxCollider", "size": [80, 2]}]},
-    {"name": "ledge", "tag": "Ground", "layer": "Ground", "position": [6, 3.35],
-     "components": [{"type": "BoxCollider", "size": [2, 0.5]}]},
-    {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
-}
-
 class Brawlers : public ::testing::Test {
  protected:
+  // Nova at `playerX` on the arena, with a ledge at x 6 whose top is at
+  // y 3.6, above a brawler's head.
   void start(float playerX) {
-    game.load(arena(playerX));
-    game.frames(2);
+    game.load(ArenaScene{.player = Vec2{playerX, 0.05f}}.ground("ledge", {6, 3.35f}, {2, 0.5f}));
   }
-  GameObject* spawn(const std::string& name, float x) {
-    GameObject* o = game.world.spawn(Templates::get(name), {x, 0.02f});
-    enemy = o;
-    body = o->getComponent<Body>();
-    ani = o->getComponent<Animator>();
-    health = o->getComponent<EnmitysHealth>();
-    return o;
+  void spawn(const std::string& name, float x) {
+    enemy = &game.spawn(name, {x, 0.02f});
+    body = enemy->getComponent<Body>();
+    ani = enemy->getComponent<Animator>();
+    health = enemy->getComponent<EnmitysHealth>();
   }
   float vx() const { return body->velocity().x; }
-  bool played(const std::string& prefix) {
-    const auto& log = game.audio.log();
-    return std::any_of(log.begin(), log.end(), [&](const SoundStarted& s) { return s.clip.rfind(prefix, 0) == 0; });
-  }
 
-  GameWorld game;
+  Arena game;
   Ref<GameObject> enemy;
   Body* body = nullptr;
   Animator* ani = nullptr;
@@ -98,7 +80,7 @@ TEST_F(Brawlers, TheGruntStandsAndPunchesAPlayerInFrontOfIt) {
   EXPECT_EQ(vx(), 0) << "it stands to punch";
   ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
   EXPECT_EQ(game.playerHealth(), 995) << "a punch costs 5";
-  EXPECT_TRUE(played("grunt_punch"));
+  EXPECT_TRUE(game.played("grunt_punch"));
   EXPECT_LT(game.player().getComponent<Body>()->velocity().x, 0) << "pushed back, away from the fist";
 }
 
@@ -116,7 +98,7 @@ TEST_P(GruntChase, AHitTurnsItTowardThePlayerAndItFollows) {
   spawn("Grunt", 0);
   enemy->getComponent<Enmity1>()->UseChase = c.useChase;
   game.frames(5);
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   game.frames(5);
   EXPECT_EQ(vx(), 0) << "it stands while it flinches";
   ASSERT_GT(game.until([&] { return !health->hit; }, 1), 0);
@@ -148,20 +130,12 @@ TEST_F(Brawlers, AChaserTurnsBackAtAChaseEndMarkerAndPassesTurnMarkersUntilReArm
   spawn("Grunt", 0);
   auto* grunt = enemy->getComponent<Enmity1>();
   grunt->UseChase = true;
-  auto marker = [&](const char* layer, float x) {
-    GameObject* m = game.world.createObject(std::string(layer) + " marker");
-    m->setLayer(Layers::index(layer));
-    m->setPosition({x, 0.6f});
-    auto* box = m->addComponent<BoxCollider>();
-    box->setSize({0.2f, 1.2f});
-    box->setTrigger(true);
-  };
-  marker("EndPos", 3);
-  marker("RestartPos", -5);
+  game.marker("EndPos marker", "EndPos", {3, 0.6f}, {0.2f, 1.2f});
+  game.marker("RestartPos marker", "RestartPos", {-5, 0.6f}, {0.2f, 1.2f});
   game.frames(5);
   EXPECT_NEAR(vx(), -7, 1e-3) << "a chaser sets off at -7 whatever it faces";
 
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   ASSERT_GT(game.until([&] { return vx() > 6.9f; }, 1), 0) << "after the flinch it runs at the player";
   ASSERT_GT(game.until([&] { return grunt->Delay_direction; }, 2), 0) << "the chase-end marker";
   EXPECT_NEAR(enemy->position().x, 3, 0.4f);
@@ -184,8 +158,8 @@ TEST_F(Brawlers, MarkersBeyondAWallOrPastALedgeComeBackToOpenGround) {
   wall->setLayer(Layers::index("Ground-FX"));
   wall->setPosition({-3, 1.5f});
   wall->addComponent<BoxCollider>()->setSize({0.5f, 3});
-  game.world.spawn(Templates::get("Grunt"), {0, 0.02f});     // markers at -3.5 and 3.5
-  game.world.spawn(Templates::get("Grunt"), {6, 3.62f});     // on the ledge from 5 to 7
+  game.spawn("Grunt", {0, 0.02f});  // markers at -3.5 and 3.5
+  game.spawn("Grunt", {6, 3.62f});  // on the ledge from 5 to 7
   game.frames(2);
   std::vector<float> left, right;
   for (GameObject* o : game.world.allObjects())
@@ -216,8 +190,8 @@ TEST_F(Brawlers, APlankAtHeadHeightStopsATallPatrolButNotASlimeThatFitsUnderIt) 
     plank->setPosition({x, 1.5f});
     plank->addComponent<BoxCollider>()->setSize({4, 1});
   }
-  game.world.spawn(Templates::get("Grunt"), {0, 0.02f});
-  game.world.spawn(Templates::get("Slime"), {20, 0.02f});
+  game.spawn("Grunt", {0, 0.02f});
+  game.spawn("Slime", {20, 0.02f});
   game.frames(2);
   std::vector<float> right;
   for (GameObject* o : game.world.allObjects())
@@ -275,7 +249,7 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
     game.frames(30);
     EXPECT_EQ(ani->currentState(), "Blast");
     EXPECT_TRUE(game.world.find("BruteBlast(Clone)"));
-    EXPECT_TRUE(played("brute_blast"));
+    EXPECT_TRUE(game.played("brute_blast"));
     if (!onTheLedge) {
       // Nova's body and trigger area both lie on the line: the blast costs 30 once.
       EXPECT_EQ(game.playerHealth(), 1000 - 30);

@@ -22,7 +22,7 @@
 #include "src/enemies/PatrolMarker.h"
 #include "src/enemies/WitEnemys.h"
 #include "src/player/HealthManager.h"
-#include "support/GameWorld.h"
+#include "support/Arena.h"
 
 namespace wf::test {
 namespace {
@@ -38,13 +38,7 @@ class Fighters : public ::testing::Test {
   }
 
   GameObject* marker(const std::string& name, const char* layer, Vec2 at, Vec2 size) {
-    GameObject* m = game.world.createObject(name);
-    m->setLayer(Layers::index(layer));
-    m->setPosition(at);
-    auto* box = m->addComponent<BoxCollider>();
-    box->setSize(size);
-    box->setTrigger(true);
-    return m;
+    return &game.marker(name, layer, at, size);
   }
 
   // A zone from x0 to x1 and from y -1 up to y 8. Its side markers are one
@@ -61,8 +55,7 @@ class Fighters : public ::testing::Test {
 
   // A fighter in the test's own zone: the markers of its template go.
   WitEnemys& fighter(const std::string& kind, Vec2 at, float facing = 1) {
-    GameObject* o = game.world.spawn(Templates::get(kind), at);
-    o->setLocalScale({facing, 1});
+    GameObject* o = &game.spawn(kind, at, facing);
     for (GameObject* child : std::vector<GameObject*>(o->children()))
       if (child->getComponent<PatrolMarker>()) {
         child->setActive(false);
@@ -78,18 +71,13 @@ class Fighters : public ::testing::Test {
 
   HealthManager& hm() { return *game.player().getComponent<HealthManager>(); }
   void putPlayer(Vec2 at) { game.player().setPosition(at); }
-  int count(const std::string& name) {
-    int n = 0;
-    for (GameObject* o : game.world.allObjects()) n += o->name() == name && !o->removing();
-    return n;
-  }
+  int count(const std::string& name) { return game.count(name); }
   GameObject* findObject(const std::string& name) {
-    for (GameObject* o : game.world.allObjects())
-      if (o->name() == name && !o->removing()) return o;
-    return nullptr;
+    auto found = game.named(name);
+    return found.empty() ? nullptr : found[0];
   }
 
-  GameWorld game;
+  Arena game;
   GameObject *left = nullptr, *right = nullptr, *top = nullptr, *bottom = nullptr;
 };
 

@@ -52,13 +52,13 @@ class EnemyHealth : public ::testing::Test {
 
 TEST_F(EnemyHealth, SimpleEnemyDiesOncePaysOnceAndStaysDead) {
   auto& h = simple(100, 5, 5);
-  h.MinusHealth(100, {0, 0}, false);
+  h.MinusHealth({.damage = 100});
   EXPECT_TRUE(h.Isdead);
   EXPECT_EQ(h.CurrentHealth, 0);
   EXPECT_EQ(coins(), 5);
   EXPECT_EQ(game.world.findByPath("Information/TCoins")->getComponent<UIText>()->text, "05");
   h.Trase = h.hit = false;
-  h.MinusHealth(50, {0, 0}, false);
+  h.MinusHealth({.damage = 50});
   EXPECT_EQ(h.CurrentHealth, 0);
   EXPECT_EQ(coins(), 5);
   EXPECT_TRUE(h.hit);
@@ -70,10 +70,10 @@ TEST_F(EnemyHealth, ADeadSlimesEmptyBarGoesButTheLastNumberStays) {
   game.frames(1);
   auto& h = *slime->getComponent<EnmitysHealth>();
   auto shown = [&](const char* part) { return slime->findChild(part)->getComponent<SpriteRenderer>()->enabled(); };
-  h.MinusHealth(100, {0, 0}, false);
+  h.MinusHealth({.damage = 100});
   EXPECT_TRUE(shown("Health Bar"));
   EXPECT_TRUE(shown("Health Bar/Fill"));
-  h.MinusHealth(100, {0, 0}, false);
+  h.MinusHealth({.damage = 100});
   ASSERT_TRUE(h.Isdead);
   EXPECT_FALSE(shown("Health Bar"));
   EXPECT_FALSE(shown("Health Bar/Fill"));
@@ -87,13 +87,13 @@ TEST_F(EnemyHealth, ADeadSlimesEmptyBarGoesButTheLastNumberStays) {
 
 TEST_F(EnemyHealth, SelfDestructPaysNothing) {
   auto& h = simple(100, 5, 9);
-  h.MinusHealth(100, {0, 0}, true);
+  h.MinusHealth({.damage = 100, .selfDestruct = true});
   EXPECT_TRUE(h.Isdead);
   EXPECT_EQ(coins(), 0);
 }
 
 TEST_F(EnemyHealth, SimpleEnemyRewardIsInItsRange) {
-  for (int i = 0; i < 20; ++i) simple(1, 3, 6).MinusHealth(1, {0, 0}, false);
+  for (int i = 0; i < 20; ++i) simple(1, 3, 6).MinusHealth({.damage = 1});
   EXPECT_GE(coins(), 20 * 3);
   EXPECT_LE(coins(), 20 * 5);
 }

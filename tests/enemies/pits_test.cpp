@@ -9,12 +9,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/Template.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/enemies/PitFall.h"
-#include "support/GameWorld.h"
+#include "support/Arena.h"
 
 namespace wf::test {
 namespace {
@@ -22,25 +21,16 @@ namespace {
 // Ground with its top at y 0 on both sides of a pit from x 0 to 3, three deep,
 // whose bottom is a death zone as the maps make it; the map's bottom at y -3;
 // nothing at all beyond x 23. Nova waits far to the left.
-const char* kPitLevel = R"({"name": "level1", "objects": [
-  {"name": "Config", "components": [{"type": "Config", "Character": ["Nova"], "IsFly": false}]},
-  {"name": "sp0", "position": [-15, 0.05]},
-  {"name": "Limit Map", "position": [-20, -3]},
-  {"name": "left ground", "tag": "Ground", "layer": "Ground", "position": [-10, -1.5],
-   "components": [{"type": "BoxCollider", "size": [20, 3]}]},
-  {"name": "right ground", "tag": "Ground", "layer": "Ground", "position": [13, -1.5],
-   "components": [{"type": "BoxCollider", "size": [20, 3]}]},
-  {"name": "deadzone_1", "layer": "DeadZone", "position": [1.5, -2.5],
-   "components": [{"type": "BoxCollider", "size": [3, 1]}]},
-  {"template": "LevelHUD"}, {"template": "SoundEffects"}, {"template": "LifeEffect"}]})";
-
 class Pits : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.load(kPitLevel);
-    game.frames(2);
+    ArenaScene scene{.player = Vec2{-15, 0.05f}, .flatGround = false};
+    scene.add(R"({"name": "Limit Map", "position": [-20, -3]})");
+    scene.ground("left ground", {-10, -1.5f}, {20, 3}).ground("right ground", {13, -1.5f}, {20, 3});
+    scene.zone("deadzone_1", "DeadZone", {1.5f, -2.5f}, {3, 1});
+    game.load(scene);
   }
-  GameObject* spawn(const std::string& name, Vec2 at) { return game.world.spawn(Templates::get(name), at); }
+  GameObject* spawn(const std::string& name, Vec2 at) { return &game.spawn(name, at); }
   // Stands a walker at the pit's left edge a moment, then throws it in, as a
   // strike's knockback would.
   void knockIn(GameObject& enemy) {
@@ -48,13 +38,8 @@ class Pits : public ::testing::Test {
     enemy.setPosition({1.5f, -0.6f});
     enemy.getComponent<Body>()->setVelocity({3, -2});
   }
-  std::vector<GameObject*> named(const std::string& name) {
-    std::vector<GameObject*> found;
-    for (GameObject* o : game.world.allObjects())
-      if (o->name() == name && !o->removing()) found.push_back(o);
-    return found;
-  }
-  GameWorld game;
+  std::vector<GameObject*> named(const std::string& name) { return game.named(name); }
+  Arena game;
 };
 
 class EachWalker : public Pits, public ::testing::WithParamInterface<const char*> {};
@@ -83,7 +68,7 @@ TEST_P(OrbCarrier, ThatFallsLeavesItsOrbAtThePitsEdgeWhereNovaTakesIt) {
   if (GetParam()) {
     game.frames(3);
     auto* health = enemy->getComponent<EnmitysHealth>();
-    health->MinusHealth(health->TotalHealth, {0, 0}, false);
+    health->MinusHealth({.damage = health->TotalHealth});
   }
   ASSERT_GT(game.until([&] { return named("Wishorb(Clone)").size() == 1; }, 2), 0);
   GameObject* orb = named("Wishorb(Clone)")[0];

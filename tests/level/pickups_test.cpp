@@ -199,9 +199,9 @@ TEST_F(Pickups, AnEnemyCarryingAnOrbDropsOneWhenItsHealthRunsOut) {
   s.game.frames(2);
   EXPECT_TRUE(named(s.game.world, "Wishorb(Clone)").empty());
   auto* health = slime.getComponent<EnmitysHealth>();
-  health->MinusHealth(health->CurrentHealth, {0, 0}, false);
+  health->MinusHealth({.damage = health->CurrentHealth});
   s.game.frames(2);
-  health->MinusHealth(10, {0, 0}, false);
+  health->MinusHealth({.damage = 10});
   s.game.frames(2);
   auto orbs = named(s.game.world, "Wishorb(Clone)");
   ASSERT_EQ(orbs.size(), 1u);

@@ -246,7 +246,7 @@ TEST_F(Combat, HoldingTheChargeRefillsPowerUntilReleased) {
 }
 
 TEST_F(Combat, HitsHurtAndKnockBackUnlessLocked) {
-  hm().MinusHealth(100, -1, {0, 1}, 5, nullptr, true);
+  hm().MinusHealth({.damage = 100, .direction = -1, .knockBack = 5, .effectOffset = {0, 1}});
   EXPECT_EQ(hm().currentHealth, 900);
   EXPECT_FLOAT_EQ(game.player().getComponent<Body>()->velocity().x, -5);
   EXPECT_NE(game.world.find("HitSpark(Clone)"), nullptr);
@@ -254,10 +254,10 @@ TEST_F(Combat, HitsHurtAndKnockBackUnlessLocked) {
   game.frames(10);
   ctl().LockX = true;
   Vec2 before = game.player().getComponent<Body>()->velocity();
-  hm().MinusHealth(100, 1, {0, 0}, 15, nullptr, false);
+  hm().MinusHealth({.damage = 100, .direction = 1, .knockBack = 15, .showEffect = false});
   EXPECT_EQ(game.player().getComponent<Body>()->velocity(), before);
   hm().lockHealth = true;
-  hm().MinusHealth(100, 1, {0, 0}, 0, nullptr, false);
+  hm().MinusHealth({.damage = 100, .showEffect = false});
   EXPECT_EQ(hm().currentHealth, 800);
   hm().lockHealth = false;
   hm().PlusHealth(100);
@@ -266,8 +266,8 @@ TEST_F(Combat, HitsHurtAndKnockBackUnlessLocked) {
 }
 
 TEST_F(Combat, TwoLethalHitsInOneFramePlayOneDeathSound) {
-  hm().MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
-  hm().MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
+  hm().MinusHealth({.damage = 1000, .showEffect = false});
+  hm().MinusHealth({.damage = 1000, .showEffect = false});
   EXPECT_TRUE(hm().dead);
   EXPECT_EQ(hm().currentHealth, 0);
   EXPECT_FLOAT_EQ(game.find("Life")->localScale().x, 0);
@@ -282,7 +282,7 @@ TEST_F(Combat, DyingWithThreeHeartsComesBackWithTwoAtTheCheckpoint) {
   const int order = body->orderInLayer;
   GameObject* badge = game.player().findChild("StarBadge(Clone)");
   ASSERT_NE(badge, nullptr);
-  hm().MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
+  hm().MinusHealth({.damage = 1000, .showEffect = false});
   game.frames(10);
   // Dead, the body lies behind the ground (as the decor does) and the badge goes.
   EXPECT_EQ(body->sortingLayer, SortingLayer::named("Default"));
@@ -303,7 +303,7 @@ TEST_F(Combat, DyingWithThreeHeartsComesBackWithTwoAtTheCheckpoint) {
 TEST_F(Combat, TheLastHeartOpensTheLoseMenuAndAVideoRevivesOnce) {
   Library::run().Myheart = 1;
   GameObject& player = game.player();
-  player.getComponent<HealthManager>()->MinusHealth(1000, 1, {0, 0}, 0, nullptr, false);
+  player.getComponent<HealthManager>()->MinusHealth({.damage = 1000, .showEffect = false});
   game.seconds(5);
   GameObject* lose = game.world.findByPath("Information/Lose Menu");
   EXPECT_TRUE(lose->activeSelf());

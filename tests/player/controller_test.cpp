@@ -172,7 +172,7 @@ TEST_F(PlayerInLevel, AHitFlinchesUnlessItWouldCutAStrikeShort) {
   start();
   Animator& ani = *game.player().getComponent<Animator>();
   HealthManager& hm = *game.player().getComponent<HealthManager>();
-  hm.MinusHealth(1, 1, {0, 0}, 0, nullptr, false);
+  hm.MinusHealth({.damage = 1, .showEffect = false});
   game.frames(1);
   EXPECT_EQ(ani.currentState(), "Hit");
   game.seconds(0.5f);
@@ -180,7 +180,7 @@ TEST_F(PlayerInLevel, AHitFlinchesUnlessItWouldCutAStrikeShort) {
 
   controller().handleAttack(1);
   game.frames(1);
-  hm.MinusHealth(1, 1, {0, 0}, 0, nullptr, false);
+  hm.MinusHealth({.damage = 1, .showEffect = false});
   game.frames(1);
   EXPECT_EQ(ani.currentState(), "Attack1");
   game.seconds(0.5f);
