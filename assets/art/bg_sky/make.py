@@ -66,14 +66,14 @@ def islands():
 def cloudsea():
     rng = random.Random(31)
     H = 420
-    rows = (("#c3cdea", 170, 40, 70), ("#e4eaf8", 250, 44, 76), ("#ffffff", 330, 36, 60))
+    rows = (("#aebbe2", 170, 40, 70), ("#bfcaea", 250, 44, 76), ("#cdd6f0", 330, 36, 60))
     out = []
     for fill, base, r_min, r_max in rows:
         out.append(f'<rect x="0" y="{base}" width="{W}" height="{H - base}" fill="{fill}"/>')
         out.append(puff_row(rng, base, r_min, r_max, fill))
     # Light along the top of the nearest row.
     out.append(f'<path d="' + " ".join(f"M{f(x)},{f(300 + 6 * math.sin(x / 90))} l60,0" for x in range(0, W, 160))
-               + '" stroke="#f4f7fd" stroke-width="6" stroke-linecap="round" fill="none"/>')
+               + '" stroke="#dde4f5" stroke-width="6" stroke-linecap="round" fill="none"/>')
     return svg_doc(W, H, "".join(out))
 
 

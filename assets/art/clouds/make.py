@@ -18,8 +18,8 @@ MEADOW = os.path.join(HERE, "..", "tiles")
 
 INK = "#34406b"      # outline: a deep evening blue, softer than the meadow's ink
 LIGHT = "#ffffff"
-BODY = "#eef3fc"
-SHADE = "#d3dcf2"
+BODY = "#e8eefb"
+SHADE = "#cfd8f0"
 DEEP = "#b4c0e2"
 PUFF = 25            # the rims' scallops repeat every quarter tile, so tiles meet seamlessly
 
