@@ -90,11 +90,14 @@ def cloud_tile(name, open_sides, plank=False):
             body.append(f'<ellipse cx="{f(cx + PUFF / 2)}" cy="27" rx="15" ry="8" fill="{SHADE}"/>')
             body.append(f'<ellipse cx="{f(cx)}" cy="8" rx="10" ry="5" fill="{LIGHT}"/>')
     else:
-        if not top:
-            # Soft swirls in the depth of the bank, clear of the tile's edges.
-            body.append(f'<g opacity="0.6"><path d="M22,30 Q34,22 46,30" fill="none" stroke="{SHADE}" stroke-width="4" stroke-linecap="round"/>'
-                        f'<path d="M56,68 Q70,60 82,68" fill="none" stroke="{SHADE}" stroke-width="4" stroke-linecap="round"/>'
-                        f'<circle cx="30" cy="76" r="3" fill="{SHADE}"/><circle cx="74" cy="38" r="2.5" fill="{SHADE}"/></g>')
+        # Billows over the whole bank: staggered rows of round puffs, each
+        # overlapping the row above, repeating every tile.
+        for cy, offset in ((-25, 50), (25, 0), (75, 50), (125, 0)):
+            for cx in range(offset - 100, 201, 100):
+                body.append(f'<circle cx="{cx}" cy="{cy - 3}" r="57" fill="{SHADE}" opacity="0.45"/>'
+                            f'<circle cx="{cx}" cy="{cy}" r="55" fill="{BODY}"/>'
+                            f'<path d="M{cx - 30},{cy - 38} Q{cx},{cy - 52} {cx + 30},{cy - 38}" fill="none" '
+                            f'stroke="#f6f8fe" stroke-width="4" stroke-linecap="round" opacity="0.8"/>')
         if right:
             for k in range(-1, 5):
                 body.append(f'<circle cx="90" cy="{f(k * PUFF + PUFF / 2)}" r="11" fill="{SHADE}"/>')
