@@ -36,6 +36,9 @@ void DrawLevelFrame(benchmark::State& state, const char* scene) {
   }
 }
 BENCHMARK_CAPTURE(DrawLevelFrame, level1, "level1")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level2, "level2")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level3, "level3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
 
 // Cold only in a fresh process: images decoded once stay cached. Run it alone

@@ -58,8 +58,8 @@ class Atlas:
     """The SVGs of one atlas folder and the atlas.json that lists them, in the
     order they were added."""
 
-    def __init__(self, folder, pivot="center", trim=False):
-        self.folder, self.pivot, self.trim = folder, pivot, trim
+    def __init__(self, folder, pivot="center", trim=False, extrude=0, padding=2):
+        self.folder, self.pivot, self.trim, self.extrude, self.padding = folder, pivot, trim, extrude, padding
         self.sprites = {}
 
     def clear(self):
@@ -81,7 +81,11 @@ class Atlas:
 
     def write(self):
         with open(os.path.join(self.folder, "atlas.json"), "w") as fh:
-            json.dump({"trim": self.trim, "padding": 2, "sprites": self.sprites}, fh, indent=1)
+            manifest = {"trim": self.trim, "padding": self.padding}
+            if self.extrude:  # tiles drawn side by side
+                manifest["extrude"] = self.extrude
+            manifest["sprites"] = self.sprites
+            json.dump(manifest, fh, indent=1)
             fh.write("\n")
 
 

@@ -137,8 +137,11 @@ def read_tileset(tiles_dir):
     return out
 
 
-def tile_choice(kind_at, x, y):
-    """The sprite for a tile cell, picked from its neighbours; None for no tile."""
+def tile_choice(kind_at, x, y, undersides=False):
+    """The sprite for a tile cell, picked from its neighbours; None for no tile.
+    With `undersides` (a tile set with ground_bottom sprites, such as clouds
+    that hang in the air) a mass open below gets its own underside; its top
+    row keeps the top."""
     kind = kind_at(x, y)
     if kind == "ground":
         closed = lambda k: k in SOLID_FOR_EDGES or k == "outside"
@@ -146,7 +149,8 @@ def tile_choice(kind_at, x, y):
         right_open = not closed(kind_at(x + 1, y))
         above = kind_at(x, y - 1)
         top = above not in ("ground", "outside")
-        base = "ground_top" if top else "ground_fill"
+        bottom = undersides and not closed(kind_at(x, y + 1))
+        base = "ground_top" if top else "ground_bottom" if bottom else "ground_fill"
         # A one-tile column has both sides open; the left edge reads best.
         if left_open:
             return base + "_left"
@@ -260,7 +264,7 @@ def build_map(layout_path, out_path, tiles_dir=None):
                         # Invisible: any tile will do; the layer draws nothing.
                         data[layer][y * width + x] = gid["wall"]
                         break
-                    sprite = tile_choice(kind_at, x, y)
+                    sprite = tile_choice(kind_at, x, y, "ground_bottom" in gid)
                     if sprite not in gid:
                         raise LayoutError(f"{layout_path}:{header_lines + y + 1}:{x + 1}: "
                                           f"no tile image '{sprite}' in {tiles_dir}")
