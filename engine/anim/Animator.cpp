@@ -331,7 +331,7 @@ void Animator::fireEvents(const Clip& clip, float from, float to, bool includeEn
     if (e.time >= to && !includeEnd) break;
     // The handler sees the animator at the event's own time.
     time_ = e.time;
-    if (!gameObject().sendMessage(e.method, e.arg))
+    if (!gameObject().trySendMessage(e.method, e.arg))
       report(who() + "/event/" + e.method, who() + ": clip \"" + clip.name + "\" has an event calling \"" + e.method +
                                                "\", but no component of the object has that method taking that argument");
     // The event moved the animator on (play, a swap) or switched it off.

@@ -51,6 +51,8 @@ class Component : public Tracked {
   void stopAllRoutines();
 
   // Delayed calls of a named method; they fire on inactive objects too.
+  // Naming a method this component has not, or one that needs an argument,
+  // throws UnknownName.
   void invoke(const std::string& method, float delay);
   void invokeRepeating(const std::string& method, float delay, float rate);
   void cancelInvoke(const std::string& method);
@@ -60,6 +62,7 @@ class Component : public Tracked {
   template <class T> T* getComponent() const;
 
  private:
+  void requireMethod(const std::string& method, bool toCall) const;
   friend class World;
   friend class GameObject;
   GameObject* object_ = nullptr;

@@ -85,8 +85,12 @@ class GameObject : public Tracked {
   template <class T> T* getComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls a named method on every component that has it; true if any had it.
-  bool sendMessage(const std::string& method, const MethodArg& arg = {});
+  // Calls a named method on every component that has it; components without
+  // it are skipped. Throws UnknownName when none has it taking that argument.
+  void sendMessage(const std::string& method, const MethodArg& arg = {});
+  // The same for names that come from data and are reported elsewhere: false
+  // when no component took the call.
+  bool trySendMessage(const std::string& method, const MethodArg& arg = {});
 
  private:
   friend class World;

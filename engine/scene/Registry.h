@@ -22,8 +22,11 @@ using Json = nlohmann::json;
 class GameObject;
 
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool, GameObject*>;
+// In the order of MethodArg's alternatives.
 enum class ArgKind { None, Int, Float, String, Bool, Object };
-const char* argKindName(ArgKind kind);
+inline ArgKind kindOf(const MethodArg& value) { return ArgKind(value.index()); }
+// "no argument", "an int", "a string" ... for messages.
+const char* argPhrase(ArgKind kind);
 
 struct FieldInfo {
   std::string name;
@@ -37,6 +40,9 @@ struct MethodInfo {
   ArgKind arg = ArgKind::None;
   // False when the argument does not fit the method.
   std::function<bool(Component&, const MethodArg&)> call;
+  // Whether `call` takes this argument: a method of no argument ignores any,
+  // an int feeds a float, and no argument is a null object.
+  bool takes(const MethodArg& value) const;
 };
 
 struct ComponentType {
