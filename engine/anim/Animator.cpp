@@ -28,6 +28,11 @@ struct Problems {
   std::set<std::string> seen;
   std::vector<std::string> list;
 };
+
+Animator::ProblemHandler& problemHandler() {
+  static Animator::ProblemHandler handler;
+  return handler;
+}
 }  // namespace
 
 AnimatorParameters::Value* AnimatorParameters::find(const std::string& name) {
@@ -73,11 +78,14 @@ Json FieldCodec<AnimatorParameters>::write(const AnimatorParameters& v) {
 
 const std::vector<std::string>& Animator::reportedProblems() { return runState<Problems>().list; }
 
+void Animator::setProblemHandler(ProblemHandler handler) { problemHandler() = std::move(handler); }
+
 void Animator::report(const std::string& key, const std::string& message) const {
   Problems& p = world().runState<Problems>();
   if (!p.seen.insert(key).second) return;
   p.list.push_back(message);
   std::fprintf(stderr, "warning: %s\n", message.c_str());
+  if (problemHandler()) problemHandler()(message);
 }
 
 std::string Animator::who() const {
