@@ -42,7 +42,6 @@ class Component : public Tracked {
   virtual void onTriggerExit(Collider&) {}
   virtual void onCollisionEnter(Collider&) {}
   virtual void onCollisionExit(Collider&) {}
-  virtual void onFocus(bool /*gained*/) {}
 
   // Timed routines: run at once up to their first wait; they end with the
   // object's deactivation or removal.

@@ -22,7 +22,6 @@ class GameObject : public Tracked {
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   // Both throw UnknownName for a name that is not a tag.
   void setTag(const std::string& tag);
