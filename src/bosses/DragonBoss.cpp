@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
+#include "src/bosses/CallHole.h"
 #include "src/camera/MainCamera.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/player/HealthManager.h"
@@ -137,7 +138,7 @@ void DragonBoss::update() {
     isDead = true;
     if (rig) rig->setConstraints(Constraints::FreezeAll);
     if (Doors) world().destroy(Doors);
-    self.sendMessage("InstanceHole");
+    if (auto* portal = getComponent<CallHole>()) portal->InstanceHole();
     world().destroy(&self);
   }
   if (hb) hb->setLocalScale(self.localScale());
