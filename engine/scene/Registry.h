@@ -196,9 +196,9 @@ const ComponentType* componentTypeOf() {
 
 // Registers a component class under its own name. Usage, in the class's .cpp:
 //   WF_COMPONENT(Enmity4) {
-//     WF_FIELDS(Speed, DefSpeed, dld);
+//     WF_FIELDS(Right, Bottom, Speed);
+//     t.field("MinSpeed", &Enmity4::MinSpeed, limits::within(0, 100));
 //     WF_METHODS(rdSpeed, HandleAttack1);
-//     t.field("size", &Enmity4::size_, limits::size());
 //   }
 // WF_FIELDS and WF_METHODS name each member once, as data and events name it;
 // t.field and t.method are for a name other than the member's, or a check.
