@@ -438,15 +438,10 @@ void Animator::applyCurves(const Clip& clip) {
 }
 
 WF_COMPONENT(Animator) {
-  t.field("controller", &Animator::controller)
-      .field("speed", &Animator::speed, limits::within(0, kFastestSpeed))
-      .field("updateMode", &Animator::updateMode)
-      .field("parameters", &Animator::parameters)
-      .field("state", &Animator::state)
-      .field("keepStateOnDisable", &Animator::keepStateOnDisable)
-      .method("Play", &Animator::Play)
-      .method("SetTrigger", &Animator::SetTrigger)
-      .method("ResetTrigger", &Animator::ResetTrigger);
+  WF_FIELDS(controller);
+  t.field("speed", &Animator::speed, limits::within(0, kFastestSpeed));
+  WF_FIELDS(updateMode, parameters, state, keepStateOnDisable);
+  WF_METHODS(Play, SetTrigger, ResetTrigger);
 }
 
 }  // namespace wf

@@ -162,9 +162,5 @@ void DragonBoss::update() {
 using wf::DragonBoss;
 
 WF_COMPONENT(DragonBoss) {
-  t.field("Move", &DragonBoss::Move).field("IsFly", &DragonBoss::IsFly).field("IsShake", &DragonBoss::IsShake);
-  t.field("isAttack", &DragonBoss::isAttack).field("IsPlayer", &DragonBoss::IsPlayer);
-  t.field("IsDamge", &DragonBoss::IsDamge).field("SoundExplosion", &DragonBoss::SoundExplosion);
-  t.field("SoundDragon", &DragonBoss::SoundDragon).field("Effect", &DragonBoss::Effect);
-  t.field("isDead", &DragonBoss::isDead);
+  WF_FIELDS(Move, IsFly, IsShake, isAttack, IsPlayer, IsDamge, SoundExplosion, SoundDragon, Effect, isDead);
 }

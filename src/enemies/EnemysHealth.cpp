@@ -105,19 +105,13 @@ using wf::EnemySounds;
 using wf::EnemysHealth;
 
 WF_COMPONENT(EnemySounds) {
-  t.field("Punchs", &EnemySounds::Punchs).field("acs", &EnemySounds::acs).field("Kills", &EnemySounds::Kills);
-  t.field("_3DSound", &EnemySounds::_3DSound).field("Dead", &EnemySounds::Dead);
-  t.method("PlayAudioPunch", &EnemySounds::PlayAudioPunch).method("PlayAudiokill", &EnemySounds::PlayAudiokill);
-  t.method("PlayAudioDead", &EnemySounds::PlayAudioDead);
+  WF_FIELDS(Punchs, acs, Kills, _3DSound, Dead);
+  WF_METHODS(PlayAudioPunch, PlayAudiokill, PlayAudioDead);
 }
 
 WF_COMPONENT(EnemysHealth) {
-  t.field("TotalHealth", &EnemysHealth::TotalHealth).field("CurrentHealth", &EnemysHealth::CurrentHealth);
-  t.field("coins", &EnemysHealth::coins).field("MinCoins", &EnemysHealth::MinCoins);
-  t.field("MaxCoins", &EnemysHealth::MaxCoins).field("IsDead", &EnemysHealth::IsDead);
-  t.field("PlayerKill", &EnemysHealth::PlayerKill).field("IsActive", &EnemysHealth::IsActive);
-  t.field("IsCallHole", &EnemysHealth::IsCallHole);
-  t.method("ChangedHealth", &EnemysHealth::ChangedHealth).method("PlusCoins", &EnemysHealth::PlusCoins);
+  WF_FIELDS(TotalHealth, CurrentHealth, coins, MinCoins, MaxCoins, IsDead, PlayerKill, IsActive, IsCallHole);
+  WF_METHODS(ChangedHealth, PlusCoins);
 }
 
 WF_COMPONENT(Coins) {}
