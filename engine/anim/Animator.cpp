@@ -28,6 +28,11 @@ struct Problems {
   std::set<std::string> seen;
   std::vector<std::string> list;
 };
+
+Animator::ProblemHandler& problemHandler() {
+  static Animator::ProblemHandler handler;
+  return handler;
+}
 }  // namespace
 
 AnimatorParameters::Value* AnimatorParameters::find(const std::string& name) {
@@ -73,11 +78,14 @@ Json FieldCodec<AnimatorParameters>::write(const AnimatorParameters& v) {
 
 const std::vector<std::string>& Animator::reportedProblems() { return runState<Problems>().list; }
 
+void Animator::setProblemHandler(ProblemHandler handler) { problemHandler() = std::move(handler); }
+
 void Animator::report(const std::string& key, const std::string& message) const {
   Problems& p = world().runState<Problems>();
   if (!p.seen.insert(key).second) return;
   p.list.push_back(message);
   std::fprintf(stderr, "warning: %s\n", message.c_str());
+  if (problemHandler()) problemHandler()(message);
 }
 
 std::string Animator::who() const {
@@ -331,7 +339,7 @@ void Animator::fireEvents(const Clip& clip, float from, float to, bool includeEn
     if (e.time >= to && !includeEnd) break;
     // The handler sees the animator at the event's own time.
     time_ = e.time;
-    if (!gameObject().sendMessage(e.method, e.arg))
+    if (!gameObject().trySendMessage(e.method, e.arg))
       report(who() + "/event/" + e.method, who() + ": clip \"" + clip.name + "\" has an event calling \"" + e.method +
                                                "\", but no component of the object has that method taking that argument");
     // The event moved the animator on (play, a swap) or switched it off.
@@ -430,15 +438,10 @@ void Animator::applyCurves(const Clip& clip) {
 }
 
 WF_COMPONENT(Animator) {
-  t.field("controller", &Animator::controller)
-      .field("speed", &Animator::speed, limits::within(0, kFastestSpeed))
-      .field("updateMode", &Animator::updateMode)
-      .field("parameters", &Animator::parameters)
-      .field("state", &Animator::state)
-      .field("keepStateOnDisable", &Animator::keepStateOnDisable)
-      .method("Play", &Animator::Play)
-      .method("SetTrigger", &Animator::SetTrigger)
-      .method("ResetTrigger", &Animator::ResetTrigger);
+  WF_FIELDS(controller);
+  t.field("speed", &Animator::speed, limits::within(0, kFastestSpeed));
+  WF_FIELDS(updateMode, parameters, state, keepStateOnDisable);
+  WF_METHODS(Play, SetTrigger, ResetTrigger);
 }
 
 }  // namespace wf

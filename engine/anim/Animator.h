@@ -14,7 +14,9 @@
 //   opening animation each time).
 // - Clip events call the named method on every component of the object that
 //   has it, at their time, once per pass of the clip, however long the frame.
-//   An event method that no component has is reported once.
+//   An event method that no component has is reported once (see
+//   reportedProblems).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -100,8 +102,13 @@ class Animator : public Component {
   // One step of `dt` seconds (the AnimationSystem calls it with the frame's time).
   void advance(float dt);
 
-  // Problems reported so far (unknown event methods, parameters or states), each once.
+  // Problems reported so far in this run (unknown event methods, parameters or
+  // states), each once. The game plays on past them with a warning.
   static const std::vector<std::string>& reportedProblems();
+  // Told of each problem as it is reported, for the whole process: tests
+  // fail on them.
+  using ProblemHandler = std::function<void(const std::string& problem)>;
+  static void setProblemHandler(ProblemHandler handler);
 
  public:
   std::size_t rosterSlot_ = 0;  // AnimationSystem's bookkeeping

@@ -8,14 +8,8 @@
 namespace wf {
 
 WF_COMPONENT(AudioSource) {
-  t.field("clip", &AudioSource::clip)
-      .field("loop", &AudioSource::loop)
-      .field("playOnAwake", &AudioSource::playOnAwake)
-      .field("volume", &AudioSource::volume)
-      .field("spatialBlend", &AudioSource::spatialBlend)
-      .field("minDistance", &AudioSource::minDistance)
-      .field("maxDistance", &AudioSource::maxDistance)
-      .method("Play", static_cast<void (AudioSource::*)()>(&AudioSource::play))
+  WF_FIELDS(clip, loop, playOnAwake, volume, spatialBlend, minDistance, maxDistance);
+  t.method("Play", static_cast<void (AudioSource::*)()>(&AudioSource::play))
       .method("Stop", &AudioSource::stop);
 }
 

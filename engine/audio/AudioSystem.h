@@ -33,7 +33,6 @@ class AudioSystem : public System {
   AudioBackend& backend() const { return *backend_; }
 
   const std::vector<SoundStarted>& log() const { return log_; }
-  void clearLog() { log_.clear(); }
 
   void beginFrame(World&) override;
   void endFrame(World&) override;

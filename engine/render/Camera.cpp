@@ -101,8 +101,6 @@ Rect Camera::visibleWorld() const {
   return sized.visibleWorld();
 }
 
-WF_COMPONENT(Camera) {
-  t.field("orthographicSize", &Camera::orthographicSize).field("backgroundColor", &Camera::backgroundColor);
-}
+WF_COMPONENT(Camera) { WF_FIELDS(orthographicSize, backgroundColor); }
 
 }  // namespace wf

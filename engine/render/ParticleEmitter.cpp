@@ -147,41 +147,19 @@ void ParticleEmitter::drawTo(Renderer& renderer, const DrawContext& context) {
 }
 
 WF_COMPONENT(ParticleEmitter) {
-  t.field("playOnAwake", &ParticleEmitter::playOnAwake)
-      .field("looping", &ParticleEmitter::looping)
-      .field("duration", &ParticleEmitter::duration,
-             [](float d) {
-               // Cycles shorter than this would all start within one frame.
-               return d == 0 || (d >= ParticleEmitter::kShortestCycle && d <= 1e6f)
-                          ? std::string()
-                          : "must be 0 (one endless cycle) or from " + limits::number(ParticleEmitter::kShortestCycle) + " to 1e+06";
-             })
-      .field("rate", &ParticleEmitter::rate, limits::within(0, ParticleEmitter::kMostParticles * 60.f))
-      .field("burst", &ParticleEmitter::burst)
-      .field("lifetime", &ParticleEmitter::lifetime)
-      .field("lifetimeVariance", &ParticleEmitter::lifetimeVariance)
-      .field("speed", &ParticleEmitter::speed)
-      .field("speedVariance", &ParticleEmitter::speedVariance)
-      .field("angle", &ParticleEmitter::angle)
-      .field("spread", &ParticleEmitter::spread)
-      .field("radius", &ParticleEmitter::radius)
-      .field("gravity", &ParticleEmitter::gravity)
-      .field("startSize", &ParticleEmitter::startSize)
-      .field("endSize", &ParticleEmitter::endSize)
-      .field("startColor", &ParticleEmitter::startColor)
-      .field("endColor", &ParticleEmitter::endColor)
-      .field("sprite", &ParticleEmitter::sprite)
-      .field("material", &ParticleEmitter::material)
-      .field("sortingLayer", &ParticleEmitter::sortingLayer)
-      .field("orderInLayer", &ParticleEmitter::orderInLayer)
-      .field("worldSpace", &ParticleEmitter::worldSpace)
-      .field("unscaledTime", &ParticleEmitter::unscaledTime)
-      .field("maxParticles", &ParticleEmitter::maxParticles)
-      .field("seed", &ParticleEmitter::seed)
-      .method("Play", &ParticleEmitter::Play)
-      .method("Stop", &ParticleEmitter::Stop)
-      .method("Clear", &ParticleEmitter::Clear)
-      .method("Emit", &ParticleEmitter::Emit);
+  WF_FIELDS(playOnAwake, looping);
+  t.field("duration", &ParticleEmitter::duration,
+          [](float d) {
+            // Cycles shorter than this would all start within one frame.
+            return d == 0 || (d >= ParticleEmitter::kShortestCycle && d <= 1e6f)
+                       ? std::string()
+                       : "must be 0 (one endless cycle) or from " + limits::number(ParticleEmitter::kShortestCycle) + " to 1e+06";
+          })
+      .field("rate", &ParticleEmitter::rate, limits::within(0, ParticleEmitter::kMostParticles * 60.f));
+  WF_FIELDS(burst, lifetime, lifetimeVariance, speed, speedVariance, angle, spread, radius, gravity,
+            startSize, endSize, startColor, endColor, sprite, material, sortingLayer, orderInLayer,
+            worldSpace, unscaledTime, maxParticles, seed);
+  WF_METHODS(Play, Stop, Clear, Emit);
 }
 
 }  // namespace wf

@@ -111,16 +111,8 @@ void SpriteRenderer::drawTiled(Renderer& renderer, const Quad& base, float time)
 }
 
 WF_COMPONENT(SpriteRenderer) {
-  t.field("sprite", &SpriteRenderer::sprite)
-      .field("color", &SpriteRenderer::color)
-      .field("flipX", &SpriteRenderer::flipX)
-      .field("flipY", &SpriteRenderer::flipY)
-      .field("sortingLayer", &SpriteRenderer::sortingLayer)
-      .field("orderInLayer", &SpriteRenderer::orderInLayer)
-      .field("material", &SpriteRenderer::material)
-      .field("glowColor", &SpriteRenderer::glowColor)
-      .field("drawMode", &SpriteRenderer::drawMode)
-      .field("size", &SpriteRenderer::size, limits::size());
+  WF_FIELDS(sprite, color, flipX, flipY, sortingLayer, orderInLayer, material, glowColor, drawMode);
+  t.field("size", &SpriteRenderer::size, limits::size());
 }
 
 }  // namespace wf

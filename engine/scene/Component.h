@@ -42,7 +42,6 @@ class Component : public Tracked {
   virtual void onTriggerExit(Collider&) {}
   virtual void onCollisionEnter(Collider&) {}
   virtual void onCollisionExit(Collider&) {}
-  virtual void onFocus(bool /*gained*/) {}
 
   // Timed routines: run at once up to their first wait; they end with the
   // object's deactivation or removal.
@@ -51,6 +50,8 @@ class Component : public Tracked {
   void stopAllRoutines();
 
   // Delayed calls of a named method; they fire on inactive objects too.
+  // Naming a method this component has not, or one that needs an argument,
+  // throws UnknownName.
   void invoke(const std::string& method, float delay);
   void invokeRepeating(const std::string& method, float delay, float rate);
   void cancelInvoke(const std::string& method);
@@ -60,6 +61,7 @@ class Component : public Tracked {
   template <class T> T* getComponent() const;
 
  private:
+  void requireMethod(const std::string& method, bool toCall) const;
   friend class World;
   friend class GameObject;
   GameObject* object_ = nullptr;

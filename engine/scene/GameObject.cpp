@@ -122,7 +122,20 @@ Component* GameObject::attach(std::unique_ptr<Component> c, const ComponentType*
   return raw;
 }
 
-bool GameObject::sendMessage(const std::string& method, const MethodArg& arg) {
+void GameObject::sendMessage(const std::string& method, const MethodArg& arg) {
+  if (trySendMessage(method, arg)) return;
+  std::string types;
+  bool named = false;
+  for (const auto& c : components_) {
+    if (c->removed_) continue;
+    types += (types.empty() ? "" : ", ") + c->typeName();
+    named = named || (c->type() && c->type()->method(method));
+  }
+  throw UnknownName("no component of \"" + path() + "\" (" + (types.empty() ? "none" : types) + ") has a method \"" +
+                    method + "\"" + (named ? std::string(" taking ") + argPhrase(kindOf(arg)) : ""));
+}
+
+bool GameObject::trySendMessage(const std::string& method, const MethodArg& arg) {
   bool any = false;
   // Index loop: a handler may add components.
   for (size_t i = 0; i < components_.size(); ++i) {

@@ -22,7 +22,6 @@ class GameObject : public Tracked {
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
   // Both throw UnknownName for a name that is not a tag.
   void setTag(const std::string& tag);
@@ -85,8 +84,12 @@ class GameObject : public Tracked {
   template <class T> T* getComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // Calls a named method on every component that has it; true if any had it.
-  bool sendMessage(const std::string& method, const MethodArg& arg = {});
+  // Calls a named method on every component that has it; components without
+  // it are skipped. Throws UnknownName when none has it taking that argument.
+  void sendMessage(const std::string& method, const MethodArg& arg = {});
+  // The same for names that come from data and are reported elsewhere: false
+  // when no component took the call.
+  bool trySendMessage(const std::string& method, const MethodArg& arg = {});
 
  private:
   friend class World;

@@ -16,13 +16,6 @@ struct LayerMask {
   bool operator==(const LayerMask&) const = default;
 };
 
-// A layer, sorting layer or tag name that the game does not have: a fault in
-// the code or data that names it, never a quiet nothing.
-class UnknownName : public std::invalid_argument {
- public:
-  using std::invalid_argument::invalid_argument;
-};
-
 class Layers {
  public:
   // -1 when no layer has that name (for loaders that report where).

@@ -17,4 +17,11 @@ class FieldError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A layer, sorting layer, tag or method name that the game does not have: a
+// fault in the code or data that names it, never a quiet nothing.
+class UnknownName : public std::invalid_argument {
+ public:
+  using std::invalid_argument::invalid_argument;
+};
+
 }  // namespace wf

@@ -40,10 +40,15 @@ void FieldCodec<MethodBinding>::read(MethodBinding& v, const Json& j, LoadContex
   v.targetPath = j.value("target", std::string("."));
   auto* slot = &v;
   deferObjectRef(ctx, v.targetPath, [slot](GameObject* o) {
-    bool found = false;
+    bool named = false, takes = false;
     for (const auto& c : o->components())
-      if (c->type() && c->type()->method(slot->method)) found = true;
-    if (!found) throw FieldError("no component of \"" + o->path() + "\" has a method \"" + slot->method + "\"");
+      if (const MethodInfo* m = c->type() ? c->type()->method(slot->method) : nullptr) {
+        named = true;
+        takes = takes || m->takes(slot->arg);
+      }
+    if (!takes)
+      throw FieldError("no component of \"" + o->path() + "\" has a method \"" + slot->method + "\"" +
+                       (named ? std::string(" taking ") + argPhrase(kindOf(slot->arg)) : ""));
     slot->target.reset(o);
   });
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A named method of some object's components, bound in data (buttons,
 // triggers): {"target": "/Information", "method": "Pause", "arg": 2}.
-// The load fails when no component of the target has that method.
+// The load fails when no component of the target has that method taking
+// that argument.
 #include <string>
 
 #include "engine/scene/FieldCodec.h"

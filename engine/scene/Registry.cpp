@@ -5,14 +5,20 @@
 
 namespace wf {
 
-const char* argKindName(ArgKind kind) {
+bool MethodInfo::takes(const MethodArg& value) const {
+  ArgKind given = kindOf(value);
+  return arg == ArgKind::None || given == arg || (arg == ArgKind::Float && given == ArgKind::Int) ||
+         (arg == ArgKind::Object && given == ArgKind::None);
+}
+
+const char* argPhrase(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "none";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::String: return "string";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::Object: return "object";
+    case ArgKind::None: return "no argument";
+    case ArgKind::Int: return "an int";
+    case ArgKind::Float: return "a float";
+    case ArgKind::String: return "a string";
+    case ArgKind::Bool: return "a bool";
+    case ArgKind::Object: return "an object";
   }
   return "?";
 }

@@ -22,8 +22,11 @@ using Json = nlohmann::json;
 class GameObject;
 
 using MethodArg = std::variant<std::monostate, int, float, std::string, bool, GameObject*>;
+// In the order of MethodArg's alternatives.
 enum class ArgKind { None, Int, Float, String, Bool, Object };
-const char* argKindName(ArgKind kind);
+inline ArgKind kindOf(const MethodArg& value) { return ArgKind(value.index()); }
+// "no argument", "an int", "a string" ... for messages.
+const char* argPhrase(ArgKind kind);
 
 struct FieldInfo {
   std::string name;
@@ -37,6 +40,9 @@ struct MethodInfo {
   ArgKind arg = ArgKind::None;
   // False when the argument does not fit the method.
   std::function<bool(Component&, const MethodArg&)> call;
+  // Whether `call` takes this argument: a method of no argument ignores any,
+  // an int feeds a float, and no argument is a null object.
+  bool takes(const MethodArg& value) const;
 };
 
 struct ComponentType {
@@ -99,6 +105,7 @@ template <class A> bool convertArg(const MethodArg& in, std::decay_t<A>& out) {
 template <class T>
 class TypeBuilder {
  public:
+  using Described = T;
   explicit TypeBuilder(ComponentType& t) : t_(t) {}
 
   template <class V>
@@ -188,7 +195,13 @@ const ComponentType* componentTypeOf() {
 }  // namespace wf
 
 // Registers a component class under its own name. Usage, in the class's .cpp:
-//   WF_COMPONENT(Controller) { t.field("Jump", &Controller::Jump).method("EndAttack", &Controller::EndAttack); }
+//   WF_COMPONENT(Enmity4) {
+//     WF_FIELDS(Right, Bottom, Speed);
+//     t.field("MinSpeed", &Enmity4::MinSpeed, limits::within(0, 100));
+//     WF_METHODS(rdSpeed, HandleAttack1);
+//   }
+// WF_FIELDS and WF_METHODS name each member once, as data and events name it;
+// t.field and t.method are for a name other than the member's, or a check.
 // A derived class registered after its base may call t.base<Base>() first.
 #define WF_COMPONENT(Class) WF_COMPONENT_NAMED(Class, #Class)
 #define WF_COMPONENT_NAMED(Class, Name)                                                   \
@@ -202,3 +215,19 @@ const ComponentType* componentTypeOf() {
   }();                                                                                    \
   }                                                                                       \
   static void wfDescribe_##Class([[maybe_unused]] ::wf::TypeBuilder<Class>& t)
+
+#define WF_FIELDS(...) t WF_FOR_EACH(WF_FIELD_OF_MEMBER, __VA_ARGS__)
+#define WF_METHODS(...) t WF_FOR_EACH(WF_METHOD_OF_MEMBER, __VA_ARGS__)
+#define WF_FIELD_OF_MEMBER(member) .field(#member, &std::remove_reference_t<decltype(t)>::Described::member)
+#define WF_METHOD_OF_MEMBER(member) .method(#member, &std::remove_reference_t<decltype(t)>::Described::member)
+
+// WF_FOR_EACH(m, a, b, c) is m(a) m(b) m(c), for up to 256 names.
+#define WF_FOR_EACH(macro, ...) __VA_OPT__(WF_EXPAND(WF_FOR_EACH_STEP(macro, __VA_ARGS__)))
+#define WF_FOR_EACH_STEP(macro, first, ...) macro(first) __VA_OPT__(WF_FOR_EACH_AGAIN WF_PARENS(macro, __VA_ARGS__))
+#define WF_FOR_EACH_AGAIN() WF_FOR_EACH_STEP
+#define WF_PARENS ()
+#define WF_EXPAND(...) WF_EXPAND4(WF_EXPAND4(WF_EXPAND4(WF_EXPAND4(__VA_ARGS__))))
+#define WF_EXPAND4(...) WF_EXPAND3(WF_EXPAND3(WF_EXPAND3(WF_EXPAND3(__VA_ARGS__))))
+#define WF_EXPAND3(...) WF_EXPAND2(WF_EXPAND2(WF_EXPAND2(WF_EXPAND2(__VA_ARGS__))))
+#define WF_EXPAND2(...) WF_EXPAND1(WF_EXPAND1(WF_EXPAND1(WF_EXPAND1(__VA_ARGS__))))
+#define WF_EXPAND1(...) __VA_ARGS__

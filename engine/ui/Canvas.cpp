@@ -9,10 +9,7 @@
 namespace wf {
 
 WF_COMPONENT(Canvas) {
-  t.field("referenceResolution", &Canvas::referenceResolution)
-      .field("match", &Canvas::match)
-      .field("sortingOrder", &Canvas::sortingOrder)
-      .field("worldSpace", &Canvas::worldSpace);
+  WF_FIELDS(referenceResolution, match, sortingOrder, worldSpace);
 }
 
 namespace {

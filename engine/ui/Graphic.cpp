@@ -4,6 +4,6 @@
 
 namespace wf {
 
-WF_COMPONENT(Graphic) { t.field("color", &Graphic::color).field("raycastTarget", &Graphic::raycastTarget); }
+WF_COMPONENT(Graphic) { WF_FIELDS(color, raycastTarget); }
 
 }  // namespace wf

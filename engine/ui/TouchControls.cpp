@@ -12,15 +12,10 @@
 
 namespace wf {
 
-WF_COMPONENT(TouchButton) {
-  t.field("key", &TouchButton::key).field("slide", &TouchButton::slide).field("pressedColor", &TouchButton::pressedColor);
-}
+WF_COMPONENT(TouchButton) { WF_FIELDS(key, slide, pressedColor); }
 
 WF_COMPONENT(TouchControls) {
-  t.field("buttonColor", &TouchControls::buttonColor)
-      .field("labelColor", &TouchControls::labelColor)
-      .field("buttonSize", &TouchControls::buttonSize)
-      .field("padSize", &TouchControls::padSize);
+  WF_FIELDS(buttonColor, labelColor, buttonSize, padSize);
 }
 
 namespace {

@@ -10,13 +10,9 @@ struct UIButtonFields {
 };
 
 WF_COMPONENT(UIButton) {
-  t.field("interactable", UIButtonFields::interactable)
-      .field("onClick", &UIButton::onClick)
-      .field("targetGraphic", &UIButton::targetGraphic)
-      .field("normalColor", &UIButton::normalColor)
-      .field("pressedColor", &UIButton::pressedColor)
-      .field("disabledColor", &UIButton::disabledColor)
-      .method("Click", &UIButton::click);
+  t.field("interactable", UIButtonFields::interactable);
+  WF_FIELDS(onClick, targetGraphic, normalColor, pressedColor, disabledColor);
+  t.method("Click", &UIButton::click);
 }
 
 Graphic* UIButton::graphic() const { return targetGraphic ? targetGraphic.get() : getComponent<Graphic>(); }

@@ -11,12 +11,8 @@
 namespace wf {
 
 WF_COMPONENT(UIImage) {
-  t.base<Graphic>()
-      .field("sprite", &UIImage::sprite)
-      .field("shape", &UIImage::shape)
-      .field("fillAmount", &UIImage::fillAmount)
-      .field("fillOrigin", &UIImage::fillOrigin)
-      .field("preserveAspect", &UIImage::preserveAspect);
+  t.base<Graphic>();
+  WF_FIELDS(sprite, shape, fillAmount, fillOrigin, preserveAspect);
 }
 
 namespace {

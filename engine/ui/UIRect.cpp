@@ -5,11 +5,7 @@
 namespace wf {
 
 WF_COMPONENT(UIRect) {
-  t.field("anchorMin", &UIRect::anchorMin)
-      .field("anchorMax", &UIRect::anchorMax)
-      .field("pivot", &UIRect::pivot)
-      .field("anchoredPosition", &UIRect::anchoredPosition)
-      .field("sizeDelta", &UIRect::sizeDelta);
+  WF_FIELDS(anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta);
 }
 
 }  // namespace wf

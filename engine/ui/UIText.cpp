@@ -11,13 +11,8 @@
 namespace wf {
 
 WF_COMPONENT(UIText) {
-  t.base<Graphic>()
-      .field("text", &UIText::text)
-      .field("fontSize", &UIText::fontSize)
-      .field("lineSpacing", &UIText::lineSpacing)
-      .field("alignment", &UIText::alignment)
-      .field("bold", &UIText::bold)
-      .field("wrap", &UIText::wrap);
+  t.base<Graphic>();
+  WF_FIELDS(text, fontSize, lineSpacing, alignment, bold, wrap);
 }
 
 UIText::UIText() = default;

@@ -132,8 +132,6 @@ Routine ADS::CountTimeADS() {
 using wf::ADS;
 
 WF_COMPONENT(ADS) {
-  t.field("ShowInterstitial", &ADS::ShowInterstitial).field("NumberRevival", &ADS::NumberRevival);
-  t.field("IsMainScene", &ADS::IsMainScene).field("CountRevival", &ADS::CountRevival);
-  t.field("IsRewardCoins", &ADS::IsRewardCoins).field("IsShowing", &ADS::IsShowing);
-  t.method("PlayRewardVideo", &ADS::PlayRewardVideo).method("GetCoinsADS", &ADS::GetCoinsADS);
+  WF_FIELDS(ShowInterstitial, NumberRevival, IsMainScene, CountRevival, IsRewardCoins, IsShowing);
+  WF_METHODS(PlayRewardVideo, GetCoinsADS);
 }

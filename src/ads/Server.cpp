@@ -59,6 +59,6 @@ void Server::HandledServer() {
 using wf::Server;
 
 WF_COMPONENT(Server) {
-  t.field("warning", &Server::warning);
-  t.method("HandledServer", &Server::HandledServer);
+  WF_FIELDS(warning);
+  WF_METHODS(HandledServer);
 }

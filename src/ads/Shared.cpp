@@ -52,6 +52,6 @@ Routine Shared::HideInfo() {
 using wf::Shared;
 
 WF_COMPONENT(Shared) {
-  t.field("store", &Shared::store).field("info", &Shared::info).field("isShared", &Shared::isShared);
-  t.method("Shares", &Shared::Shares).method("PlusCoins", &Shared::PlusCoins);
+  WF_FIELDS(store, info, isShared);
+  WF_METHODS(Shares, PlusCoins);
 }

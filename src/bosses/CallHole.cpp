@@ -23,7 +23,6 @@ void CallHole::InstanceHole() {
 using wf::CallHole;
 
 WF_COMPONENT(CallHole) {
-  t.field("hole", &CallHole::hole).field("scene", &CallHole::scene);
-  t.field("FixPosition", &CallHole::FixPosition).field("Position", &CallHole::Position);
-  t.method("SetScene", &CallHole::SetScene).method("InstanceHole", &CallHole::InstanceHole);
+  WF_FIELDS(hole, scene, FixPosition, Position);
+  WF_METHODS(SetScene, InstanceHole);
 }

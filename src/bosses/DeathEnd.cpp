@@ -10,4 +10,4 @@ void DeathEnd::DestroyThis() { world().destroy(&gameObject()); }
 
 using wf::DeathEnd;
 
-WF_COMPONENT(DeathEnd) { t.method("DestroyThis", &DeathEnd::DestroyThis); }
+WF_COMPONENT(DeathEnd) { WF_METHODS(DestroyThis); }

@@ -5,6 +5,7 @@
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
+#include "src/bosses/CallHole.h"
 #include "src/camera/MainCamera.h"
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
@@ -132,7 +133,7 @@ void DragonBoss::update() {
     isDead = true;
     if (rig) rig->setConstraints(Constraints::FreezeAll);
     if (Doors) world().destroy(Doors);
-    self.sendMessage("InstanceHole");
+    if (auto* portal = getComponent<CallHole>()) portal->InstanceHole();
     world().destroy(&self);
   }
   if (hb) hb->setLocalScale(self.localScale());
@@ -156,9 +157,5 @@ void DragonBoss::update() {
 using wf::DragonBoss;
 
 WF_COMPONENT(DragonBoss) {
-  t.field("Move", &DragonBoss::Move).field("IsFly", &DragonBoss::IsFly).field("IsShake", &DragonBoss::IsShake);
-  t.field("isAttack", &DragonBoss::isAttack).field("IsPlayer", &DragonBoss::IsPlayer);
-  t.field("IsDamge", &DragonBoss::IsDamge).field("SoundExplosion", &DragonBoss::SoundExplosion);
-  t.field("SoundDragon", &DragonBoss::SoundDragon).field("Effect", &DragonBoss::Effect);
-  t.field("isDead", &DragonBoss::isDead);
+  WF_FIELDS(Move, IsFly, IsShake, isAttack, IsPlayer, IsDamge, SoundExplosion, SoundDragon, Effect, isDead);
 }

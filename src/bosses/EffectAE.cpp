@@ -118,11 +118,7 @@ void EffectAE::ObjDestroy() { world().destroy(&gameObject()); }
 using wf::EffectAE;
 
 WF_COMPONENT(EffectAE) {
-  t.field("we", &EffectAE::we).field("Single", &EffectAE::Single).field("Explosion", &EffectAE::Explosion);
-  t.field("FixlocalScale", &EffectAE::FixlocalScale).field("IsPlayer", &EffectAE::IsPlayer);
-  t.field("IsExplosion", &EffectAE::IsExplosion).field("Speed", &EffectAE::Speed);
-  t.field("TimeDestroy", &EffectAE::TimeDestroy).field("WaitExplosion", &EffectAE::WaitExplosion);
-  t.field("index", &EffectAE::index).field("AudioExplosion", &EffectAE::AudioExplosion);
-  t.field("StopAudioEnemy", &EffectAE::StopAudioEnemy);
-  t.method("ObjDestroy", &EffectAE::ObjDestroy);
+  WF_FIELDS(we, Single, Explosion, FixlocalScale, IsPlayer, IsExplosion, Speed, TimeDestroy, WaitExplosion,
+            index, AudioExplosion, StopAudioEnemy);
+  WF_METHODS(ObjDestroy);
 }

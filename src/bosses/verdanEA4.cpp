@@ -86,10 +86,7 @@ void verdanEA4::ObjDestroy() {
 using wf::verdanEA4;
 
 WF_COMPONENT(verdanEA4) {
-  t.field("SpriteIdle", &verdanEA4::SpriteIdle).field("SpriteDown", &verdanEA4::SpriteDown);
-  t.field("WalkX", &verdanEA4::WalkX).field("Walky", &verdanEA4::Walky);
-  t.field("NewWalkX", &verdanEA4::NewWalkX).field("NewWalkY", &verdanEA4::NewWalkY);
-  t.field("IsWait", &verdanEA4::IsWait).field("Time1", &verdanEA4::Time1).field("Time2", &verdanEA4::Time2);
-  t.field("IsDetroy", &verdanEA4::IsDetroy).field("AudioExplosion", &verdanEA4::AudioExplosion);
-  t.method("ObjDestroy", &verdanEA4::ObjDestroy);
+  WF_FIELDS(SpriteIdle, SpriteDown, WalkX, Walky, NewWalkX, NewWalkY, IsWait, Time1, Time2, IsDetroy,
+            AudioExplosion);
+  WF_METHODS(ObjDestroy);
 }

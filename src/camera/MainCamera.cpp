@@ -160,17 +160,8 @@ void MainCamera::StopShake() {
 using wf::MainCamera;
 
 WF_COMPONENT(MainCamera) {
-  t.field("player", &MainCamera::player).field("SmoothTimeX", &MainCamera::SmoothTimeX);
-  t.field("SmoothTimeY", &MainCamera::SmoothTimeY).field("velocity", &MainCamera::velocity);
-  t.field("endmap", &MainCamera::endmap).field("horzExtent", &MainCamera::horzExtent);
-  t.field("spriteBounds", &MainCamera::spriteBounds).field("leftBound", &MainCamera::leftBound);
-  t.field("Right", &MainCamera::Right).field("Left", &MainCamera::Left);
-  t.field("Bottom", &MainCamera::Bottom).field("Top", &MainCamera::Top);
-  t.field("IsFly", &MainCamera::IsFly).field("FixPositonY", &MainCamera::FixPositonY);
-  t.field("LeftCamera", &MainCamera::LeftCamera).field("MoveCamera", &MainCamera::MoveCamera);
-  t.field("MovePos", &MainCamera::MovePos).field("IsShake", &MainCamera::IsShake);
-  t.field("ShakeRuning", &MainCamera::ShakeRuning).field("TimeDestroy", &MainCamera::TimeDestroy);
-  t.field("Shake", &MainCamera::Shake).field("CameraPosition", &MainCamera::CameraPosition);
-  t.field("currentCoins", &MainCamera::currentCoins);
-  t.method("StopShake", &MainCamera::StopShake);
+  WF_FIELDS(player, SmoothTimeX, SmoothTimeY, velocity, endmap, horzExtent, spriteBounds, leftBound, Right,
+            Left, Bottom, Top, IsFly, FixPositonY, LeftCamera, MoveCamera, MovePos, IsShake, ShakeRuning,
+            TimeDestroy, Shake, CameraPosition, currentCoins);
+  WF_METHODS(StopShake);
 }

@@ -56,9 +56,7 @@ void EnemyDames::IntEffectAttack() {
 using wf::EnemyDames;
 
 WF_COMPONENT(EnemyDames) {
-  t.field("Right", &EnemyDames::Right).field("EffectDame", &EnemyDames::EffectDame);
-  t.field("WaitTimeAttack", &EnemyDames::WaitTimeAttack).field("IsUsedAttack", &EnemyDames::IsUsedAttack);
-  t.field("Distances", &EnemyDames::Distances).field("FixEffectPositions", &EnemyDames::FixEffectPositions);
-  t.field("EffectAttacks", &EnemyDames::EffectAttacks).field("PPlayer", &EnemyDames::PPlayer);
-  t.method("IntEffectAttack", &EnemyDames::IntEffectAttack);
+  WF_FIELDS(Right, EffectDame, WaitTimeAttack, IsUsedAttack, Distances, FixEffectPositions, EffectAttacks,
+            PPlayer);
+  WF_METHODS(IntEffectAttack);
 }

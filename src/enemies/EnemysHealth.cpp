@@ -109,20 +109,14 @@ using wf::EnemySounds;
 using wf::EnemysHealth;
 
 WF_COMPONENT(EnemySounds) {
-  t.field("Punchs", &EnemySounds::Punchs).field("acs", &EnemySounds::acs).field("Kills", &EnemySounds::Kills);
-  t.field("_3DSound", &EnemySounds::_3DSound).field("Dead", &EnemySounds::Dead);
-  t.method("PlayAudioPunch", &EnemySounds::PlayAudioPunch).method("PlayAudiokill", &EnemySounds::PlayAudiokill);
-  t.method("PlayAudioDead", &EnemySounds::PlayAudioDead);
+  WF_FIELDS(Punchs, acs, Kills, _3DSound, Dead);
+  WF_METHODS(PlayAudioPunch, PlayAudiokill, PlayAudioDead);
 }
 
 WF_COMPONENT(EnemysHealth) {
-  t.field("TotalHealth", &EnemysHealth::TotalHealth).field("CurrentHealth", &EnemysHealth::CurrentHealth);
-  t.field("coins", &EnemysHealth::coins).field("MinCoins", &EnemysHealth::MinCoins);
-  t.field("MaxCoins", &EnemysHealth::MaxCoins).field("IsDead", &EnemysHealth::IsDead);
-  t.field("PlayerKill", &EnemysHealth::PlayerKill).field("IsActive", &EnemysHealth::IsActive);
-  t.field("IsCallHole", &EnemysHealth::IsCallHole);
+  WF_FIELDS(TotalHealth, CurrentHealth, coins, MinCoins, MaxCoins, IsDead, PlayerKill, IsActive, IsCallHole);
   t.method("ChangedHealth", static_cast<void (EnemysHealth::*)(int)>(&EnemysHealth::ChangedHealth));
-  t.method("PlusCoins", &EnemysHealth::PlusCoins);
+  WF_METHODS(PlusCoins);
 }
 
 WF_COMPONENT(Coins) {}

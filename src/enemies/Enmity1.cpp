@@ -107,12 +107,7 @@ void Enmity1::rdSpeed() { DefSpeed = Random::range(-7.f, -6.f); }
 using wf::Enmity1;
 
 WF_COMPONENT(Enmity1) {
-  t.field("Speed", &Enmity1::Speed).field("DefSpeed", &Enmity1::DefSpeed);
-  t.field("Delay_direction", &Enmity1::Delay_direction).field("dld", &Enmity1::dld).field("dldb", &Enmity1::dldb);
-  t.field("Right", &Enmity1::Right).field("Bottom", &Enmity1::Bottom);
-  t.field("mask_pos", &Enmity1::mask_pos).field("mask_player", &Enmity1::mask_player);
-  t.field("mask_startpos", &Enmity1::mask_startpos).field("mask_endpos", &Enmity1::mask_endpos);
-  t.field("mask_restartpos", &Enmity1::mask_restartpos);
-  t.field("dame", &Enmity1::dame).field("Punchs", &Enmity1::Punchs).field("UseChase", &Enmity1::UseChase);
-  t.method("HandleDame", &Enmity1::HandleDame).method("rdSpeed", &Enmity1::rdSpeed);
+  WF_FIELDS(Speed, DefSpeed, Delay_direction, dld, dldb, Right, Bottom, mask_pos, mask_player, mask_startpos,
+            mask_endpos, mask_restartpos, dame, Punchs, UseChase);
+  WF_METHODS(HandleDame, rdSpeed);
 }

@@ -185,15 +185,7 @@ void Enmity4::HandleAttack3() {
 using wf::Enmity4;
 
 WF_COMPONENT(Enmity4) {
-  t.field("Right", &Enmity4::Right).field("Bottom", &Enmity4::Bottom);
-  t.field("mask_pos", &Enmity4::mask_pos).field("mask_player", &Enmity4::mask_player);
-  t.field("mask_endpos", &Enmity4::mask_endpos).field("Effect_1", &Enmity4::Effect_1);
-  t.field("Speed", &Enmity4::Speed).field("DefSpeed", &Enmity4::DefSpeed).field("RDSpeed", &Enmity4::RDSpeed);
-  t.field("MinSpeed", &Enmity4::MinSpeed).field("MaxSpeed", &Enmity4::MaxSpeed);
-  t.field("ground", &Enmity4::ground).field("DelayDirection", &Enmity4::DelayDirection);
-  t.field("cIE", &Enmity4::cIE).field("chase", &Enmity4::chase).field("checkCl", &Enmity4::checkCl);
-  t.field("useSpeed", &Enmity4::useSpeed).field("jobAttack3", &Enmity4::jobAttack3);
-  t.field("Punchs", &Enmity4::Punchs);
-  t.method("rdSpeed", &Enmity4::rdSpeed).method("HandleAttack1", &Enmity4::HandleAttack1);
-  t.method("HandleAttack2", &Enmity4::HandleAttack2).method("HandleAttack3", &Enmity4::HandleAttack3);
+  WF_FIELDS(Right, Bottom, mask_pos, mask_player, mask_endpos, Effect_1, Speed, DefSpeed, RDSpeed, MinSpeed,
+            MaxSpeed, ground, DelayDirection, cIE, chase, checkCl, useSpeed, jobAttack3, Punchs);
+  WF_METHODS(rdSpeed, HandleAttack1, HandleAttack2, HandleAttack3);
 }

@@ -85,12 +85,7 @@ Routine EnmitysHealth::RemoveAfter(float time) {
 using wf::EnmitysHealth;
 
 WF_COMPONENT(EnmitysHealth) {
-  t.field("TotalHealth", &EnmitysHealth::TotalHealth).field("CurrentHealth", &EnmitysHealth::CurrentHealth);
-  t.field("bar", &EnmitysHealth::bar).field("Trase", &EnmitysHealth::Trase).field("hit", &EnmitysHealth::hit);
-  t.field("minusHealth", &EnmitysHealth::minusHealth).field("coins", &EnmitysHealth::coins);
-  t.field("Isdead", &EnmitysHealth::Isdead).field("MinCoins", &EnmitysHealth::MinCoins);
-  t.field("MaxCoins", &EnmitysHealth::MaxCoins).field("dead", &EnmitysHealth::dead);
-  t.field("UsingAudio", &EnmitysHealth::UsingAudio);
-  t.method("Endhit", &EnmitysHealth::Endhit).method("DestroyThis", &EnmitysHealth::DestroyThis);
-  t.method("AutoDestroy", &EnmitysHealth::AutoDestroy);
+  WF_FIELDS(TotalHealth, CurrentHealth, bar, Trase, hit, minusHealth, coins, Isdead, MinCoins, MaxCoins, dead,
+            UsingAudio);
+  WF_METHODS(Endhit, DestroyThis, AutoDestroy);
 }

@@ -51,4 +51,4 @@ void PatrolMarker::start() {
 
 using wf::PatrolMarker;
 
-WF_COMPONENT(PatrolMarker) { t.field("KeepOnGround", &PatrolMarker::KeepOnGround); }
+WF_COMPONENT(PatrolMarker) { WF_FIELDS(KeepOnGround); }

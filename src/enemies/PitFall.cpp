@@ -60,7 +60,5 @@ Vec2 PitFall::DropPlace(const GameObject& enemy) {
 using wf::PitFall;
 
 WF_COMPONENT(PitFall) {
-  t.field("Bottom", &PitFall::Bottom).field("mask_deadGround", &PitFall::mask_deadGround);
-  t.field("mask_ground", &PitFall::mask_ground).field("LastGround", &PitFall::LastGround);
-  t.field("Fallen", &PitFall::Fallen);
+  WF_FIELDS(Bottom, mask_deadGround, mask_ground, LastGround, Fallen);
 }

@@ -253,22 +253,9 @@ void WitEnemys::onDestroy() { world().destroy(&gameObject()); }
 using wf::WitEnemys;
 
 WF_COMPONENT(WitEnemys) {
-  t.field("Speed", &WitEnemys::Speed).field("Fly", &WitEnemys::Fly);
-  t.field("waitChangedDirection", &WitEnemys::waitChangedDirection);
-  t.field("waitAttackCombat", &WitEnemys::waitAttackCombat).field("DefSpeed", &WitEnemys::DefSpeed);
-  t.field("IsChangedDirection", &WitEnemys::IsChangedDirection).field("FixDirection", &WitEnemys::FixDirection);
-  t.field("EMP1", &WitEnemys::EMP1).field("EMP2", &WitEnemys::EMP2);
-  t.field("EMPT1", &WitEnemys::EMPT1).field("EMPT2", &WitEnemys::EMPT2);
-  t.field("AttackCombat", &WitEnemys::AttackCombat).field("CurrentAttack", &WitEnemys::CurrentAttack);
-  t.field("CurrentDefAttack", &WitEnemys::CurrentDefAttack).field("Distaces", &WitEnemys::Distaces);
-  t.field("DAMES", &WitEnemys::DAMES).field("CurrentCombat", &WitEnemys::CurrentCombat);
-  t.field("Count", &WitEnemys::Count).field("IsEqual", &WitEnemys::IsEqual);
-  t.field("IsAttackCombat", &WitEnemys::IsAttackCombat).field("IsMoreAttack", &WitEnemys::IsMoreAttack);
-  t.field("UsedAttackDefault", &WitEnemys::UsedAttackDefault);
-  t.field("TimeAttackDefault", &WitEnemys::TimeAttackDefault);
-  t.field("RamdonAttackDefault", &WitEnemys::RamdonAttackDefault).field("IsUedAD", &WitEnemys::IsUedAD);
-  t.field("DistaceAD", &WitEnemys::DistaceAD).field("DameAD", &WitEnemys::DameAD);
-  t.field("IsHit", &WitEnemys::IsHit);
-  t.method("HandleAttack", &WitEnemys::HandleAttack).method("EndAttack", &WitEnemys::EndAttack);
-  t.method("iniShake", &WitEnemys::iniShake).method("EndDead", &WitEnemys::EndDead);
+  WF_FIELDS(Speed, Fly, waitChangedDirection, waitAttackCombat, DefSpeed, IsChangedDirection, FixDirection,
+            EMP1, EMP2, EMPT1, EMPT2, AttackCombat, CurrentAttack, CurrentDefAttack, Distaces, DAMES,
+            CurrentCombat, Count, IsEqual, IsAttackCombat, IsMoreAttack, UsedAttackDefault, TimeAttackDefault,
+            RamdonAttackDefault, IsUedAD, DistaceAD, DameAD, IsHit);
+  WF_METHODS(HandleAttack, EndAttack, iniShake, EndDead);
 }

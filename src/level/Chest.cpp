@@ -23,4 +23,4 @@ void Chest::onTriggerEnter(Collider& other) {
 
 using wf::Chest;
 
-WF_COMPONENT(Chest) { t.field("dragon", &Chest::dragon).field("clip", &Chest::clip).field("opened", &Chest::opened); }
+WF_COMPONENT(Chest) { WF_FIELDS(dragon, clip, opened); }

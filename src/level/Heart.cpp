@@ -47,6 +47,5 @@ void Heart::onTriggerEnter(Collider& other) {
 using wf::Heart;
 
 WF_COMPONENT(Heart) {
-  t.field("obj", &Heart::obj).field("position", &Heart::position).field("IsDead", &Heart::IsDead);
-  t.field("clip", &Heart::clip);
+  WF_FIELDS(obj, position, IsDead, clip);
 }

@@ -43,8 +43,6 @@ void LevelCleared::OnClose() {
 using wf::LevelCleared;
 
 WF_COMPONENT(LevelCleared) {
-  t.field("Count", &LevelCleared::Count).field("Home", &LevelCleared::Home);
-  t.field("Reload", &LevelCleared::Reload).field("NextLevel", &LevelCleared::NextLevel);
-  t.method("OnHome", &LevelCleared::OnHome).method("OnReload", &LevelCleared::OnReload);
-  t.method("OnNextLevel", &LevelCleared::OnNextLevel).method("OnClose", &LevelCleared::OnClose);
+  WF_FIELDS(Count, Home, Reload, NextLevel);
+  WF_METHODS(OnHome, OnReload, OnNextLevel, OnClose);
 }

@@ -56,6 +56,5 @@ void Plus::fullPower() {
 using wf::Plus;
 
 WF_COMPONENT(Plus) {
-  t.field("PlusHP", &Plus::PlusHP).field("PlusMP", &Plus::PlusMP).field("PlusMaxPower", &Plus::PlusMaxPower);
-  t.field("PlusObj", &Plus::PlusObj).field("PlusDame", &Plus::PlusDame).field("clip", &Plus::clip);
+  WF_FIELDS(PlusHP, PlusMP, PlusMaxPower, PlusObj, PlusDame, clip);
 }

@@ -25,6 +25,4 @@ void ThemNgoc::update() {
 
 using wf::ThemNgoc;
 
-WF_COMPONENT(ThemNgoc) {
-  t.field("wishorb", &ThemNgoc::wishorb).field("Check", &ThemNgoc::Check).field("IsCreate", &ThemNgoc::IsCreate);
-}
+WF_COMPONENT(ThemNgoc) { WF_FIELDS(wishorb, Check, IsCreate); }

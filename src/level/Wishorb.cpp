@@ -83,6 +83,4 @@ void Wishorb::update() {
 
 using wf::Wishorb;
 
-WF_COMPONENT(Wishorb) {
-  t.field("Distance", &Wishorb::Distance).field("IsPlayer", &Wishorb::IsPlayer).field("clip", &Wishorb::clip);
-}
+WF_COMPONENT(Wishorb) { WF_FIELDS(Distance, IsPlayer, clip); }

@@ -82,8 +82,6 @@ void hole::loadLevel() {
 using wf::hole;
 
 WF_COMPONENT(hole) {
-  t.field("scene", &hole::scene).field("Load", &hole::Load).field("Tload", &hole::Tload);
-  t.field("LevelCleared", &hole::LevelCleared).field("IsShow", &hole::IsShow);
-  t.method("ShowUILevelCleared", &hole::ShowUILevelCleared).method("load", &hole::load);
-  t.method("loadLevel", &hole::loadLevel);
+  WF_FIELDS(scene, Load, Tload, LevelCleared, IsShow);
+  WF_METHODS(ShowUILevelCleared, load, loadLevel);
 }

@@ -39,6 +39,4 @@ void Config::awake() {
 
 using wf::Config;
 
-WF_COMPONENT(Config) {
-  t.field("Character", &Config::Character).field("Active", &Config::Active).field("IsFly", &Config::IsFly);
-}
+WF_COMPONENT(Config) { WF_FIELDS(Character, Active, IsFly); }

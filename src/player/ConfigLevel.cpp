@@ -62,19 +62,9 @@ void ConfigLevel::ShowStar(bool show) {
 using wf::ConfigLevel;
 
 WF_COMPONENT(ConfigLevel) {
-  t.field("FixPosEffect1", &ConfigLevel::FixPosEffect1).field("FixPosEffect2", &ConfigLevel::FixPosEffect2);
-  t.field("SpeedKills1", &ConfigLevel::SpeedKills1).field("SpeedKills2", &ConfigLevel::SpeedKills2);
-  t.field("SkillPowers1", &ConfigLevel::SkillPowers1).field("SkillPowers2", &ConfigLevel::SkillPowers2);
-  t.field("Dames1", &ConfigLevel::Dames1).field("Dames2", &ConfigLevel::Dames2);
-  t.field("Distances1", &ConfigLevel::Distances1).field("Distances2", &ConfigLevel::Distances2);
-  t.field("singles1", &ConfigLevel::singles1).field("singles2", &ConfigLevel::singles2);
-  t.field("effect_skill_3_1", &ConfigLevel::effect_skill_3_1).field("effect_skill_3_2", &ConfigLevel::effect_skill_3_2);
-  t.field("effect_skill_5_1", &ConfigLevel::effect_skill_5_1).field("effect_skill_5_2", &ConfigLevel::effect_skill_5_2);
-  t.field("effect_skill_6_1", &ConfigLevel::effect_skill_6_1).field("effect_skill_6_2", &ConfigLevel::effect_skill_6_2);
-  t.field("effect_skill_7_1", &ConfigLevel::effect_skill_7_1).field("effect_skill_7_2", &ConfigLevel::effect_skill_7_2);
-  t.field("Acs1", &ConfigLevel::Acs1).field("Acs2", &ConfigLevel::Acs2);
-  t.field("Shadow1", &ConfigLevel::Shadow1).field("Shadow2", &ConfigLevel::Shadow2);
-  t.field("FixDirection1", &ConfigLevel::FixDirection1).field("FixDirection2", &ConfigLevel::FixDirection2);
-  t.field("ImageStars", &ConfigLevel::ImageStars).field("Star", &ConfigLevel::Star);
-  t.field("NameCharacter", &ConfigLevel::NameCharacter);
+  WF_FIELDS(FixPosEffect1, FixPosEffect2, SpeedKills1, SpeedKills2, SkillPowers1, SkillPowers2, Dames1,
+            Dames2, Distances1, Distances2, singles1, singles2, effect_skill_3_1, effect_skill_3_2,
+            effect_skill_5_1, effect_skill_5_2, effect_skill_6_1, effect_skill_6_2, effect_skill_7_1,
+            effect_skill_7_2, Acs1, Acs2, Shadow1, Shadow2, FixDirection1, FixDirection2, ImageStars, Star,
+            NameCharacter);
 }

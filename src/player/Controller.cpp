@@ -524,30 +524,11 @@ void Controller::PlusRevival(bool HideButton) {
 using wf::Controller;
 
 WF_COMPONENT(Controller) {
-  t.field("mask_ground", &Controller::mask_ground).field("mask_deadGround", &Controller::mask_deadGround);
-  t.field("Right", &Controller::Right).field("Bottom", &Controller::Bottom);
-  t.field("Jump", &Controller::Jump).field("IsFly", &Controller::IsFly);
-  t.field("DeadEffect", &Controller::DeadEffect).field("DustJump", &Controller::DustJump);
-  t.field("FixDustPosition", &Controller::FixDustPosition);
-  t.field("Mdefault", &Controller::Mdefault).field("MFullPower", &Controller::MFullPower);
-  t.field("FixAttack7", &Controller::FixAttack7).field("UseShadow", &Controller::UseShadow);
-  t.field("WaitAttack5", &Controller::WaitAttack5).field("WaitAttack6", &Controller::WaitAttack6);
-  t.field("WaitAttack7", &Controller::WaitAttack7);
-  t.field("fixPosEffect", &Controller::fixPosEffect).field("SpeedSkill", &Controller::SpeedSkill);
-  t.field("Effect_skill_3", &Controller::Effect_skill_3).field("Effect_skill_5", &Controller::Effect_skill_5);
-  t.field("Effect_skill_6", &Controller::Effect_skill_6).field("Effect_skill_7", &Controller::Effect_skill_7);
-  t.field("Shadow", &Controller::Shadow).field("PlusDame", &Controller::PlusDame);
-  t.field("Speed", &Controller::Speed).field("fly", &Controller::fly);
-  t.field("DoubleJump", &Controller::DoubleJump).field("isdead", &Controller::isdead);
-  t.field("plusPW", &Controller::plusPW).field("RightGround", &Controller::RightGround);
-  t.field("IsJumpWalk", &Controller::IsJumpWalk).field("LockX", &Controller::LockX);
-  t.field("IsDustJump", &Controller::IsDustJump).field("IsTextWarning", &Controller::IsTextWarning);
-  t.field("AttackJ", &Controller::AttackJ).field("AttackK", &Controller::AttackK);
-  t.field("CurrentAttack", &Controller::CurrentAttack).field("UseAttack", &Controller::UseAttack);
-  t.method("Effects", &Controller::Effects).method("InitEffectKillFX", &Controller::InitEffectKillFX);
-  t.method("WalkAttack", &Controller::WalkAttack).method("PlusSkillJ", &Controller::PlusSkillJ);
-  t.method("PlusPower", &Controller::PlusPower).method("StatePlusPW", &Controller::StatePlusPW);
-  t.method("EndAttack", &Controller::EndAttack).method("Dead", &Controller::Dead);
-  t.method("CloseTextWarning", &Controller::CloseTextWarning).method("intDustJump", &Controller::intDustJump);
-  t.method("PlusRevival", &Controller::PlusRevival);
+  WF_FIELDS(mask_ground, mask_deadGround, Right, Bottom, Jump, IsFly, DeadEffect, DustJump, FixDustPosition,
+            Mdefault, MFullPower, FixAttack7, UseShadow, WaitAttack5, WaitAttack6, WaitAttack7, fixPosEffect,
+            SpeedSkill, Effect_skill_3, Effect_skill_5, Effect_skill_6, Effect_skill_7, Shadow, PlusDame,
+            Speed, fly, DoubleJump, isdead, plusPW, RightGround, IsJumpWalk, LockX, IsDustJump, IsTextWarning,
+            AttackJ, AttackK, CurrentAttack, UseAttack);
+  WF_METHODS(Effects, InitEffectKillFX, WalkAttack, PlusSkillJ, PlusPower, StatePlusPW, EndAttack, Dead,
+             CloseTextWarning, intDustJump, PlusRevival);
 }

@@ -134,13 +134,10 @@ using wf::DamesManager;
 using wf::HMHandle;
 
 WF_COMPONENT(DamesManager) {
-  t.field("dames", &DamesManager::dames).field("distances", &DamesManager::distances);
-  t.field("single", &DamesManager::single).field("fixDirection", &DamesManager::fixDirection);
-  t.field("Attack", &DamesManager::Attack).field("HMText", &DamesManager::HMText);
-  t.method("HandleDames", &DamesManager::HandleDames);
+  WF_FIELDS(dames, distances, single, fixDirection, Attack, HMText);
+  WF_METHODS(HandleDames);
 }
 
 WF_COMPONENT(HMHandle) {
-  t.field("Minus", &HMHandle::Minus).field("percent", &HMHandle::percent);
-  t.field("TimeDestroy", &HMHandle::TimeDestroy).field("prefix", &HMHandle::prefix);
+  WF_FIELDS(Minus, percent, TimeDestroy, prefix);
 }

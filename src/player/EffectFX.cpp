@@ -31,7 +31,6 @@ void EffectFX::DestroyEffect() {
 using wf::EffectFX;
 
 WF_COMPONENT(EffectFX) {
-  t.field("Speed", &EffectFX::Speed).field("TimeDestroy", &EffectFX::TimeDestroy);
-  t.field("DistanceDestroy", &EffectFX::DistanceDestroy).field("DefPositionX", &EffectFX::DefPositionX);
-  t.method("DestroyEffect", &EffectFX::DestroyEffect);
+  WF_FIELDS(Speed, TimeDestroy, DistanceDestroy, DefPositionX);
+  WF_METHODS(DestroyEffect);
 }

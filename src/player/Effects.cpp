@@ -30,7 +30,6 @@ Routine Effects::StartCreate() {
 using wf::Effects;
 
 WF_COMPONENT(Effects) {
-  t.field("TimeCreate", &Effects::TimeCreate).field("Total", &Effects::Total).field("effect", &Effects::effect);
-  t.field("WaitTime", &Effects::WaitTime).field("ctl", &Effects::ctl);
-  t.method("StartCreate", &Effects::StartCreate);
+  WF_FIELDS(TimeCreate, Total, effect, WaitTime, ctl);
+  WF_METHODS(StartCreate);
 }

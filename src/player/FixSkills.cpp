@@ -25,6 +25,5 @@ void FixSkills::update() {
 using wf::FixSkills;
 
 WF_COMPONENT(FixSkills) {
-  t.field("playerRight", &FixSkills::playerRight).field("SnapX", &FixSkills::SnapX);
-  t.field("DistaceX", &FixSkills::DistaceX).field("Child", &FixSkills::Child);
+  WF_FIELDS(playerRight, SnapX, DistaceX, Child);
 }

@@ -87,7 +87,5 @@ void HealthManager::UpdataUI() {
 using wf::HealthManager;
 
 WF_COMPONENT(HealthManager) {
-  t.field("totalHealth", &HealthManager::totalHealth).field("currentHealth", &HealthManager::currentHealth);
-  t.field("minusHealth", &HealthManager::minusHealth).field("dead", &HealthManager::dead);
-  t.field("IsPlayingSound", &HealthManager::IsPlayingSound).field("lockHealth", &HealthManager::lockHealth);
+  WF_FIELDS(totalHealth, currentHealth, minusHealth, dead, IsPlayingSound, lockHealth);
 }

@@ -63,10 +63,7 @@ void MultiEffect::ObjDestroy() { world().destroy(&gameObject()); }
 using wf::MultiEffect;
 
 WF_COMPONENT(MultiEffect) {
-  t.field("Parent", &MultiEffect::Parent).field("Speed", &MultiEffect::Speed);
-  t.field("TimeDestroy", &MultiEffect::TimeDestroy).field("TimeDestroyParent", &MultiEffect::TimeDestroyParent);
-  t.field("UsedDirection", &MultiEffect::UsedDirection).field("VectorSpeed", &MultiEffect::VectorSpeed);
-  t.field("IndexDamage", &MultiEffect::IndexDamage).field("IsExplosion", &MultiEffect::IsExplosion);
-  t.field("Player", &MultiEffect::Player);
-  t.method("ObjDestroy", &MultiEffect::ObjDestroy);
+  WF_FIELDS(Parent, Speed, TimeDestroy, TimeDestroyParent, UsedDirection, VectorSpeed, IndexDamage,
+            IsExplosion, Player);
+  WF_METHODS(ObjDestroy);
 }

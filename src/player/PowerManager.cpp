@@ -191,12 +191,7 @@ void PowerManager::setConfigLevel(int level) {
 using wf::PowerManager;
 
 WF_COMPONENT(PowerManager) {
-  t.field("TotalPower", &PowerManager::TotalPower).field("CurrentPower", &PowerManager::CurrentPower);
-  t.field("SkillPower", &PowerManager::SkillPower).field("Level1", &PowerManager::Level1);
-  t.field("Level2", &PowerManager::Level2).field("CurrentLevel", &PowerManager::CurrentLevel);
-  t.field("CurrentDefPower", &PowerManager::CurrentDefPower).field("IsAniMinus", &PowerManager::IsAniMinus);
-  t.field("CountTimeMaxPower", &PowerManager::CountTimeMaxPower);
-  t.field("FixRecuperateAnim", &PowerManager::FixRecuperateAnim);
-  t.method("CloseMaxPower", &PowerManager::CloseMaxPower).method("SetAnimator", &PowerManager::SetAnimator);
-  t.method("setConfigLevel", &PowerManager::setConfigLevel);
+  WF_FIELDS(TotalPower, CurrentPower, SkillPower, Level1, Level2, CurrentLevel, CurrentDefPower, IsAniMinus,
+            CountTimeMaxPower, FixRecuperateAnim);
+  WF_METHODS(CloseMaxPower, SetAnimator, setConfigLevel);
 }

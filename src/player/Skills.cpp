@@ -78,12 +78,8 @@ void Skills::ObjDestroy() { world().destroy(obj_fix ? obj_fix.get() : &gameObjec
 using wf::Skills;
 
 WF_COMPONENT(Skills) {
-  t.field("timeDestroy", &Skills::timeDestroy).field("objScale", &Skills::objScale).field("obj_fix", &Skills::obj_fix);
-  t.field("obj_posx", &Skills::obj_posx).field("posx", &Skills::posx).field("fix_scale", &Skills::fix_scale);
-  t.field("IsDestroy", &Skills::IsDestroy).field("isPlayer", &Skills::isPlayer);
-  t.field("Handle_Attack", &Skills::Handle_Attack).field("timeDestroyButtle", &Skills::timeDestroyButtle);
-  t.field("IsPlayerTag", &Skills::IsPlayerTag).field("Nametag", &Skills::Nametag).field("EnemysTag", &Skills::EnemysTag);
-  t.field("IsDamage", &Skills::IsDamage).field("IsSound", &Skills::IsSound).field("Index", &Skills::Index);
-  t.field("IsExplosion", &Skills::IsExplosion).field("FixExplosion", &Skills::FixExplosion);
-  t.method("ObjDestroy", &Skills::ObjDestroy);
+  WF_FIELDS(timeDestroy, objScale, obj_fix, obj_posx, posx, fix_scale, IsDestroy, isPlayer, Handle_Attack,
+            timeDestroyButtle, IsPlayerTag, Nametag, EnemysTag, IsDamage, IsSound, Index, IsExplosion,
+            FixExplosion);
+  WF_METHODS(ObjDestroy);
 }

@@ -56,8 +56,8 @@ using wf::SoundEffects;
 using wf::SoundPlayer;
 
 WF_COMPONENT(SoundPlayer) {
-  t.field("acs", &SoundPlayer::acs).field("IsLoop", &SoundPlayer::IsLoop).field("index", &SoundPlayer::index);
-  t.method("CloseSound", &SoundPlayer::CloseSound);
+  WF_FIELDS(acs, IsLoop, index);
+  WF_METHODS(CloseSound);
 }
 
-WF_COMPONENT(SoundEffects) { t.field("clips", &SoundEffects::clips); }
+WF_COMPONENT(SoundEffects) { WF_FIELDS(clips); }

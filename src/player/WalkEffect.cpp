@@ -15,4 +15,4 @@ void WalkEffect::update() {
 
 using wf::WalkEffect;
 
-WF_COMPONENT(WalkEffect) { t.field("Speed", &WalkEffect::Speed); }
+WF_COMPONENT(WalkEffect) { WF_FIELDS(Speed); }

@@ -36,6 +36,5 @@ void inits::update() {
 using wf::inits;
 
 WF_COMPONENT(inits) {
-  t.field("Obj", &inits::Obj).field("TimeCreate", &inits::TimeCreate).field("Total", &inits::Total);
-  t.field("Current", &inits::Current).field("NextTime", &inits::NextTime).field("IsComplete", &inits::IsComplete);
+  WF_FIELDS(Obj, TimeCreate, Total, Current, NextTime, IsComplete);
 }

@@ -68,7 +68,6 @@ void Buttons::OnExit() {
 using wf::Buttons;
 
 WF_COMPONENT(Buttons) {
-  t.field("playSelect", &Buttons::playSelect).field("Store", &Buttons::Store).field("Warning", &Buttons::Warning);
-  t.field("Credit", &Buttons::Credit).field("upgrade", &Buttons::upgrade);
-  t.method("OnPlay", &Buttons::OnPlay).method("OnUpgrade", &Buttons::OnUpgrade).method("OnStore", &Buttons::OnStore).method("OnCredit", &Buttons::OnCredit).method("OnExit", &Buttons::OnExit);
+  WF_FIELDS(playSelect, Store, Warning, Credit, upgrade);
+  WF_METHODS(OnPlay, OnUpgrade, OnStore, OnCredit, OnExit);
 }

@@ -25,6 +25,6 @@ void Credit::ClosePage() {
 using wf::Credit;
 
 WF_COMPONENT(Credit) {
-  t.field("Menu", &Credit::Menu).field("ani", &Credit::ani).field("Count", &Credit::Count);
-  t.method("ShowGUI", &Credit::ShowGUI).method("CloseGUI", &Credit::CloseGUI).method("ClosePage", &Credit::ClosePage);
+  WF_FIELDS(Menu, ani, Count);
+  WF_METHODS(ShowGUI, CloseGUI, ClosePage);
 }

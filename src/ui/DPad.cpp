@@ -61,9 +61,5 @@ void DPad::SetImage(const Sprite& sprite, int number, bool rest) {
 using wf::DPad;
 
 WF_COMPONENT(DPad) {
-  t.field("Default", &DPad::Default).field("Left", &DPad::Left).field("Right", &DPad::Right);
-  t.field("Top", &DPad::Top).field("Bottom", &DPad::Bottom);
-  t.field("Bar", &DPad::Bar).field("BarLeft", &DPad::BarLeft).field("BarRight", &DPad::BarRight);
-  t.field("UpDown", &DPad::UpDown);
-  t.field("IsDefault", &DPad::IsDefault).field("index", &DPad::index);
+  WF_FIELDS(Default, Left, Right, Top, Bottom, Bar, BarLeft, BarRight, UpDown, IsDefault, index);
 }

@@ -70,9 +70,6 @@ void Information::ShowVideoADS() {
 using wf::Information;
 
 WF_COMPONENT(Information) {
-  t.field("TCoins", &Information::TCoins).field("TTime", &Information::TTime);
-  t.field("PauseMenu", &Information::PauseMenu).field("loseMenu", &Information::loseMenu).field("ctf", &Information::ctf);
-  t.field("IsCountTime", &Information::IsCountTime).field("MyTime", &Information::MyTime);
-  t.field("defTCoins", &Information::defTCoins);
-  t.method("UpdataCoins", &Information::UpdataCoins).method("ShowVideoADS", &Information::ShowVideoADS);
+  WF_FIELDS(TCoins, TTime, PauseMenu, loseMenu, ctf, IsCountTime, MyTime, defTCoins);
+  WF_METHODS(UpdataCoins, ShowVideoADS);
 }

@@ -137,19 +137,8 @@ void LevelSelect::HandlePage() {
 using wf::LevelSelect;
 
 WF_COMPONENT(LevelSelect) {
-  t.field("TOTAL_PAGE", &LevelSelect::TOTAL_PAGE).field("CURRENT_PAGE", &LevelSelect::CURRENT_PAGE);
-  t.field("TOTAL_BUTTON", &LevelSelect::TOTAL_BUTTON).field("current_level", &LevelSelect::current_level);
-  t.field("level", &LevelSelect::level).field("IsPlay", &LevelSelect::IsPlay).field("Count", &LevelSelect::Count);
-  t.field("ani", &LevelSelect::ani).field("infoUpdate", &LevelSelect::infoUpdate);
-  t.field("iback", &LevelSelect::iback).field("iback1", &LevelSelect::iback1);
-  t.field("inext", &LevelSelect::inext).field("inext1", &LevelSelect::inext1);
-  t.field("pagehide", &LevelSelect::pagehide).field("pageshow", &LevelSelect::pageshow);
-  t.field("pages", &LevelSelect::pages);
-  t.field("Level1Star", &LevelSelect::Level1Star).field("Level2Star", &LevelSelect::Level2Star);
-  t.field("Level3Star", &LevelSelect::Level3Star).field("levellock", &LevelSelect::levellock);
-  t.field("loading", &LevelSelect::loading);
-  t.method("OnPlayLevel", &LevelSelect::OnPlayLevel).method("Next", &LevelSelect::Next);
-  t.method("Back", &LevelSelect::Back).method("OnClose", &LevelSelect::OnClose);
-  t.method("ClosePage", &LevelSelect::ClosePage).method("SetLevelInfomation", &LevelSelect::SetLevelInfomation);
-  t.method("HandlePage", &LevelSelect::HandlePage).method("ShowInfoUpdate", &LevelSelect::ShowInfoUpdate);
+  WF_FIELDS(TOTAL_PAGE, CURRENT_PAGE, TOTAL_BUTTON, current_level, level, IsPlay, Count, ani, infoUpdate,
+            iback, iback1, inext, inext1, pagehide, pageshow, pages, Level1Star, Level2Star, Level3Star,
+            levellock, loading);
+  WF_METHODS(OnPlayLevel, Next, Back, OnClose, ClosePage, SetLevelInfomation, HandlePage, ShowInfoUpdate);
 }

@@ -45,7 +45,6 @@ void Menus::Exit() {
 using wf::Menus;
 
 WF_COMPONENT(Menus) {
-  t.field("ctf", &Menus::ctf).field("Tsound", &Menus::Tsound);
-  t.method("MySound", &Menus::MySound).method("GetSound", &Menus::GetSound).method("SetSound", &Menus::SetSound);
-  t.method("Resume", &Menus::Resume).method("Restart", &Menus::Restart).method("Exit", &Menus::Exit);
+  WF_FIELDS(ctf, Tsound);
+  WF_METHODS(MySound, GetSound, SetSound, Resume, Restart, Exit);
 }

@@ -12,4 +12,4 @@ void Rating::RatingUs() { Platform::current().urls().open(Platform::current().ap
 
 using wf::Rating;
 
-WF_COMPONENT(Rating) { t.method("RatingUs", &Rating::RatingUs); }
+WF_COMPONENT(Rating) { WF_METHODS(RatingUs); }

@@ -99,9 +99,6 @@ void Store::ClosePage() {
 using wf::Store;
 
 WF_COMPONENT(Store) {
-  t.field("Coins", &Store::Coins).field("OwnedButton", &Store::OwnedButton).field("BuyButton", &Store::BuyButton);
-  t.field("Shop", &Store::Shop).field("Warning", &Store::Warning).field("ani", &Store::ani).field("Count", &Store::Count);
-  t.method("HanleClick", &Store::HanleClick).method("Close", &Store::Close).method("ClosePage", &Store::ClosePage);
-  t.method("Buy", &Store::Buy).method("UpdateTotalCoins", &Store::UpdateTotalCoins);
-  t.method("StateCharacters", &Store::StateCharacters);
+  WF_FIELDS(Coins, OwnedButton, BuyButton, Shop, Warning, ani, Count);
+  WF_METHODS(HanleClick, Close, ClosePage, Buy, UpdateTotalCoins, StateCharacters);
 }

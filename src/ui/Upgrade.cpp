@@ -266,16 +266,11 @@ void Upgrade::ClearAllStar() {
 using wf::Upgrade;
 
 WF_COMPONENT(Upgrade) {
-  t.field("Names", &Upgrade::Names).field("Icons", &Upgrade::Icons).field("Stars", &Upgrade::Stars);
-  t.field("proportions", &Upgrade::proportions).field("Olds", &Upgrade::Olds).field("warning", &Upgrade::warning);
-  t.field("ChargeSound", &Upgrade::ChargeSound).field("SuccessSound", &Upgrade::SuccessSound);
-  t.field("FailSound", &Upgrade::FailSound);
-  t.field("IsIconRotation", &Upgrade::IsIconRotation).field("NewPos", &Upgrade::NewPos);
-  t.field("IsRotation", &Upgrade::IsRotation).field("CountRotation", &Upgrade::CountRotation).field("Count", &Upgrade::Count);
-  t.method("UpdateAll", &Upgrade::UpdateAll).method("BtUpgrade", &Upgrade::BtUpgrade);
-  t.method("OnUpgrade", &Upgrade::OnUpgradeMessage).method("SetEnabledButtons", &Upgrade::SetEnabledButtonsMessage);
-  t.method("Cancel", &Upgrade::Cancel).method("CountPage", &Upgrade::CountPage).method("ClearAllStar", &Upgrade::ClearAllStar);
-  t.method("AnimRotationICon", &Upgrade::AnimRotationICon).method("Step2Upgrade", &Upgrade::Step2Upgrade);
-  t.method("Step3Upgrade", &Upgrade::Step3Upgrade).method("ClosePanel", &Upgrade::ClosePanel);
-  t.method("HandledUpgrade", &Upgrade::HandledUpgrade);
+  WF_FIELDS(Names, Icons, Stars, proportions, Olds, warning, ChargeSound, SuccessSound, FailSound,
+            IsIconRotation, NewPos, IsRotation, CountRotation, Count);
+  WF_METHODS(UpdateAll, BtUpgrade);
+  t.method("OnUpgrade", &Upgrade::OnUpgradeMessage)
+      .method("SetEnabledButtons", &Upgrade::SetEnabledButtonsMessage);
+  WF_METHODS(Cancel, CountPage, ClearAllStar, AnimRotationICon, Step2Upgrade, Step3Upgrade, ClosePanel,
+             HandledUpgrade);
 }

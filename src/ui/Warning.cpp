@@ -61,9 +61,6 @@ void Warning::ClosePage() {
 using wf::Warning;
 
 WF_COMPONENT(Warning) {
-  t.field("content", &Warning::content).field("store", &Warning::store).field("upgrade", &Warning::upgrade);
-  t.field("url", &Warning::url).field("command", &Warning::command).field("old", &Warning::old);
-  t.field("index", &Warning::index).field("IsAccept", &Warning::IsAccept).field("Count", &Warning::Count);
-  t.field("ani", &Warning::ani).field("buySound", &Warning::buySound);
-  t.method("OnAccept", &Warning::OnAccept).method("OnClose", &Warning::OnClose).method("ClosePage", &Warning::ClosePage);
+  WF_FIELDS(content, store, upgrade, url, command, old, index, IsAccept, Count, ani, buySound);
+  WF_METHODS(OnAccept, OnClose, ClosePage);
 }

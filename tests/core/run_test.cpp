@@ -8,6 +8,7 @@
 #include "engine/scene/Layers.h"
 #include "engine/ui/Canvas.h"
 #include "src/core/Library.h"
+#include "support/AnimatorProblems.h"
 #include "support/GameWorld.h"
 
 namespace wf::test {
@@ -20,7 +21,10 @@ void playARun() {
   game.load(R"({"name": "s", "objects": [{"name": "HUD", "components": [{"type": "Canvas"}]}]})");
   game.hold(Key::J);
   game.frames(2);
-  game.world.createObject("Hero")->addComponent<Animator>()->play("Nowhere");
+  {
+    ExpectedAnimatorProblems expected;
+    game.world.createObject("Hero")->addComponent<Animator>()->play("Nowhere");
+  }
   Library::setHeart(1);
   Library::run().SavePosition = {4, 2};
   CollisionMatrix::setCollides(Layers::index("Player"), Layers::index("Enemy"), false);
@@ -43,6 +47,7 @@ TEST(Runs, ASecondRunInTheSameProcessStartsFresh) {
   EXPECT_FALSE(CollisionMatrix::collides(Layers::index("UI"), Layers::index("Player"))) << "the shipped matrix";
   EXPECT_TRUE(dynamic_cast<RecordingShare&>(Platform::current().share()).shared.empty());
   // The warning is said again in this run: once a run, not once a process.
+  ExpectedAnimatorProblems expected;
   game.world.createObject("Hero")->addComponent<Animator>()->play("Nowhere");
   EXPECT_EQ(Animator::reportedProblems().size(), 1u);
 }

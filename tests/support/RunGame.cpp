@@ -1,5 +1,7 @@
 #include "support/RunGame.h"
 
+#include "support/AnimatorProblems.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -18,6 +20,10 @@ GameRun runGame(const std::string& args, const std::string& wrapper) {
   while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, n);
   int status = pclose(pipe);
   run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const std::string mark = "warning: ";
+  for (size_t at = 0; (at = run.output.find(mark, at)) != std::string::npos; at += mark.size())
+    if (at == 0 || run.output[at - 1] == '\n')
+      ExpectedAnimatorProblems::report(run.output.substr(at + mark.size(), run.output.find('\n', at) - at - mark.size()));
   return run;
 }
 

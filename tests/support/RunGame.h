@@ -9,7 +9,8 @@ struct GameRun {
   std::string output;  // stdout and stderr together
 };
 
-// `wrapper` goes before the executable (xvfb-run, env ...).
+// `wrapper` goes before the executable (xvfb-run, env ...). A warning the run
+// prints fails the test (see AnimatorProblems.h).
 GameRun runGame(const std::string& args, const std::string& wrapper = "");
 
 // The wrapper for a real X display on Xvfb of its own (tests run side by

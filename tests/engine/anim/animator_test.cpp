@@ -7,6 +7,7 @@
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/UIImage.h"
+#include "support/AnimatorProblems.h"
 
 namespace wf::test {
 
@@ -249,24 +250,25 @@ TEST_F(AnimatorTest, LoadedFromDataWithStartingValuesAndDumpedLive) {
 TEST_F(AnimatorTest, UnknownEventMethodIsReportedOnce) {
   std::string ctrl = controller(R"({"atlas": "$ATLAS", "states": {"Loop": {"clip": {"loop": true, "frames": ["f1"],
       "events": [{"time": 0, "method": "NoSuchMethod"}]}}}})");
-  size_t before = Animator::reportedProblems().size();
+  ExpectedAnimatorProblems expected;
   Animator* a = make(ctrl, false);
   run(1.0f);  // ten passes
-  ASSERT_EQ(Animator::reportedProblems().size(), before + 1);
-  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr("NoSuchMethod"));
-  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr(ctrl + ".json"));
+  ASSERT_EQ(expected.seen().size(), 1u);
+  EXPECT_THAT(expected.seen()[0], HasSubstr("NoSuchMethod"));
+  EXPECT_THAT(expected.seen()[0], HasSubstr(ctrl + ".json"));
+  EXPECT_EQ(Animator::reportedProblems(), expected.seen());
   EXPECT_EQ(a->currentState(), "Loop");
 }
 
 TEST_F(AnimatorTest, AnEventWhoseArgumentDoesNotFitItsMethodIsReported) {
   std::string ctrl = controller(R"({"atlas": "$ATLAS", "states": {"Loop": {"clip": {"loop": true, "frames": ["f1"],
       "events": [{"time": 0, "method": "Step", "arg": 7.5}]}}}})");
-  size_t before = Animator::reportedProblems().size();
+  ExpectedAnimatorProblems expected;
   make(ctrl);
   run(0.5f);
   EXPECT_TRUE(EventLog::log().empty());  // an int method takes no 7.5
-  ASSERT_EQ(Animator::reportedProblems().size(), before + 1);
-  EXPECT_THAT(Animator::reportedProblems().back(), HasSubstr("taking that argument"));
+  ASSERT_EQ(expected.seen().size(), 1u);
+  EXPECT_THAT(expected.seen()[0], HasSubstr("taking that argument"));
 }
 
 TEST_F(AnimatorTest, ATemplateWhoseEventsNoComponentHandlesDoesNotLoad) {

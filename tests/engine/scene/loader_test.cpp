@@ -6,8 +6,20 @@
 #include "support/TempDir.h"
 
 namespace wf::test {
+
+// Registered with each member named once, beside a field of another name.
+class Tally : public Component {
+ public:
+  int count = 0, limit = 0;
+  std::string label;
+  float rate_ = 1;
+  void Bump() { ++count; }
+  void BumpBy(int n) { count += n; }
+};
+
 namespace {
 
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class Loading : public ::testing::Test {
@@ -128,11 +140,36 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"objects": [{"name": "c", "components": [{"type": "Probe",
                      "onUse": {"target": "/c", "method": "Fly"}}]}]})",
                  {"\"c\"", "onUse", "Fly"}},
+        BadInput{"method given an argument it does not take",
+                 R"({"objects": [{"name": "c", "components": [{"type": "Probe",
+                     "onUse": {"target": "/c", "method": "Add", "arg": "three"}}]}]})",
+                 {"\"c\"", "onUse", "Add", "a string"}},
         BadInput{"unknown layer", R"({"objects": [{"name": "d", "layer": "Lava"}]})", {"\"d\"", "layer", "Lava"}},
         BadInput{"unknown object key", R"({"objects": [{"name": "d", "colour": 1}]})", {"\"d\"", "colour"}},
         BadInput{"instance override of a missing child",
                  R"({"objects": [{"template": "Coin", "overrides": {"Glow": {"active": false}}}]})",
                  {"Coin", "Glow"}}));
+
+TEST_F(Loading, FieldsAndMethodsNamedOnceAreTheMembersOfThoseNames) {
+  const ComponentType* type = componentTypeOf<Tally>();
+  std::vector<std::string> fields, methods;
+  for (const auto& f : type->fields) fields.push_back(f.name);
+  for (const auto& m : type->methods) methods.push_back(m.name);
+  EXPECT_THAT(fields, ElementsAre("count", "label", "rate", "limit"));
+  EXPECT_THAT(methods, ElementsAre("Bump", "BumpBy"));
+  ASSERT_EQ(loadError(R"({"objects": [{"name": "c", "components": [{"type": "Tally",
+      "count": 2, "limit": 7, "label": "hits", "rate": 0.5}]}]})"), "");
+  GameObject* c = world.find("c");
+  auto* counter = c->getComponent<Tally>();
+  EXPECT_EQ(counter->count, 2);
+  EXPECT_EQ(counter->limit, 7);
+  EXPECT_EQ(counter->label, "hits");
+  EXPECT_EQ(counter->rate_, 0.5f);
+  EXPECT_THAT(loadError(R"({"objects": [{"name": "d", "components": [{"type": "Tally", "rate": -1}]}]})"), HasSubstr("rate"));
+  c->sendMessage("Bump");
+  c->sendMessage("BumpBy", 10);
+  EXPECT_EQ(counter->count, 13);
+}
 
 TEST_F(Loading, BrokenTemplateNamesItsOwnFile) {
   dir.write("templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Probe", "speed": true}]})");
@@ -164,3 +201,12 @@ TEST_F(Loading, SceneNamesIgnoreCaseAndIndicesFollowTheBuildList) {
 
 }  // namespace
 }  // namespace wf::test
+
+using wf::test::Tally;
+
+WF_COMPONENT(Tally) {
+  WF_FIELDS(count, label);
+  t.field("rate", &Tally::rate_, [](float r) { return r > 0 ? std::string() : "must be above 0"; });
+  WF_FIELDS(limit);
+  WF_METHODS(Bump, BumpBy);
+}

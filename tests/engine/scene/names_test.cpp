@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/LoadError.h"
+#include "engine/scene/Probe.h"
 #include "engine/scene/World.h"
 #include "support/TempDir.h"
 
@@ -42,6 +43,41 @@ TEST(UnknownNames, InCodeThrowNamingThem) {
   }
   EXPECT_EQ(Layers::mask({"Ground"}).bits, 1u << Layers::named("Ground"));
   EXPECT_TRUE(o->compareTag("Untagged"));
+}
+
+// A method named in code: a message that no component takes, and a delayed
+// call (or its cancel and query) that this component has no method for.
+TEST(UnknownNames, MethodsInCodeThrowNamingObjectComponentAndMethod) {
+  World world;
+  GameObject* hero = world.createObject("Hero", world.createObject("Level"));
+  auto* probe = hero->addComponent<Probe>();
+  hero->addComponent<Ticker>();
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    std::vector<std::string> named;
+  };
+  for (const Case& c : std::vector<Case>{
+           {"message", [&] { hero->sendMessage("Helo"); }, {"\"Level/Hero\"", "Probe, Ticker", "\"Helo\""}},
+           {"message with an argument no one takes", [&] { hero->sendMessage("Add", std::string("five")); },
+            {"\"Level/Hero\"", "\"Add\"", "a string"}},
+           {"delayed call", [&] { probe->invoke("Helo", 1); }, {"\"Level/Hero\"", "\"Probe\"", "\"Helo\""}},
+           {"repeating call", [&] { probe->invokeRepeating("Helo", 1, 1); }, {"\"Probe\"", "\"Helo\""}},
+           {"delayed call of a method that needs an argument", [&] { probe->invoke("Add", 1); },
+            {"\"Probe\"", "\"Add\"", "an int"}},
+           {"cancel", [&] { probe->cancelInvoke("Helo"); }, {"\"Probe\"", "\"Helo\""}},
+           {"query", [&] { probe->isInvoking("Helo"); }, {"\"Probe\"", "\"Helo\""}},
+       }) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.what << ": no error";
+    } catch (const UnknownName& e) {
+      for (const auto& n : c.named) EXPECT_THAT(e.what(), HasSubstr(n)) << c.what;
+    }
+  }
+  EXPECT_FALSE(probe->isInvoking("Hello"));
+  hero->sendMessage("Add", 2);  // the Ticker, without it, is skipped
+  EXPECT_EQ(probe->health, 12);
 }
 
 TEST(UnknownNames, InDataFailTheLoadNamingFileObjectAndField) {
