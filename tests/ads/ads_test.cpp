@@ -323,6 +323,39 @@ TEST_F(Ads, OnlyWebLinksOfANoticeAreOpened) {
   EXPECT_TRUE(urls->opened.empty());
 }
 
+// A notice that comes while the upgrade question is open waits for the box:
+// YES pays for the upgrade, and the notice shows once the box has closed.
+TEST_F(Ads, ANoticeWaitsUntilTheMessageBoxIsFree) {
+  game.prefs.setInt("Coins", 5000);
+  game.world.loadSceneNow(std::string(WF_SOURCE_ASSETS) + "/scenes/Main Scene.json");
+  frames(2);
+  auto click = [&](const std::string& path) { object(path).getComponent<UIButton>()->click(); };
+  click("/Canvas/Main Menu/Upgrade");
+  frames(30);
+  click("/Canvas/Upgrade/1/Upgrade");
+  seconds(3);
+  notice->arrive("Trangthai:1\nLink:https://example.com/news\nThongbao:Season two is here");
+  frames(2);
+  GameObject& box = object("/Canvas/Message Box");
+  Warning& warning = *box.getComponent<Warning>();
+  EXPECT_EQ(warning.command, "Upgrade") << "the question stays";
+  click("/Canvas/Message Box/Accept");
+  frames(15);
+  EXPECT_LT(Library::GetCoins(), 5000) << "YES paid for the upgrade";
+  EXPECT_TRUE(urls->opened.empty());
+  frames(2);
+  ASSERT_TRUE(box.activeSelf());
+  EXPECT_EQ(warning.command, "Server");
+  EXPECT_EQ(text("/Canvas/Message Box/Content"), "Season two is here");
+  seconds(6);  // the attempt's result
+  EXPECT_TRUE(object("/Canvas/Upgrade/1/Upgrade").getComponent<UIButton>()->interactable());
+  EXPECT_TRUE(object("/Canvas/Upgrade/1/Cancel").getComponent<UIButton>()->interactable());
+  click("/Canvas/Message Box/Accept");
+  frames(15);
+  EXPECT_FALSE(box.activeSelf());
+  EXPECT_EQ(urls->opened, std::vector<std::string>{"https://example.com/news"});
+}
+
 TEST_F(Ads, TheMenuScenesShareAndCoinButtonsPay) {
   game.prefs.setInt("Coins", 0);
   game.world.loadSceneNow(std::string(WF_SOURCE_ASSETS) + "/scenes/Main Scene.json");

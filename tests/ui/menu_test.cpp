@@ -375,6 +375,29 @@ TEST_F(MenuScene, TheMessageBoxCarriesOutEachCommandAtTheFirstCallAndClosesAtThe
   }
 }
 
+// A second tap on YES while the box closes opens the notice's link no second time.
+TEST_F(MenuScene, TheBoxTakesOneAnswerForEachOpening) {
+  open();
+  box().setActive(true);
+  warning().Message("News", "Server", 0, 0);
+  warning().url = "https://example.com/news";
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(10);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_THAT(static_cast<RecordingUrlOpener&>(platform->urls()).opened, ElementsAre("https://example.com/news"));
+
+  // Opened again, it takes an answer again.
+  box().setActive(true);
+  warning().Message("News", "Server", 0, 0);
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_EQ(static_cast<RecordingUrlOpener&>(platform->urls()).opened.size(), 2u);
+}
+
 TEST_F(MenuScene, CreditsOpenFromTheMenuAndCloseAtTheEndOfTheirAnimation) {
   open();
   click("Canvas/Main Menu/Credits");
@@ -497,6 +520,36 @@ TEST_F(StoreScene, APurchaseIsOfferedOnlyWhenTheCoinsCoverThePrice) {
     }
     EXPECT_EQ(Library::GetCoins(), c.left);
     EXPECT_EQ(Library::Getowned(c.card + 1), c.offered ? 1 : 0);
+  }
+}
+
+// One answer per opening: a second YES, or the back key, while the box closes
+// buys nothing more; and the purchase looks at the purse when it is made.
+TEST_F(StoreScene, APurchaseIsMadeOnceAndOnlyWithTheCoinsForIt) {
+  struct Case {
+    const char* name;
+    int coinsWhenAccepted;
+    bool secondIsBackKey;
+    int left;
+    bool owned;
+  } cases[] = {{"YES twice", 600, false, 100, true},
+               {"YES, then the back key", 600, true, 100, true},
+               {"coins spent meanwhile", 300, false, 300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openStore({{"Coins", 600}, {"Character3", 0}});
+    click(cardButton(2));
+    game.frames(30);
+    game.prefs.setInt("Coins", c.coinsWhenAccepted);
+    click("Canvas/Message Box/Accept");
+    game.frames(10);
+    if (c.secondIsBackKey) game.tap(Key::Escape);
+    else click("Canvas/Message Box/Accept");
+    game.frames(kSecondCall + 5);
+    EXPECT_FALSE(box().activeSelf());
+    EXPECT_EQ(Library::GetCoins(), c.left);
+    EXPECT_EQ(Library::Getowned(3), c.owned ? 1 : 0);
+    if (c.owned) EXPECT_EQ(coinsShown(), std::to_string(c.left) + "$");
   }
 }
 
