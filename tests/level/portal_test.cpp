@@ -154,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PortalChoices,
                                            ChoiceCase{"Next", "level2", true, 1.5f}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+// The back key over the panel pauses nothing behind it: game time, which the
+// panel's closing animation runs on, goes on, and each choice still acts.
+TEST(PortalPanel, TheBackKeyOverThePanelLeavesEachChoiceWorking) {
+  for (auto [button, scene] : {std::pair{"Menu", "Main Scene"}, {"Replay", "level1"}, {"Next", "level2"}}) {
+    SCOPED_TRACE(button);
+    LevelScene s(1);
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = "level2";
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    s.game.tap(Key::Escape);
+    s.game.frames(2);
+    EXPECT_EQ(s.game.world.timeScale(), 1);
+    EXPECT_FALSE(s.game.world.findByPath("Information/Pause Menu")->activeSelf());
+    s.game.world.find(button)->getComponent<UIButton>()->click();
+    s.game.seconds(2.5f);
+    EXPECT_EQ(s.scene(), scene);
+  }
+}
+
 TEST_F(Portal, TheLoadingSequenceShowsTheOverlayThenItsTextAndRestoresTheHearts) {
   GameObject& portal = s.spawn("hole", {3, 0});
   portal.getComponent<hole>()->scene = "level3";
