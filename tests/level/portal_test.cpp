@@ -173,6 +173,33 @@ TEST(PortalPanel, TheBackKeyOverThePanelLeavesEachChoiceWorking) {
   }
 }
 
+// After the last level the build holds, next says that more levels are coming
+// and leaves the panel up, its other choices working.
+TEST(PortalPanel, NextAfterTheLastLevelHeldSaysMoreAreComing) {
+  for (const char* next : {"Main Scene", "level4"}) {
+    SCOPED_TRACE(next);
+    LevelScene s(3);
+    Library::run().currentLevel = 3;  // the build holds levels 1 to 3
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = next;
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    GameObject* panel = s.game.world.findByPath("Information/LevelCleared");
+    GameObject* coming = s.game.world.findByPath("Information/LevelCleared/Coming");
+    ASSERT_NE(coming, nullptr);
+    EXPECT_FALSE(coming->activeSelf());
+    s.game.world.find("Next")->getComponent<UIButton>()->click();
+    s.game.seconds(2);
+    EXPECT_EQ(s.scene(), "level3");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(coming->activeSelf());
+    s.game.seconds(1.5f);
+    EXPECT_FALSE(coming->activeSelf()) << "the line goes after a while";
+    s.game.world.find("Menu")->getComponent<UIButton>()->click();
+    s.game.seconds(1);
+    EXPECT_EQ(s.scene(), "Main Scene");
+  }
+}
+
 TEST_F(Portal, TheLoadingSequenceShowsTheOverlayThenItsTextAndRestoresTheHearts) {
   GameObject& portal = s.spawn("hole", {3, 0});
   portal.getComponent<hole>()->scene = "level3";
