@@ -90,18 +90,19 @@ class MenuScene : public ::testing::Test {
     game.frames(30);
   }
 
-  // What level button i shows: its picture, whether it is lit, locked, and its label.
+  // What level button i shows: its picture, whether it is lit, locked, its label and whether that shows.
   struct Shown {
     std::string picture;
     bool green;
     bool locked;
     std::string label;
+    bool numbered;
   };
   Shown button(int i) {
     GameObject& b = object("Canvas/Level Select/Button" + std::to_string(i));
     auto* image = b.getComponent<UIImage>();
     return {image->sprite.name(), image->color == Color{0xA3 / 255.f, 1, 0x10 / 255.f, 1}, b.child(1)->activeSelf(),
-            b.child(0)->getComponent<UIText>()->text};
+            b.child(0)->getComponent<UIText>()->text, b.child(0)->activeSelf()};
   }
   bool noticeShown() { return object("Canvas/Level Select/infoupdate").getComponent<UIText>()->enabled(); }
   std::string picture(const std::string& child) {
@@ -229,6 +230,25 @@ TEST_F(MenuScene, ALevelThisBuildDoesNotHoldShowsTheNoticeInsteadOfLoading) {
   EXPECT_FALSE(select().IsPlay);
   game.frames(30);
   EXPECT_TRUE(levelSelect().activeSelf());
+}
+
+// The build holds levels 1 to 3: level 4, unlocked by clearing 3, is neither
+// lit nor opened; and no lock shows a number through it.
+TEST_F(MenuScene, OnlyLevelsTheBuildHoldsAreLitAndOpenAndLocksHideTheirNumbers) {
+  Library::run().currentLevel = 3;
+  open({{"level", 4}, {"1", 3}, {"2", 2}, {"3", 1}});
+  openLevels();
+  EXPECT_FALSE(button(4).green);
+  EXPECT_TRUE(button(4).locked);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(button(i).numbered, !button(i).locked) << i;
+  click("Canvas/Level Select/Button4");
+  EXPECT_TRUE(noticeShown());
+  EXPECT_FALSE(select().IsPlay);
+  click("Canvas/Level Select/Next");
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_TRUE(button(i).locked) << 10 + i;
+    EXPECT_FALSE(button(i).numbered) << 10 + i;
+  }
 }
 
 TEST_F(MenuScene, ChoosingALevelClosesThePanelInTwoCallsAndThenLoadsIt) {
