@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIButton.h"
@@ -416,6 +417,16 @@ TEST_F(MenuScene, TheBoxTakesOneAnswerForEachOpening) {
   click("Canvas/Message Box/Accept");
   game.frames(kSecondCall);
   EXPECT_EQ(static_cast<RecordingUrlOpener&>(platform->urls()).opened.size(), 2u);
+}
+
+// Whatever the scene before did to the volume (a level's last death mutes it),
+// the menu plays at the stored switch.
+TEST_F(MenuScene, TheStoredSoundSwitchGovernsTheMenu) {
+  for (auto [stored, before] : {std::pair{0, 1.f}, {1, 0.f}}) {
+    AudioListener::setVolume(before);
+    open({{"Sound", stored}});
+    EXPECT_EQ(AudioListener::volume(), float(stored)) << "stored " << stored;
+  }
 }
 
 TEST_F(MenuScene, CreditsOpenFromTheMenuAndCloseAtTheEndOfTheirAnimation) {
