@@ -267,6 +267,26 @@ TEST_F(Ads, OnlyTheFirstSharePaysAndOnlyOnTheReturnToTheApp) {
   EXPECT_EQ(Library::GetCoins(), 3010);
 }
 
+// A damaged store's wait reads as one within a minute: never "wait -5 seconds" for ever.
+TEST_F(Ads, AStoredWaitOutsideAMinuteIsClamped) {
+  struct Case {
+    int stored;
+    const char* message;
+    int videos;
+  } cases[] = {{-5, "You get 400 coins !", 1},
+               {1000000, "You need to wait 60 seconds to get additional 1 again !", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    install(true, Video::Finished);
+    game.prefs.setInt("TimeADS", c.stored);
+    openMenu();
+    ads_().GetCoinsADS();
+    frames(2);
+    EXPECT_EQ(text("/Canvas/InfoADS"), c.message);
+    EXPECT_EQ(ads->videosShown, c.videos);
+  }
+}
+
 TEST_F(Ads, NoticeLinesAreReadKeyByKey) {
   struct Case {
     const char* text;
