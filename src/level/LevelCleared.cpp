@@ -18,6 +18,8 @@ void LevelCleared::start() {
 }
 
 void LevelCleared::choose(bool& flag) {
+  // The first choice holds while the panel closes.
+  if (Home || Reload || NextLevel) return;
   if (ani) ani->setTrigger("Back");
   Library::run().Myheart = 3;
   flag = true;

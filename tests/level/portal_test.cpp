@@ -173,6 +173,25 @@ TEST(PortalPanel, TheBackKeyOverThePanelLeavesEachChoiceWorking) {
   }
 }
 
+// A second press while the panel closes, of the same button or another,
+// changes nothing: the first choice is carried out.
+TEST(PortalPanel, TheFirstChoiceHoldsWhileThePanelCloses) {
+  for (const char* second : {"Next", "Menu", "Replay"}) {
+    SCOPED_TRACE(second);
+    LevelScene s(1);
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = "level2";
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    int shown = s.ads().interstitialsShown;
+    s.game.world.find("Next")->getComponent<UIButton>()->click();
+    s.game.frames(5);
+    s.game.world.find(second)->getComponent<UIButton>()->click();
+    s.game.seconds(2.5f);
+    EXPECT_EQ(s.scene(), "level2");
+    EXPECT_EQ(s.ads().interstitialsShown - shown, 1) << "one loading sequence";
+  }
+}
+
 // After the last level the build holds, next says that more levels are coming
 // and leaves the panel up, its other choices working.
 TEST(PortalPanel, NextAfterTheLastLevelHeldSaysMoreAreComing) {
