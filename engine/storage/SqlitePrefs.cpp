@@ -233,7 +233,8 @@ std::string timestamp() {
 
 }  // namespace
 
-SqlitePrefs::SqlitePrefs(sqlite3* db, std::filesystem::path path) : db_(db), path_(std::move(path)) {}
+SqlitePrefs::SqlitePrefs(sqlite3* db, std::filesystem::path path, Timing timing)
+    : db_(db), path_(std::move(path)), timing_(timing) {}
 
 SqlitePrefs::~SqlitePrefs() {
   if (writer_.joinable()) {
@@ -248,7 +249,7 @@ SqlitePrefs::~SqlitePrefs() {
   sqlite3_close(db_);
 }
 
-SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
+SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing timing) {
   Opened result;
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
@@ -267,7 +268,7 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path) {
   if (!failure) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    prefs.reset(new SqlitePrefs(db, path));  // owns the handle even when the open failed
+    prefs.reset(new SqlitePrefs(db, path, timing));  // owns the handle even when the open failed
     std::string mode;
     if (rc != SQLITE_OK) {
       failure = Failure{rc & 0xff, sqlite3_errstr(rc)};
@@ -377,12 +378,10 @@ int SqlitePrefs::land(const std::map<std::string, int>& batch) {
 }
 
 void SqlitePrefs::writeLoop() {
-  using namespace std::chrono_literals;
   // Held by another copy of the game for a moment is normal; the player hears
   // of it once it lasts, or at once for a store that refuses writes outright.
-  constexpr std::chrono::milliseconds kFirstRetry = 50ms, kLongestRetry = 2s, kReportAfter = 3s, kGraceAtExit = 5s;
   std::unique_lock lock(mutex_);
-  std::chrono::milliseconds delay = kFirstRetry;
+  std::chrono::milliseconds delay = timing_.firstRetry;
   std::optional<std::chrono::steady_clock::time_point> failingSince, stopDeadline;
   bool reported = false;
   for (;;) {
@@ -399,7 +398,7 @@ void SqlitePrefs::writeLoop() {
       if (failingSince) platformLog("the saved settings " + path_.string() + " take writes again");
       failingSince.reset();
       reported = false;
-      delay = kFirstRetry;
+      delay = timing_.firstRetry;
       landed_.notify_all();
       continue;
     }
@@ -408,14 +407,14 @@ void SqlitePrefs::writeLoop() {
     const auto now = std::chrono::steady_clock::now();
     if (!failingSince) failingSince = now;
     const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-    if (!reported && (!busy || now - *failingSince >= kReportAfter)) {
+    if (!reported && (!busy || now - *failingSince >= timing_.reportAfter)) {
       reported = true;
       platformLog("could not save to " + path_.string() + ": " + sqlite3_errstr(rc) + "; retrying");
       ScreenMessages::post(busy ? "Progress can't be saved: another program holds the save file. Still trying."
                                 : "Progress can't be saved right now. Still trying.");
     }
     if (stopping_) {
-      if (!stopDeadline) stopDeadline = now + kGraceAtExit;
+      if (!stopDeadline) stopDeadline = now + timing_.graceAtExit;
       if (now >= *stopDeadline) {
         std::string keys;
         for (auto& entry : queued_) keys += (keys.empty() ? "" : ", ") + entry.first;
@@ -426,7 +425,7 @@ void SqlitePrefs::writeLoop() {
       }
     }
     wake_.wait_for(lock, delay, [&] { return stopping_ && !stopDeadline; });
-    delay = std::min<std::chrono::milliseconds>(delay * 2, kLongestRetry);
+    delay = std::min<std::chrono::milliseconds>(delay * 2, timing_.longestRetry);
   }
 }
 

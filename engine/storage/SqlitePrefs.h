@@ -35,9 +35,18 @@ class SqlitePrefs : public Prefs {
     std::map<std::string, int> readable;  // ReadOnly, Failed: the values that could still be read
   };
 
+  // How the writer waits for a store held elsewhere.
+  struct Timing {
+    std::chrono::milliseconds firstRetry{50};
+    std::chrono::milliseconds longestRetry{2000};  // retries back off up to this
+    std::chrono::milliseconds reportAfter{3000};   // the player hears of a store held this long
+    std::chrono::milliseconds graceAtExit{5000};   // the last writes may wait this long at exit
+  };
+
   // Opens the store at `path`, creating it (and its folder) when missing.
   // Never changes an existing file that is not a valid store.
-  static Opened open(const std::filesystem::path& path);
+  static Opened open(const std::filesystem::path& path, Timing timing);
+  static Opened open(const std::filesystem::path& path) { return open(path, Timing{}); }
 
   ~SqlitePrefs() override;
   SqlitePrefs(const SqlitePrefs&) = delete;
@@ -56,7 +65,7 @@ class SqlitePrefs : public Prefs {
   std::size_t unsaved() const;
 
  private:
-  SqlitePrefs(sqlite3* db, std::filesystem::path path);
+  SqlitePrefs(sqlite3* db, std::filesystem::path path, Timing timing);
   void startWriter();
   void writeLoop();
   // Puts a batch in the file in one transaction; the SQLite result code.
@@ -65,6 +74,7 @@ class SqlitePrefs : public Prefs {
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
+  Timing timing_;
   // Reads are served from memory; writes wait in `queued_` for the writer.
   std::map<std::string, int> values_;
 

@@ -2,6 +2,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Image.h"
@@ -12,7 +13,7 @@ namespace wf {
 
 WF_COMPONENT(UIText) {
   t.base<Graphic>();
-  WF_FIELDS(text, fontSize, lineSpacing, alignment, bold, wrap);
+  WF_FIELDS(text, fontSize, lineSpacing, alignment, bold, wrap, ellipsis);
 }
 
 UIText::UIText() = default;
@@ -56,6 +57,25 @@ std::vector<std::string> wrapLines(TTF_Font* font, const std::string& text, int 
   }
   return out;
 }
+
+constexpr const char* kEllipsis = "...";
+
+// The longest start of `s` that fits in `width` with the ellipsis after it,
+// cut between characters; searched, as a notice may be one long word.
+std::string cutToWidth(TTF_Font* font, const std::string& s, int width) {
+  std::vector<size_t> ends;  // where each character ends
+  for (size_t i = 1; i <= s.size(); ++i)
+    if (i == s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) ends.push_back(i);
+  size_t kept = 0, most = ends.size();
+  while (kept < most) {
+    size_t mid = (kept + most + 1) / 2;
+    if (widthOf(font, s.substr(0, ends[mid - 1]) + kEllipsis) <= width) kept = mid;
+    else most = mid - 1;
+  }
+  std::string cut = s.substr(0, kept ? ends[kept - 1] : 0);
+  while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+  return cut + kEllipsis;
+}
 }  // namespace
 
 std::vector<std::string> UIText::lines() const {
@@ -64,17 +84,31 @@ std::vector<std::string> UIText::lines() const {
   return out;
 }
 
-void UIText::relayout(int pixelSize, int wrapWidth) {
+void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight) {
   lines_.clear();
   laidText_ = text;
   laidSize_ = pixelSize;
   laidWrap_ = wrapWidth;
+  laidCutWidth_ = cutWidth;
+  laidCutHeight_ = cutHeight;
+  laidSpacing_ = lineSpacing;
   laidBold_ = bold;
   TTF_Font* font = Fonts::get(bold, pixelSize);
   if (!font) return;
   lineSkip_ = TTF_FontLineSkip(font);
   height_ = TTF_FontHeight(font);
-  for (auto& s : wrapLines(font, text, wrapWidth)) {
+  std::vector<std::string> wrapped = wrapLines(font, text, wrapWidth);
+  if (cutWidth > 0) {
+    // As many lines as the rectangle holds, at least one.
+    const float skip = std::max(1.f, lineSkip_ * lineSpacing);
+    const size_t fit = size_t(std::max(0.f, std::floor((float(cutHeight) - float(height_)) / skip))) + 1;
+    const bool more = wrapped.size() > fit;
+    if (more) wrapped.resize(fit);
+    for (size_t i = 0; i < wrapped.size(); ++i)
+      if ((more && i + 1 == wrapped.size()) || widthOf(font, wrapped[i]) > cutWidth)
+        wrapped[i] = cutToWidth(font, wrapped[i], cutWidth);
+  }
+  for (auto& s : wrapped) {
     Line line;
     line.text = s;
     if (!s.empty())
@@ -90,7 +124,11 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
   int px = int(std::lround(fontSize * std::fabs(frame.pixelScale.y)));
   if (px < 1 || text.empty()) return;
   int wrapWidth = wrap ? int(std::lround(frame.screen.w)) : 0;
-  if (text != laidText_ || px != laidSize_ || wrapWidth != laidWrap_ || bold != laidBold_) relayout(px, wrapWidth);
+  int cutWidth = ellipsis ? std::max(1, int(std::lround(frame.screen.w))) : 0;
+  int cutHeight = ellipsis ? int(std::lround(frame.screen.h)) : 0;
+  if (text != laidText_ || px != laidSize_ || wrapWidth != laidWrap_ || cutWidth != laidCutWidth_ ||
+      cutHeight != laidCutHeight_ || lineSpacing != laidSpacing_ || bold != laidBold_)
+    relayout(px, wrapWidth, cutWidth, cutHeight);
   if (lines_.empty()) return;
 
   float skip = lineSkip_ * lineSpacing;

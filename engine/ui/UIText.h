@@ -1,7 +1,9 @@
 #pragma once
 // A text in the object's rectangle: font size in canvas units, line spacing
 // (1 = the font's own), alignment, colour, bold. Lines wrap at word breaks to
-// the rectangle's width unless wrap is off; "\n" breaks a line.
+// the rectangle's width unless wrap is off; "\n" breaks a line. With ellipsis
+// on, a text keeps inside its rectangle: a line too wide, or the last line
+// that fits when more follow, ends in "...".
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@ class UIText : public Graphic {
   TextAnchor alignment = TextAnchor::UpperLeft;
   bool bold = false;
   bool wrap = true;
+  bool ellipsis = false;
 
   UIText();
   ~UIText() override;
@@ -51,10 +54,11 @@ class UIText : public Graphic {
     std::unique_ptr<Image> image;
     int width = 0;
   };
-  void relayout(int pixelSize, int wrapWidth);
+  void relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight);
   std::vector<Line> lines_;
   std::string laidText_;
-  int laidSize_ = -1, laidWrap_ = -1, lineSkip_ = 0, height_ = 0;
+  int laidSize_ = -1, laidWrap_ = -1, laidCutWidth_ = -1, laidCutHeight_ = -1, lineSkip_ = 0, height_ = 0;
+  float laidSpacing_ = 1;
   bool laidBold_ = false;
 };
 

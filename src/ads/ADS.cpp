@@ -1,5 +1,7 @@
 #include "src/ads/ADS.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
@@ -101,7 +103,8 @@ void ADS::GetCoinsADS() {
 
 int ADS::SetTimeShowADS(int Time) {
   if (Time != -1) Prefs::current().setInt("TimeADS", Time);
-  return Prefs::current().getInt("TimeADS", 0);
+  // A damaged store's wait would never count down to the reward.
+  return std::clamp(Prefs::current().getInt("TimeADS", 0), 0, kCoinWait);
 }
 
 void ADS::ShowInfoADS(const std::string& info) {

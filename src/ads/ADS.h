@@ -35,7 +35,8 @@ class ADS : public Component {
   bool ShowFullScreenAd();
   void PlayRewardVideo();
   void GetCoinsADS();
-  // Stores `Time` as the coin video's wait unless it is -1; returns the stored wait.
+  // Stores `Time` as the coin video's wait unless it is -1; returns the stored
+  // wait, within 0 and a minute.
   static int SetTimeShowADS(int Time);
   void ShowInfoADS(const std::string& info);
 

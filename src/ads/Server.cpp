@@ -49,6 +49,13 @@ Routine Server::AwaitNotice() {
 void Server::HandledServer() {
   auto status = Lines.find("Trangthai");
   if (status == Lines.end() || status->second.find('0') != std::string::npos || !warning) return;
+  stopRoutine(showing_);
+  showing_ = startRoutine(ShowWhenFree());
+}
+
+Routine Server::ShowWhenFree() {
+  while (warning && !warning->IsFree()) co_await nextFrame();
+  if (!warning) co_return;
   warning->url = Lines["Link"];
   warning->Message(Lines["Thongbao"], "Server", 0, 0);
   warning->gameObject().setActive(true);

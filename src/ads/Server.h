@@ -18,7 +18,8 @@ class Server : public Component {
 
   void start() override;
 
-  // Shows the notice held in `Lines`, unless its status says there is none.
+  // Shows the notice held in `Lines`, unless its status says there is none;
+  // a question open in the message box keeps it, and the notice waits its turn.
   void HandledServer();
 
   // "key:value" lines; a text without "Trangthai" is no notice and gives nothing.
@@ -26,6 +27,8 @@ class Server : public Component {
 
  private:
   Routine AwaitNotice();
+  Routine ShowWhenFree();
+  RoutineHandle showing_;
 };
 
 }  // namespace wf

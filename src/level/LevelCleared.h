@@ -1,7 +1,8 @@
 #pragma once
 // The level-cleared panel's three choices: home, replay, next level. Each
 // starts the closing animation, which calls OnClose twice: the first call
-// only counts, the second hides the panel and carries out the choice.
+// only counts, the second hides the panel and carries out the choice. After
+// the last level this build holds, next only says that more are coming.
 #include "engine/scene/Component.h"
 
 namespace wf {
@@ -15,6 +16,7 @@ class LevelCleared : public Component {
   bool Reload = false;
   bool NextLevel = false;
   Ref<Animator> ani;
+  Ref<GameObject> Coming;  // the line that says more levels are coming
 
   void start() override;
 
@@ -25,6 +27,9 @@ class LevelCleared : public Component {
 
  private:
   void choose(bool& flag);
+  bool nextLevelHeld();
+  Routine HideComing();
+  RoutineHandle hideComing_;
 };
 
 }  // namespace wf

@@ -1,8 +1,10 @@
 #include "src/ui/Buttons.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIButton.h"
+#include "src/core/Library.h"
 #include "src/ui/Credit.h"
 #include "src/ui/LevelSelect.h"
 #include "src/ui/Store.h"
@@ -10,6 +12,10 @@
 #include "src/ui/Warning.h"
 
 namespace wf {
+
+// The stored sound switch, whatever the scene before left: a level's last
+// death mutes the game until its revival.
+void Buttons::start() { AudioListener::setVolume(float(Library::GetSound())); }
 
 void Buttons::update() {
   if (!Input::pressed(Key::Escape)) return;

@@ -10,6 +10,7 @@ class Buttons : public Component {
  public:
   Ref<GameObject> playSelect, Store, Warning, Credit, upgrade;
 
+  void start() override;
   void update() override;
 
   // No panel of the menu is open.

@@ -28,12 +28,22 @@ Routine Information::CountTime() {
   while (IsCountTime) {
     co_await wait(1);
     ++MyTime;
-    if (TTime) TTime->text = timeText();
+    // The clock stays at the time the level-cleared panel read.
+    if (TTime && IsCountTime) TTime->text = timeText();
   }
 }
 
+// The level-cleared panel is the HUD's last child.
+bool Information::levelClearedShown() const {
+  const GameObject& me = gameObject();
+  GameObject* last = me.childCount() > 0 ? me.child(me.childCount() - 1) : nullptr;
+  return last && last->activeSelf();
+}
+
 void Information::update() {
-  if (Input::pressed(Key::Escape) && Library::heart() > 0) {
+  // Over the level-cleared panel the back key does nothing: a pause behind it
+  // would stop the game time its closing animation runs on.
+  if (Input::pressed(Key::Escape) && Library::heart() > 0 && !levelClearedShown()) {
     if (!ctf) ctf = world().find("Touch Overlay");
     if (ctf) ctf->setActive(false);
     world().setTimeScale(0);

@@ -36,6 +36,7 @@ class Information : public Component {
  private:
   Routine CountTime();
   std::string timeText() const;
+  bool levelClearedShown() const;
 };
 
 }  // namespace wf

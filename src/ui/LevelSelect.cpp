@@ -36,11 +36,15 @@ void LevelSelect::SetLevelInfomation() {
     else if (stars == 1) image->sprite = Level1Star;
     else {
       // The level to play next is lit; only those past it show the lock (a
-      // level below it without stars still plays, so it shows none).
-      if (n == current_level) image->color = Library::HexColor("#A3FF10FF");
-      else if (n > current_level && lock) lock->setActive(true);
+      // level below it without stars still plays, so it shows none), and
+      // so does a level this build does not hold.
+      const bool held = n <= Library::run().currentLevel;
+      if (n == current_level && held) image->color = Library::HexColor("#A3FF10FF");
+      else if ((n > current_level || !held) && lock) lock->setActive(true);
       image->sprite = levellock;
     }
+    // The number does not show through the lock.
+    if (GameObject* label = button->child(0)) label->setActive(!lock || !lock->activeSelf());
   }
 }
 

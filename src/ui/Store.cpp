@@ -74,9 +74,10 @@ void Store::HanleClick(int index) {
   const std::string& s = text->text;
   auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), price);
   if (err != std::errc() || end != s.data() + s.size() || price < 0) return;
-  if (Library::GetCoins() < price || !Warning) return;
+  auto* box = Warning ? Warning->getComponent<wf::Warning>() : nullptr;
+  if (Library::GetCoins() < price || !box || !box->IsFree()) return;
   Warning->setActive(true);
-  if (auto* box = Warning->getComponent<wf::Warning>()) box->Message("Do you really want to buy ?", "buy", price, index);
+  box->Message("Do you really want to buy ?", "buy", price, index);
 }
 
 void Store::Buy() {

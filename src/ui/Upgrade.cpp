@@ -119,8 +119,9 @@ void Upgrade::UpdateBars() {
 }
 
 void Upgrade::BtUpgrade() {
-  if (!warning) return;
-  if (auto* box = warning->getComponent<Warning>()) box->Message(OnUpgrade(true), "Upgrade", 0, 0);
+  auto* box = warning ? warning->getComponent<Warning>() : nullptr;
+  if (!box || !box->IsFree()) return;
+  box->Message(OnUpgrade(true), "Upgrade", 0, 0);
   warning->setActive(true);
   SetEnabledButtons(false, false);
 }

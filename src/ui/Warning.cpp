@@ -16,12 +16,22 @@ void Warning::Message(const std::string& text, const std::string& newCommand, in
   index = newIndex + 1;
 }
 
+void Warning::onEnable() { answered_ = false; }
+
+bool Warning::IsFree() const { return !gameObject().activeSelf(); }
+
 void Warning::OnAccept() {
+  if (answered_) return;
   IsAccept = true;
-  OnClose();
+  answer();
 }
 
 void Warning::OnClose() {
+  if (!answered_) answer();
+}
+
+void Warning::answer() {
+  answered_ = true;
   if (!ani) ani.reset(getComponent<Animator>());
   if (ani) ani->setTrigger("Close");
 }
@@ -30,6 +40,8 @@ void Warning::carryOut() {
   if (command == "quit") {
     Platform::current().lifecycle().requestQuit();
   } else if (command == "buy") {
+    // The purse may have changed since the question was asked.
+    if (Library::GetCoins() < old) return;
     Library::SetCoins(-old);
     Library::Setowned(index);
     if (buySound) buySound->play();

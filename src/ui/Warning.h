@@ -2,7 +2,8 @@
 // The menu scene's one message box: a question or notice with a command
 // word that says what accepting does ("quit", "buy", "Upgrade", "Server").
 // The command runs at the first call of the closing animation; the box goes
-// at the second.
+// at the second. Each opening takes one answer: a second tap on YES while the
+// box closes does nothing. One question at a time: callers wait for IsFree.
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -28,14 +29,20 @@ class Warning : public Component {
   int Count = 0;
   Ref<Animator> ani;
 
+  void onEnable() override;
+
   // The caller shows the box itself.
   void Message(const std::string& text, const std::string& command, int old, int index);
+  // No question or notice is open.
+  bool IsFree() const;
   void OnAccept();
   void OnClose();
   void ClosePage();
 
  private:
+  void answer();
   void carryOut();
+  bool answered_ = false;
 };
 
 }  // namespace wf

@@ -267,6 +267,26 @@ TEST_F(Ads, OnlyTheFirstSharePaysAndOnlyOnTheReturnToTheApp) {
   EXPECT_EQ(Library::GetCoins(), 3010);
 }
 
+// A damaged store's wait reads as one within a minute: never "wait -5 seconds" for ever.
+TEST_F(Ads, AStoredWaitOutsideAMinuteIsClamped) {
+  struct Case {
+    int stored;
+    const char* message;
+    int videos;
+  } cases[] = {{-5, "You get 400 coins !", 1},
+               {1000000, "You need to wait 60 seconds to get additional 1 again !", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    install(true, Video::Finished);
+    game.prefs.setInt("TimeADS", c.stored);
+    openMenu();
+    ads_().GetCoinsADS();
+    frames(2);
+    EXPECT_EQ(text("/Canvas/InfoADS"), c.message);
+    EXPECT_EQ(ads->videosShown, c.videos);
+  }
+}
+
 TEST_F(Ads, NoticeLinesAreReadKeyByKey) {
   struct Case {
     const char* text;
@@ -321,6 +341,39 @@ TEST_F(Ads, OnlyWebLinksOfANoticeAreOpened) {
   warning.IsAccept = true;
   warning.ClosePage();
   EXPECT_TRUE(urls->opened.empty());
+}
+
+// A notice that comes while the upgrade question is open waits for the box:
+// YES pays for the upgrade, and the notice shows once the box has closed.
+TEST_F(Ads, ANoticeWaitsUntilTheMessageBoxIsFree) {
+  game.prefs.setInt("Coins", 5000);
+  game.world.loadSceneNow(std::string(WF_SOURCE_ASSETS) + "/scenes/Main Scene.json");
+  frames(2);
+  auto click = [&](const std::string& path) { object(path).getComponent<UIButton>()->click(); };
+  click("/Canvas/Main Menu/Upgrade");
+  frames(30);
+  click("/Canvas/Upgrade/1/Upgrade");
+  seconds(3);
+  notice->arrive("Trangthai:1\nLink:https://example.com/news\nThongbao:Season two is here");
+  frames(2);
+  GameObject& box = object("/Canvas/Message Box");
+  Warning& warning = *box.getComponent<Warning>();
+  EXPECT_EQ(warning.command, "Upgrade") << "the question stays";
+  click("/Canvas/Message Box/Accept");
+  frames(15);
+  EXPECT_LT(Library::GetCoins(), 5000) << "YES paid for the upgrade";
+  EXPECT_TRUE(urls->opened.empty());
+  frames(2);
+  ASSERT_TRUE(box.activeSelf());
+  EXPECT_EQ(warning.command, "Server");
+  EXPECT_EQ(text("/Canvas/Message Box/Content"), "Season two is here");
+  seconds(6);  // the attempt's result
+  EXPECT_TRUE(object("/Canvas/Upgrade/1/Upgrade").getComponent<UIButton>()->interactable());
+  EXPECT_TRUE(object("/Canvas/Upgrade/1/Cancel").getComponent<UIButton>()->interactable());
+  click("/Canvas/Message Box/Accept");
+  frames(15);
+  EXPECT_FALSE(box.activeSelf());
+  EXPECT_EQ(urls->opened, std::vector<std::string>{"https://example.com/news"});
 }
 
 TEST_F(Ads, TheMenuScenesShareAndCoinButtonsPay) {

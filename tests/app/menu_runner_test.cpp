@@ -52,17 +52,19 @@ TEST_F(MenuRun, TheGameStartsInTheMenuAndPlayThenLevelOneLoadsLevelOne) {
   EXPECT_EQ(played["scene"]["buildIndex"], 1);
 }
 
-TEST_F(MenuRun, WithLevelTwelveStoredTheSecondPageShowsElevenAndTwelveUnlocked) {
+// Levels 11 and 12, unlocked in the stored progress, are not in this build: their
+// buttons show the lock, without the number through it, and neither is lit.
+TEST_F(MenuRun, WithLevelTwelveStoredTheSecondPageLocksTheLevelsTheBuildDoesNotHold) {
   auto j = run("1 click Play\n40 click Next\n", 60, "--set level=12");
   const std::string select = "Canvas/Level Select/";
   EXPECT_EQ(object(j, select + "Button1/Label")["components"]["UIText"]["text"], "11");
   EXPECT_EQ(object(j, select + "Button2/Label")["components"]["UIText"]["text"], "12");
-  EXPECT_EQ(object(j, select + "Button1/Lock")["active"], false);
-  EXPECT_EQ(object(j, select + "Button2/Lock")["active"], false);
-  auto lit = object(j, select + "Button2")["components"]["UIImage"]["color"];
-  EXPECT_NEAR(lit[0].get<float>(), 0xA3 / 255.f, 1e-4);
-  EXPECT_NEAR(lit[2].get<float>(), 0x10 / 255.f, 1e-4);
-  EXPECT_EQ(object(j, select + "Button3/Lock")["active"], true);
+  for (const char* button : {"Button1", "Button2", "Button3"}) {
+    EXPECT_EQ(object(j, select + button + "/Lock")["active"], true) << button;
+    EXPECT_EQ(object(j, select + button + "/Label")["active"], false) << button;
+    auto colour = object(j, select + button)["components"]["UIImage"]["color"];
+    EXPECT_NEAR(colour[0].get<float>(), 1, 1e-4) << button << " is not lit";
+  }
 }
 
 TEST_F(MenuRun, AcceptingTheExitQuestionEndsTheRun) {

@@ -154,6 +154,71 @@ INSTANTIATE_TEST_SUITE_P(Buttons, PortalChoices,
                                            ChoiceCase{"Next", "level2", true, 1.5f}),
                          [](const auto& info) { return std::string(info.param.button); });
 
+// The back key over the panel pauses nothing behind it: game time, which the
+// panel's closing animation runs on, goes on, and each choice still acts.
+TEST(PortalPanel, TheBackKeyOverThePanelLeavesEachChoiceWorking) {
+  for (auto [button, scene] : {std::pair{"Menu", "Main Scene"}, {"Replay", "level1"}, {"Next", "level2"}}) {
+    SCOPED_TRACE(button);
+    LevelScene s(1);
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = "level2";
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    s.game.tap(Key::Escape);
+    s.game.frames(2);
+    EXPECT_EQ(s.game.world.timeScale(), 1);
+    EXPECT_FALSE(s.game.world.findByPath("Information/Pause Menu")->activeSelf());
+    s.game.world.find(button)->getComponent<UIButton>()->click();
+    s.game.seconds(2.5f);
+    EXPECT_EQ(s.scene(), scene);
+  }
+}
+
+// A second press while the panel closes, of the same button or another,
+// changes nothing: the first choice is carried out.
+TEST(PortalPanel, TheFirstChoiceHoldsWhileThePanelCloses) {
+  for (const char* second : {"Next", "Menu", "Replay"}) {
+    SCOPED_TRACE(second);
+    LevelScene s(1);
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = "level2";
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    int shown = s.ads().interstitialsShown;
+    s.game.world.find("Next")->getComponent<UIButton>()->click();
+    s.game.frames(5);
+    s.game.world.find(second)->getComponent<UIButton>()->click();
+    s.game.seconds(2.5f);
+    EXPECT_EQ(s.scene(), "level2");
+    EXPECT_EQ(s.ads().interstitialsShown - shown, 1) << "one loading sequence";
+  }
+}
+
+// After the last level the build holds, next says that more levels are coming
+// and leaves the panel up, its other choices working.
+TEST(PortalPanel, NextAfterTheLastLevelHeldSaysMoreAreComing) {
+  for (const char* next : {"Main Scene", "level4"}) {
+    SCOPED_TRACE(next);
+    LevelScene s(3);
+    Library::run().currentLevel = 3;  // the build holds levels 1 to 3
+    s.spawn("hole", {3, 0}).getComponent<hole>()->scene = next;
+    s.walkTo({3, 0.05f});
+    s.game.seconds(1);
+    GameObject* panel = s.game.world.findByPath("Information/LevelCleared");
+    GameObject* coming = s.game.world.findByPath("Information/LevelCleared/Coming");
+    ASSERT_NE(coming, nullptr);
+    EXPECT_FALSE(coming->activeSelf());
+    s.game.world.find("Next")->getComponent<UIButton>()->click();
+    s.game.seconds(2);
+    EXPECT_EQ(s.scene(), "level3");
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_TRUE(coming->activeSelf());
+    s.game.seconds(1.5f);
+    EXPECT_FALSE(coming->activeSelf()) << "the line goes after a while";
+    s.game.world.find("Menu")->getComponent<UIButton>()->click();
+    s.game.seconds(1);
+    EXPECT_EQ(s.scene(), "Main Scene");
+  }
+}
+
 TEST_F(Portal, TheLoadingSequenceShowsTheOverlayThenItsTextAndRestoresTheHearts) {
   GameObject& portal = s.spawn("hole", {3, 0});
   portal.getComponent<hole>()->scene = "level3";

@@ -69,6 +69,7 @@ TEST_F(Hud, TheTimerCountsGameSecondsOnTheHudAndStopsWhenRead) {
   EXPECT_EQ(info().GetTime(), "00:03");
   game.seconds(3);
   EXPECT_EQ(info().MyTime, 4);  // the tick under way still adds its second
+  EXPECT_EQ(text("Information/TTime"), "00:03") << "the clock agrees with the time the level-cleared panel read";
 }
 
 TEST_F(Hud, TheBackKeyPausesGameTimeWhileTheMenuAndItsAnimationGoOn) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/ui/UIButton.h"
@@ -90,18 +91,19 @@ class MenuScene : public ::testing::Test {
     game.frames(30);
   }
 
-  // What level button i shows: its picture, whether it is lit, locked, and its label.
+  // What level button i shows: its picture, whether it is lit, locked, its label and whether that shows.
   struct Shown {
     std::string picture;
     bool green;
     bool locked;
     std::string label;
+    bool numbered;
   };
   Shown button(int i) {
     GameObject& b = object("Canvas/Level Select/Button" + std::to_string(i));
     auto* image = b.getComponent<UIImage>();
     return {image->sprite.name(), image->color == Color{0xA3 / 255.f, 1, 0x10 / 255.f, 1}, b.child(1)->activeSelf(),
-            b.child(0)->getComponent<UIText>()->text};
+            b.child(0)->getComponent<UIText>()->text, b.child(0)->activeSelf()};
   }
   bool noticeShown() { return object("Canvas/Level Select/infoupdate").getComponent<UIText>()->enabled(); }
   std::string picture(const std::string& child) {
@@ -229,6 +231,25 @@ TEST_F(MenuScene, ALevelThisBuildDoesNotHoldShowsTheNoticeInsteadOfLoading) {
   EXPECT_FALSE(select().IsPlay);
   game.frames(30);
   EXPECT_TRUE(levelSelect().activeSelf());
+}
+
+// The build holds levels 1 to 3: level 4, unlocked by clearing 3, is neither
+// lit nor opened; and no lock shows a number through it.
+TEST_F(MenuScene, OnlyLevelsTheBuildHoldsAreLitAndOpenAndLocksHideTheirNumbers) {
+  Library::run().currentLevel = 3;
+  open({{"level", 4}, {"1", 3}, {"2", 2}, {"3", 1}});
+  openLevels();
+  EXPECT_FALSE(button(4).green);
+  EXPECT_TRUE(button(4).locked);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(button(i).numbered, !button(i).locked) << i;
+  click("Canvas/Level Select/Button4");
+  EXPECT_TRUE(noticeShown());
+  EXPECT_FALSE(select().IsPlay);
+  click("Canvas/Level Select/Next");
+  for (int i = 1; i <= 10; ++i) {
+    EXPECT_TRUE(button(i).locked) << 10 + i;
+    EXPECT_FALSE(button(i).numbered) << 10 + i;
+  }
 }
 
 TEST_F(MenuScene, ChoosingALevelClosesThePanelInTwoCallsAndThenLoadsIt) {
@@ -375,6 +396,39 @@ TEST_F(MenuScene, TheMessageBoxCarriesOutEachCommandAtTheFirstCallAndClosesAtThe
   }
 }
 
+// A second tap on YES while the box closes opens the notice's link no second time.
+TEST_F(MenuScene, TheBoxTakesOneAnswerForEachOpening) {
+  open();
+  box().setActive(true);
+  warning().Message("News", "Server", 0, 0);
+  warning().url = "https://example.com/news";
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(10);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_FALSE(box().activeSelf());
+  EXPECT_THAT(static_cast<RecordingUrlOpener&>(platform->urls()).opened, ElementsAre("https://example.com/news"));
+
+  // Opened again, it takes an answer again.
+  box().setActive(true);
+  warning().Message("News", "Server", 0, 0);
+  game.frames(30);
+  click("Canvas/Message Box/Accept");
+  game.frames(kSecondCall);
+  EXPECT_EQ(static_cast<RecordingUrlOpener&>(platform->urls()).opened.size(), 2u);
+}
+
+// Whatever the scene before did to the volume (a level's last death mutes it),
+// the menu plays at the stored switch.
+TEST_F(MenuScene, TheStoredSoundSwitchGovernsTheMenu) {
+  for (auto [stored, before] : {std::pair{0, 1.f}, {1, 0.f}}) {
+    AudioListener::setVolume(before);
+    open({{"Sound", stored}});
+    EXPECT_EQ(AudioListener::volume(), float(stored)) << "stored " << stored;
+  }
+}
+
 TEST_F(MenuScene, CreditsOpenFromTheMenuAndCloseAtTheEndOfTheirAnimation) {
   open();
   click("Canvas/Main Menu/Credits");
@@ -497,6 +551,36 @@ TEST_F(StoreScene, APurchaseIsOfferedOnlyWhenTheCoinsCoverThePrice) {
     }
     EXPECT_EQ(Library::GetCoins(), c.left);
     EXPECT_EQ(Library::Getowned(c.card + 1), c.offered ? 1 : 0);
+  }
+}
+
+// One answer per opening: a second YES, or the back key, while the box closes
+// buys nothing more; and the purchase looks at the purse when it is made.
+TEST_F(StoreScene, APurchaseIsMadeOnceAndOnlyWithTheCoinsForIt) {
+  struct Case {
+    const char* name;
+    int coinsWhenAccepted;
+    bool secondIsBackKey;
+    int left;
+    bool owned;
+  } cases[] = {{"YES twice", 600, false, 100, true},
+               {"YES, then the back key", 600, true, 100, true},
+               {"coins spent meanwhile", 300, false, 300, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    openStore({{"Coins", 600}, {"Character3", 0}});
+    click(cardButton(2));
+    game.frames(30);
+    game.prefs.setInt("Coins", c.coinsWhenAccepted);
+    click("Canvas/Message Box/Accept");
+    game.frames(10);
+    if (c.secondIsBackKey) game.tap(Key::Escape);
+    else click("Canvas/Message Box/Accept");
+    game.frames(kSecondCall + 5);
+    EXPECT_FALSE(box().activeSelf());
+    EXPECT_EQ(Library::GetCoins(), c.left);
+    EXPECT_EQ(Library::Getowned(3), c.owned ? 1 : 0);
+    if (c.owned) EXPECT_EQ(coinsShown(), std::to_string(c.left) + "$");
   }
 }
 

@@ -369,9 +369,12 @@ TEST_F(SqlitePrefsTest, ReadOnlyStoreFileIsReadAndThePlayerToldOnce) {
 // writes return at once (this thread holds the lock, so a write that waited
 // for it would wait out its whole time-out every frame), wait in the queue,
 // the player hears of it once, and all of them land when the store is free.
+// The writer's waits are short here, so the test waits on no clock.
 TEST_F(SqlitePrefsTest, LockedStoreTakesEveryFramesWritesAndLandsThemLater) {
   ScreenMessages::clear();
-  auto opened = SqlitePrefs::open(store());
+  using std::chrono::milliseconds;
+  auto opened = SqlitePrefs::open(store(), {.firstRetry = milliseconds(1), .longestRetry = milliseconds(5),
+                                            .reportAfter = milliseconds(20), .graceAtExit = milliseconds(50)});
   ASSERT_TRUE(opened.prefs) << opened.reason;
   SqlitePrefs& prefs = *opened.prefs;
   sqlite3* other = nullptr;
@@ -384,7 +387,8 @@ TEST_F(SqlitePrefsTest, LockedStoreTakesEveryFramesWritesAndLandsThemLater) {
   }
   EXPECT_EQ(prefs.getInt("Coins"), 1199);
   EXPECT_GT(prefs.unsaved(), 0u);
-  for (int i = 0; i < 200 && ScreenMessages::pending().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (int i = 0; i < 5000 && ScreenMessages::pending().empty(); ++i) std::this_thread::sleep_for(milliseconds(1));
+  std::this_thread::sleep_for(milliseconds(50));  // a few more failed retries: still told once
   EXPECT_EQ(ScreenMessages::pending().size(), 1u);
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -323,6 +323,47 @@ TEST_F(UI, TextsWrapAlignAndSpaceTheirLines) {
   EXPECT_THAT(text->lines(), ElementsAre("one", "two"));
 }
 
+// With the ellipsis on, no text leaves its rectangle, however long: what does
+// not fit is cut and the last line shown says so.
+TEST_F(UI, AnEllipsisKeepsATextInsideItsRectangle) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                    "sizeDelta": [400, 150]},
+                                   {"type": "UIText", "fontSize": 40, "ellipsis": true}]}]})");
+  auto* text = world.find("T")->getComponent<UIText>();
+  std::string words;
+  while (words.size() < 30000) words += "orbs fall ";
+  struct Case {
+    const char* name;
+    std::string text;
+    bool cut;
+  } cases[] = {{"short", "Hi there", false},
+               {"lines", "one\ntwo", false},
+               {"many words", words, true},
+               {"one long word", std::string(300, 'W'), true},
+               {"a long word between short ones", "a " + std::string(300, 'e') + "\u00e9 b", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    text->text = c.text;
+    DrawList out(1920, 1080);
+    ui.drawPass(world, out);
+    ASSERT_FALSE(out.quads.empty());
+    for (const Quad& q : out.quads) {
+      EXPECT_GE(q.position.x, 0);
+      EXPECT_LE(q.position.x + q.size.x, 400);
+      EXPECT_GE(q.position.y, 1080 - 150 - 1);
+      EXPECT_LE(q.position.y + q.size.y, 1080 + 1);
+    }
+    std::vector<std::string> lines = text->lines();
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with("..."); }), c.cut);
+  }
+  text->ellipsis = false;
+  text->text = words;
+  DrawList out(1920, 1080);
+  ui.drawPass(world, out);
+  EXPECT_GT(text->lines().size(), 10u) << "without it the text runs on";
+}
+
 TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
   try {
     load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
