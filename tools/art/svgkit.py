@@ -58,8 +58,8 @@ class Atlas:
     """The SVGs of one atlas folder and the atlas.json that lists them, in the
     order they were added."""
 
-    def __init__(self, folder, pivot="center", trim=False):
-        self.folder, self.pivot, self.trim = folder, pivot, trim
+    def __init__(self, folder, pivot="center", trim=False, extrude=0):
+        self.folder, self.pivot, self.trim, self.extrude = folder, pivot, trim, extrude
         self.sprites = {}
 
     def clear(self):
@@ -81,7 +81,10 @@ class Atlas:
 
     def write(self):
         with open(os.path.join(self.folder, "atlas.json"), "w") as fh:
-            json.dump({"trim": self.trim, "padding": 2, "sprites": self.sprites}, fh, indent=1)
+            head = {"trim": self.trim, "padding": 2}
+            if self.extrude:
+                head["extrude"] = self.extrude
+            json.dump({**head, "sprites": self.sprites}, fh, indent=1)
             fh.write("\n")
 
 
