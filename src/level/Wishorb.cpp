@@ -30,6 +30,13 @@ void Wishorb::start() {
     if (GameObject* t = info->findChild("TWishorb")) text = t->getComponent<UIText>();
     IWishorb = info->findChild("IWishorb");
   }
+  // The next of the seven colours after the orbs taken and those still lying,
+  // so a level's orbs differ, those its enemies drop included.
+  int lying = 0;
+  for (GameObject* o : world().allObjects())
+    if (auto* other = o->getComponent<Wishorb>(); other && other != this && other->Gem > 0 && !other->IsPlayer) ++lying;
+  Gem = (Library::run().TotalWishorb + lying) % 7 + 1;
+  if (auto* ani = getComponent<Animator>()) ani->play("Gem" + std::to_string(Gem));
   // Whichever orb comes seventh, the portal opens at the level's exit.
   if (ch && ch->Position == Vec2{})
     if (GameObject* exit = world().find("exit")) ch->Position = exit->position();
@@ -83,4 +90,4 @@ void Wishorb::update() {
 
 using wf::Wishorb;
 
-WF_COMPONENT(Wishorb) { WF_FIELDS(Distance, IsPlayer, clip); }
+WF_COMPONENT(Wishorb) { WF_FIELDS(Distance, IsPlayer, clip, Gem); }

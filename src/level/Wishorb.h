@@ -1,6 +1,6 @@
 #pragma once
-// One of the seven orbs of a level. Taken by touch it counts on the HUD and
-// flies to the orb icon; the seventh of a level opens the exit portal, which
+// One of the seven orbs of a level, a gem of the colour of its place among
+// them. Taken by touch it counts on the HUD and flies to the orb icon; the seventh of a level opens the exit portal, which
 // leads to the next level this build holds, or to the menu.
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
@@ -20,6 +20,8 @@ class Wishorb : public Component {
   Vec2 Distance;
   bool IsPlayer = false;
   AudioClip clip;
+  // 1 to 7: which of the seven gems it shows (0 until it starts).
+  int Gem = 0;
 
   void start() override;
   void update() override;

@@ -176,6 +176,22 @@ TEST_F(Pickups, TheSeventhOrbOpensThePortalAtTheExitAndTheCountStartsAgain) {
   EXPECT_EQ(hudText(s.game, "TWishorb"), "01");
 }
 
+TEST_F(Pickups, EachOrbOfALevelIsAGemOfItsOwnColourDroppedOnesIncluded) {
+  auto gem = [](GameObject& orb) { return orb.getComponent<Wishorb>()->Gem; };
+  auto state = [](GameObject& orb) { return orb.getComponent<Animator>()->currentState(); };
+  GameObject& first = s.spawn("Wishorb", {2, 0});
+  GameObject& second = s.spawn("Wishorb", {6, 0});
+  s.game.frames(1);
+  EXPECT_EQ(gem(first), 1);
+  EXPECT_EQ(gem(second), 2);
+  EXPECT_EQ(state(second), "Gem2");
+  s.walkTo({2, 0.05f});  // taken: one counted, one lying
+  GameObject& dropped = s.spawn("Wishorb", {10, 0});
+  s.game.frames(1);
+  EXPECT_EQ(gem(dropped), 3);
+  EXPECT_EQ(state(dropped), "Gem3");
+}
+
 struct NextCase {
   int buildIndex, currentLevel;
   const char* scene;

@@ -11,7 +11,8 @@ import random
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, glow, heart_path, star_pts  # noqa: E402
+from svgkit import GEM_COLOURS, Atlas, f, gem, glow, heart_path, star_pts  # noqa: E402
+from svgkit import coin as svg_coin  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
@@ -23,21 +24,8 @@ save = ATLAS.save
 
 def coin():
     # a spin: the face narrows to its edge and widens again showing the back
-    widths = [1.0, 0.7, 0.25, 0.06, 0.25, 0.7]
-    for i, k in enumerate(widths, start=1):
-        r = 18
-        rx = max(2.2, r * k)
-        back = i in (5, 6)
-        face = "#ffcf3a" if not back else "#f0b42a"
-        body = [f'<ellipse cx="22" cy="22" rx="{f(rx)}" ry="{r}" fill="#c7841c" stroke="{OL}" stroke-width="2.5"/>',
-                f'<ellipse cx="{f(22 + min(1.5, rx * 0.1))}" cy="22" rx="{f(max(0.8, rx - 3))}" ry="{r - 3}" fill="{face}"/>']
-        if k > 0.2:
-            body.append(f'<g transform="translate(22 22) scale({f(k)} 1)">'
-                        f'<polygon points="{star_pts(0, 0.5, 9, 4)}" fill="#ffe98a" stroke="#c7841c" stroke-width="1.6" stroke-linejoin="round"/></g>')
-            body.append(f'<ellipse cx="{f(22 + rx * 0.42)}" cy="13" rx="{f(max(1, rx * 0.18))}" ry="4" fill="#ffffff" opacity="0.85"/>')
-        else:
-            body.append('<rect x="21" y="8" width="2" height="28" fill="#fff3b0" opacity="0.8"/>')
-        save(f"Coin_{i}", 44, 44, "".join(body))
+    for i, k in enumerate((1.0, 0.7, 0.25, 0.06, 0.25, 0.7), start=1):
+        save(f"Coin_{i}", 44, 44, svg_coin(22, 22, 18, k, OL))
 
 
 # ---------------------------------------------------------------- puffs
@@ -248,21 +236,10 @@ def pickups():
          f'<ellipse cx="52" cy="32" rx="4.5" ry="3" fill="#ffffff" transform="rotate(35 52 32)"/>', defs)
 
 
-ORB_COLOURS = [("#ff4a3a", "#8a0f10"), ("#ff9a1f", "#9a4a05"), ("#ffe03a", "#a07a00"), ("#3ad86a", "#0e6a2a"),
-               ("#3ab8ff", "#0c4a9a"), ("#8a5cff", "#3a1a9a"), ("#ff5cc8", "#8a1060")]
-
-
 def orbs():
-    for i, (col, deep) in enumerate(ORB_COLOURS, start=1):
-        defs = (f'<radialGradient id="o" cx="0.62" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
-                f'<stop offset="0.3" stop-color="{col}"/><stop offset="1" stop-color="{deep}"/></radialGradient>'
-                + glow("gl", col, "#ffffff", 0.45))
-        body = (f'<circle cx="32" cy="32" r="31" fill="url(#gl)"/>'
-                f'<circle cx="32" cy="32" r="24" fill="url(#o)" stroke="{OL}" stroke-width="3"/>'
-                f'<polygon points="{star_pts(31, 34, 10, 4.2)}" fill="#ffffff" opacity="0.9" stroke="{deep}" stroke-width="1.2" stroke-linejoin="round"/>'
-                f'<path d="M20,44 A16,16 0 0 0 44,46" fill="none" stroke="#ffffff" stroke-width="2.5" stroke-linecap="round" opacity="0.35"/>'
-                f'<ellipse cx="41" cy="20" rx="6" ry="3.6" fill="#ffffff" opacity="0.9" transform="rotate(35 41 20)"/>')
-        save(f"Orb_{i}", 64, 64, body, defs)
+    for i, colours in enumerate(GEM_COLOURS, start=1):
+        body = f'<circle cx="32" cy="32" r="31" fill="url(#gl)"/>' + gem(32, 32, 24, colours, outline=OL)
+        save(f"Orb_{i}", 64, 64, body, glow("gl", colours[1], "#ffffff", 0.45))
 
 
 def chest():

@@ -15,11 +15,12 @@ from PIL import ImageFont
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, star_pts  # noqa: E402
+from svgkit import GEM_COLOURS, Atlas, f, gem, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
 OL = "#2a1a2c"
+WISH_GEM = ("#f4fbff", "#b8d8f0", "#4a6a9a")  # the gem of all seven, as on the HUD
 
 
 
@@ -69,8 +70,6 @@ def logo():
             '<stop offset="1" stop-color="#9fdcff"/></linearGradient>',
             '<linearGradient id="ribbon" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#3d6fe8"/>'
             '<stop offset="1" stop-color="#1f3f9a"/></linearGradient>',
-            '<radialGradient id="orb" cx="0.62" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="#ff9a1f"/><stop offset="1" stop-color="#a8430a"/></radialGradient>',
             '<radialGradient id="halo"><stop offset="0" stop-color="#fff3b0" stop-opacity="0.95"/>'
             '<stop offset="0.45" stop-color="#ffb020" stop-opacity="0.5"/><stop offset="1" stop-color="#ff7b24" stop-opacity="0"/></radialGradient>',
             # highlight only on the upper part of the big letters
@@ -78,7 +77,7 @@ def logo():
     body = []
     size = 178
     items = arc_letters("WISHORB", size, 600, 222, 26, 6, orb_at=4)
-    # the O is a wish orb with a halo
+    # the O is the wish gem of all seven colours, in a halo
     _, ox, oy, _, _ = items[4]
     ocx, ocy, orr = ox, oy - size * 0.36, size * 0.42
     body.append(f'<circle cx="{f(ocx)}" cy="{f(ocy)}" r="{f(orr * 2.1)}" fill="url(#halo)"/>')
@@ -86,12 +85,10 @@ def logo():
     body.append('<path d="M70,250 C300,120 900,110 1140,60 C930,160 420,190 160,290 Z" fill="#ffb020" opacity="0.55"/>'
                 '<path d="M120,262 C360,170 860,150 1110,96 C900,180 430,210 190,290 Z" fill="#fff3b0" opacity="0.5"/>')
     body.append(letters_svg(items, size, "url(#gold)", 26, 14, "#7a2a10"))
+    depth = ("#7a2a10",) * 3
     for k in range(14, 0, -3):
-        body.append(f'<circle cx="{f(ocx)}" cy="{f(ocy + k)}" r="{f(orr)}" fill="#7a2a10" stroke="#7a2a10" stroke-width="13"/>')
-    body.append(f'<circle cx="{f(ocx)}" cy="{f(ocy)}" r="{f(orr)}" fill="url(#orb)" stroke="{OL}" stroke-width="13"/>'
-                f'<polygon points="{star_pts(ocx - 2, ocy + 4, orr * 0.5, orr * 0.21)}" fill="#ffffff" stroke="#a8430a" stroke-width="3" stroke-linejoin="round"/>'
-                f'<ellipse cx="{f(ocx + orr * 0.38)}" cy="{f(ocy - orr * 0.5)}" rx="{f(orr * 0.24)}" ry="{f(orr * 0.14)}" fill="#ffffff" '
-                f'transform="rotate(35 {f(ocx + orr * 0.38)} {f(ocy - orr * 0.5)})"/>')
+        body.append(gem(ocx, ocy + k, orr * 1.1, depth, outline="#7a2a10", ol_w=13))
+    body.append(gem(ocx, ocy, orr * 1.1, WISH_GEM, outline=OL, ol_w=13, all_seven=True))
     # FIGHTERS on a ribbon
     body.append(f'<path d="M250,276 L950,276 L1000,318 L950,362 L250,362 L200,318 Z" fill="#14265e" stroke="{OL}" stroke-width="8" stroke-linejoin="round" transform="translate(0 10)"/>'
                 f'<path d="M250,276 L950,276 L1000,318 L950,362 L250,362 L200,318 Z" fill="url(#ribbon)" stroke="{OL}" stroke-width="8" stroke-linejoin="round"/>'
@@ -141,15 +138,12 @@ def menu_bg():
         x, y = rnd.uniform(0, W), rnd.uniform(0, 380)
         r = rnd.uniform(1.2, 3.2)
         body.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="{f(r)}" fill="#ffffff" opacity="{f(rnd.uniform(0.4, 0.9))}"/>')
-    # seven wish orbs in an arc, high up
-    cols = ["#ff4a3a", "#ff9a1f", "#ffe03a", "#3ad86a", "#3ab8ff", "#8a5cff", "#ff5cc8"]
-    for i, col in enumerate(cols):
+    # the seven wish gems in an arc, high up
+    for i, colours in enumerate(GEM_COLOURS):
         a = math.radians(200 + i * 140 / 6)
         ox, oy = 960 + math.cos(a) * 700, 620 + math.sin(a) * 470
-        body.append(f'<circle cx="{f(ox)}" cy="{f(oy)}" r="44" fill="{col}" opacity="0.22"/>'
-                    f'<circle cx="{f(ox)}" cy="{f(oy)}" r="22" fill="{col}" stroke="{OL}" stroke-width="4"/>'
-                    f'<polygon points="{star_pts(ox - 1, oy + 2, 9, 3.8)}" fill="#ffffff" opacity="0.9"/>'
-                    f'<ellipse cx="{f(ox + 8)}" cy="{f(oy - 10)}" rx="6" ry="3.5" fill="#ffffff" opacity="0.9" transform="rotate(35 {f(ox + 8)} {f(oy - 10)})"/>')
+        body.append(f'<circle cx="{f(ox)}" cy="{f(oy)}" r="46" fill="{colours[1]}" opacity="0.22"/>'
+                    + gem(ox, oy, 26, colours, turn=i / 7, outline=OL, ol_w=4))
     # clouds, soft and warm-lit
     for x, y, s in ((260, 330, 1.2), (1560, 280, 1.0), (1250, 470, 0.7), (520, 520, 0.6)):
         bumps = [(-60, 0, 40), (-20, -22, 50), (30, -14, 44), (70, 4, 34), (0, 10, 44)]

@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, star_pts, vgrad  # noqa: E402
+from svgkit import Atlas, coin, f, star_pts, vgrad  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
@@ -160,13 +160,6 @@ def menu_buttons():
 
 
 # ---------------------------------------------------------------- store and upgrade
-
-def coin(cx, cy, r):
-    """A gold coin with a star stamped on it."""
-    return (f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{GOLD_D}" stroke="{OL}" stroke-width="{f(r * 0.2)}"/>'
-            f'<circle cx="{cx}" cy="{f(cy - r * 0.08)}" r="{f(r * 0.78)}" fill="{GOLD}"/>'
-            f'<polygon points="{star_pts(cx, cy - r * 0.08, r * 0.5, r * 0.22)}" fill="{GOLD_L}" stroke="{GOLD_D}" stroke-width="{f(r * 0.08)}" stroke-linejoin="round"/>')
-
 
 def store_buttons():
     """The main menu's round buttons to the store (a coin over a bag) and the upgrade (a star with an arrow)."""

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the pickups SVGs and atlas.json into this folder: the seven wish
-orbs, the heart, the health, power and full-power pickups, each a loop of
+orbs (cut gems), the heart, the health, power and full-power pickups, each a loop of
 six frames that bobs and glints, and the glint of an orb's glitter.
 
 Every pickup sprite stands on its pivot, the middle of its bottom edge, so a
@@ -12,7 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, glow, heart_path, star_pts  # noqa: E402
+from svgkit import GEM_COLOURS, Atlas, f, gem, glow, heart_path, star_pts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
@@ -21,10 +21,6 @@ save = ATLAS.save
 FRAMES = 6
 W, H = 90, 130  # a pickup's canvas; its centre floats at CY (+ the bob)
 CX, CY = 45, 58
-
-ORB_COLOURS = [("#ff4a3a", "#8a0f10"), ("#ff9a1f", "#9a4a05"), ("#ffe03a", "#a07a00"), ("#3ad86a", "#0e6a2a"),
-               ("#3ab8ff", "#0c4a9a"), ("#8a5cff", "#3a1a9a"), ("#ff5cc8", "#8a1060")]
-
 
 def bob(i):
     """Height offset and glint strength of frame i (0-based) of the loop."""
@@ -54,22 +50,16 @@ def lying(name, defs, glow_colours, glow_base, draw, halo=40):
 
 
 def orbs():
-    for c, (col, deep) in enumerate(ORB_COLOURS, start=1):
+    """Seven cut gems, one colour for each orb of a level; a loop turns one
+    by a facet as it bobs."""
+    for c, colours in enumerate(GEM_COLOURS, start=1):
         for i in range(FRAMES):
             dy, k = bob(i)
             y = CY + dy
-            defs = (f'<radialGradient id="o" cx="0.62" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
-                    f'<stop offset="0.3" stop-color="{col}"/><stop offset="1" stop-color="{deep}"/></radialGradient>'
-                    + glow("gl", col, "#ffffff", 0.35 + 0.25 * k))
+            defs = glow("gl", colours[1], "#ffffff", 0.35 + 0.25 * k)
             # no shadow: an orb floats, and flies to the HUD
-            body = (f'<circle cx="{CX}" cy="{f(y)}" r="40" fill="url(#gl)"/>'
-                    f'<circle cx="{CX}" cy="{f(y)}" r="26" fill="url(#o)" stroke="{OL}" stroke-width="3"/>'
-                    f'<polygon points="{star_pts(CX - 1, y + 2, 11, 4.6, rot=-90 + i * 12)}" fill="#ffffff" opacity="0.92" '
-                    f'stroke="{deep}" stroke-width="1.2" stroke-linejoin="round"/>'
-                    f'<path d="M{f(CX - 13)},{f(y + 13)} A17,17 0 0 0 {f(CX + 13)},{f(y + 15)}" fill="none" stroke="#ffffff" '
-                    f'stroke-width="2.5" stroke-linecap="round" opacity="0.35"/>'
-                    f'<ellipse cx="{f(CX + 10)}" cy="{f(y - 13)}" rx="6" ry="3.6" fill="#ffffff" opacity="0.9" '
-                    f'transform="rotate(35 {f(CX + 10)} {f(y - 13)})"/>' + glint(CX + 22, y - 22, k))
+            body = (f'<circle cx="{CX}" cy="{f(y)}" r="42" fill="url(#gl)"/>'
+                    + gem(CX, y, 30, colours, turn=i / FRAMES) + glint(CX + 24, y - 20, k))
             save(f"Orb{c}_{i + 1}", W, H, body, defs)
 
 

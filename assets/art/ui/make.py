@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, heart_path, star_pts, vgrad  # noqa: E402
+from svgkit import Atlas, coin, f, gem, heart_path, star_pts, vgrad  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OL = "#2a1a2c"
@@ -178,15 +178,9 @@ def icons():
             '<stop offset="0.5" stop-color="#ef2f4a"/><stop offset="1" stop-color="#a3122c"/></radialGradient>')
     save("IconHeart", 64, 64, f'<path d="{heart_path(32, 34, 1.0)}" fill="url(#h)" stroke="{OL}" stroke-width="4" stroke-linejoin="round"/>'
          '<ellipse cx="44" cy="18" rx="6" ry="4" fill="#ffffff" opacity="0.85" transform="rotate(30 44 18)"/>', defs)
-    save("IconCoin", 64, 64, f'<circle cx="32" cy="32" r="27" fill="#c7841c" stroke="{OL}" stroke-width="4"/>'
-         '<circle cx="33" cy="31" r="21" fill="#ffcf3a"/>'
-         f'<polygon points="{star_pts(32, 33, 13, 5.5)}" fill="#ffe98a" stroke="#c7841c" stroke-width="2" stroke-linejoin="round"/>'
-         '<ellipse cx="43" cy="18" rx="5" ry="3.5" fill="#ffffff" opacity="0.85" transform="rotate(35 43 18)"/>')
-    defs = ('<radialGradient id="o" cx="0.62" cy="0.3" r="0.85"><stop offset="0" stop-color="#ffffff"/>'
-            '<stop offset="0.3" stop-color="#ff9a1f"/><stop offset="1" stop-color="#9a4a05"/></radialGradient>')
-    save("IconOrb", 64, 64, f'<circle cx="32" cy="32" r="27" fill="url(#o)" stroke="{OL}" stroke-width="4"/>'
-         f'<polygon points="{star_pts(31, 34, 11, 4.6)}" fill="#ffffff" stroke="#9a4a05" stroke-width="1.4" stroke-linejoin="round"/>'
-         '<ellipse cx="42" cy="19" rx="6.5" ry="4" fill="#ffffff" opacity="0.9" transform="rotate(35 42 19)"/>', defs)
+    save("IconCoin", 64, 64, coin(32, 32, 27, outline=OL))
+    # the gem of all seven: the orbs of a level, whatever their colour
+    save("IconOrb", 64, 64, gem(32, 31, 28, ("#f4fbff", "#b8d8f0", "#4a6a9a"), outline=OL, ol_w=4, all_seven=True))
     for name, g in (("IconPause", g_pause), ("IconPlay", g_play), ("IconHome", g_home), ("IconReplay", g_replay),
                     ("IconNext", g_next), ("IconSoundOn", g_sound_on), ("IconSoundOff", g_sound_off),
                     ("IconVideo", g_video), ("IconShare", g_share), ("IconLock", g_lock)):
