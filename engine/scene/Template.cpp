@@ -131,7 +131,7 @@ struct Parser {
                  field.typeName == "list of object" || field.typeName == "list of component";
     if (!isRef) return;
     auto add = [&](const Json& v) {
-      if (v.is_string()) refs.push_back({v.get<std::string>(), path, component, field.name, sceneWide});
+      if (v.is_string()) refs.push_back({v.get<std::string>(), path, component, field.name, sceneWide, std::string()});
     };
     if (value.is_array()) for (const auto& v : value) add(v);
     else add(value);
@@ -374,16 +374,17 @@ Json readJsonFile(const std::filesystem::path& file) {
     checkDepth(file, j);
     return j;
   } catch (const nlohmann::json::out_of_range& e) {
-    // A number past the doubles' range: read again, noting keys, to say where.
+    // A number past the doubles' range: read again, noting keys, to say where
+    // (the keys are all this reading is for).
     std::vector<std::string> keys;
     try {
-      Json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
+      static_cast<void>(Json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
         if (event == nlohmann::json::parse_event_t::key) {
           keys.resize(std::size_t(depth));
           keys.push_back(parsed.get<std::string>());
         }
         return true;
-      });
+      }));
     } catch (const nlohmann::json::exception&) {
     }
     std::string field = keys.empty() ? "" : ", field \"" + keys.back() + "\"";
