@@ -1,5 +1,6 @@
 // Wishorb Fighters: the game in a window, or headless for tests and bug reports.
 #include <cstdio>
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -9,6 +10,7 @@
 
 #include "app/Options.h"
 #include "app/Session.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/LoadError.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   // and keep the later ones in its heap: ten megabytes and more held for nothing.
   mallopt(M_MMAP_THRESHOLD, 128 * 1024);
 #endif
+  // Assets kept apart from the executable (a phone package, a designer's copy) are searched first.
+  if (const char* folders = std::getenv("WISHORB_ASSETS")) wf::Assets::addRoots(folders);
   std::vector<std::string> args(argv + 1, argv + argc);
   wf::Options options;
   try {

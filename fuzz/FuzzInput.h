@@ -11,13 +11,22 @@
 
 namespace wf::fuzz {
 
+// Removed when the process ends, so that replaying a corpus in every test run leaves nothing behind.
+struct InputFolder {
+  std::filesystem::path dir;
+  ~InputFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
+  }
+};
+
 inline const std::filesystem::path& folder() {
-  static const std::filesystem::path dir = [] {
+  static const InputFolder input{[] {
     auto d = std::filesystem::temp_directory_path() / ("wf-fuzz-" + std::to_string(getpid()));
     std::filesystem::create_directories(d / "templates");
     return d;
-  }();
-  return dir;
+  }()};
+  return input.dir;
 }
 
 inline std::filesystem::path writeInput(const std::string& name, const std::uint8_t* data, std::size_t size) {

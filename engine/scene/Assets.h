@@ -1,5 +1,8 @@
 #pragma once
-// Finding asset files: the build's generated assets first, then the sources.
+// Finding asset files in a list of folders, searched in order. A program finds
+// its own: in a build tree, the folders that tree's asset-roots.txt beside the
+// executable lists (its generated assets, then the sources); installed, the
+// assets folder beside the executable or <prefix>/share/<program>/assets.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -8,11 +11,13 @@ namespace wf {
 
 class Assets {
  public:
-  // The first root holding `relative`, or the source-tree path when none does.
+  // The first root holding `relative`, or the path under the last root when none does.
   static std::filesystem::path path(const std::string& relative);
   static bool exists(const std::string& relative);
   static const std::vector<std::filesystem::path>& roots();
   static void addRoot(const std::filesystem::path& root);  // searched first
+  // Folders separated by ':', searched first, in the order given.
+  static void addRoots(const std::string& folders);
 };
 
 }  // namespace wf

@@ -131,7 +131,7 @@ struct Parser {
                  field.typeName == "list of object" || field.typeName == "list of component";
     if (!isRef) return;
     auto add = [&](const Json& v) {
-      if (v.is_string()) refs.push_back({v.get<std::string>(), path, component, field.name, sceneWide});
+      if (v.is_string()) refs.push_back({v.get<std::string>(), path, component, field.name, sceneWide, std::string()});
     };
     if (value.is_array()) for (const auto& v : value) add(v);
     else add(value);
@@ -361,6 +361,27 @@ auto parseGuarded(const std::filesystem::path& file, F&& step) {
     throw LoadError(file.string() + ": " + e.what());
   }
 }
+
+// Reads a text through and keeps only the key last seen when reading stops.
+struct LastKeyBeforeError : nlohmann::json_sax<Json> {
+  std::string lastKey;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t& name) override {
+    lastKey = name;
+    return true;
+  }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
 }  // namespace
 
 Json readJsonFile(const std::filesystem::path& file) {
@@ -374,19 +395,10 @@ Json readJsonFile(const std::filesystem::path& file) {
     checkDepth(file, j);
     return j;
   } catch (const nlohmann::json::out_of_range& e) {
-    // A number past the doubles' range: read again, noting keys, to say where.
-    std::vector<std::string> keys;
-    try {
-      Json::parse(text, [&](int depth, nlohmann::json::parse_event_t event, Json& parsed) {
-        if (event == nlohmann::json::parse_event_t::key) {
-          keys.resize(std::size_t(depth));
-          keys.push_back(parsed.get<std::string>());
-        }
-        return true;
-      });
-    } catch (const nlohmann::json::exception&) {
-    }
-    std::string field = keys.empty() ? "" : ", field \"" + keys.back() + "\"";
+    // A number past the doubles' range: read again, without building anything, to say where.
+    LastKeyBeforeError reader;
+    Json::sax_parse(text, &reader);
+    std::string field = reader.lastKey.empty() ? "" : ", field \"" + reader.lastKey + "\"";
     throw LoadError(file.string() + field + ": a number is out of range (" + e.what() + ")");
   } catch (const nlohmann::json::parse_error& e) {
     // Turn the byte offset into a line and column.

@@ -295,7 +295,7 @@ TEST_P(StruckByNova, HerComboLandsAndNeitherSideIsShovedAway) {
   ASSERT_TRUE(enemy);
   EXPECT_LT(current(), full) << "the strike box passes the figure";
   EXPECT_TRUE(states.count("Hit"));
-  if (!GetParam().walks) EXPECT_NEAR(enemy->position().x, 1.3f, 1e-3) << "it keeps its place under the dash";
+  if (!GetParam().walks) { EXPECT_NEAR(enemy->position().x, 1.3f, 1e-3) << "it keeps its place under the dash"; }
   EXPECT_LT(game.player().position().x, enemy->position().x) << "the dash does not carry her through it";
 }
 
@@ -395,8 +395,8 @@ TEST_P(LevelRoster, SlimesAndGruntsPatrolAndTheZoneBrawlersComeWhereThePlanPutsT
   for (GameObject* o : game.world.findAllWithTag("Enmitys")) {
     std::string kind = o->getComponent<SpriteRenderer>()->sprite->atlas->name();
     ++kinds[kind];
-    if (kind == "brute") EXPECT_TRUE(o->getComponent<Enmity4>()) << o->name();
-    if (kind == "grunt" || kind == "slime") EXPECT_TRUE(o->getComponent<Enmity1>()) << o->name();
+    if (kind == "brute") { EXPECT_TRUE(o->getComponent<Enmity4>()) << o->name(); }
+    if (kind == "grunt" || kind == "slime") { EXPECT_TRUE(o->getComponent<Enmity1>()) << o->name(); }
   }
   EXPECT_GT(kinds["grunt"], 0);
   EXPECT_GT(kinds["slime"], 0);
@@ -445,7 +445,7 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereThatCanFallDiesInAPit) {
     const bool falls = body && body->type() == BodyType::Dynamic && body->gravityScale() > 0 &&
                        !hasAll(body->constraints(), Constraints::FreezePositionY);
     falling += falls;
-    if (falls) EXPECT_TRUE(o->getComponent<PitFall>()) << o->name() << " would live on at the bottom of a pit";
+    if (falls) { EXPECT_TRUE(o->getComponent<PitFall>()) << o->name() << " would live on at the bottom of a pit"; }
   }
   EXPECT_GT(falling, 0);
 }

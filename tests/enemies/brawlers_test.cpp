@@ -176,7 +176,7 @@ TEST_F(Brawlers, MarkersBeyondAWallOrPastALedgeComeBackToOpenGround) {
   game.seconds(4);
   for (GameObject* o : game.world.findAllWithTag("Enmitys")) {
     EXPECT_GT(o->position().x, -2.75f) << "never presses into the wall";
-    if (o->position().y > 1) EXPECT_NEAR(o->position().y, 3.6f, 0.05f) << "stays on its ledge";
+    if (o->position().y > 1) { EXPECT_NEAR(o->position().y, 3.6f, 0.05f) << "stays on its ledge"; }
   }
 }
 

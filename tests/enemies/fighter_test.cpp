@@ -262,7 +262,7 @@ TEST_F(Fighters, TheDefaultAttackRollFiresOnlyOnAOneAwayFromThePlayer) {
     w.RamdonAttackDefault = c.roll;
     game.seconds(w.TimeAttackDefault + 0.05f);
     EXPECT_EQ(w.CurrentAttack == -1, c.fires) << c.roll.x << ".." << c.roll.y;
-    if (c.fires) EXPECT_EQ(w.getComponent<Animator>()->getInt("Attacks"), -1);
+    if (c.fires) { EXPECT_EQ(w.getComponent<Animator>()->getInt("Attacks"), -1); }
     game.world.destroy(&w.gameObject());
     game.frames(1);
   }

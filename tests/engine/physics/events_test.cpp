@@ -100,12 +100,12 @@ TEST_F(Events, AnOverlapThatStopsBecauseSomethingLeftReportsItsEnd) {
     c.act(sim, ball, zone);
     if (c.atOnce) {
       // Whoever is still listening has heard the end already.
-      if (ball->activeInHierarchy()) EXPECT_EQ(ballLog->inside, 0);
-      if (zone->activeInHierarchy()) EXPECT_EQ(zoneLog->inside, 0);
+      if (ball->activeInHierarchy()) { EXPECT_EQ(ballLog->inside, 0); }
+      if (zone->activeInHierarchy()) { EXPECT_EQ(zoneLog->inside, 0); }
       EXPECT_THAT(physicsLog(), testing::Contains(testing::EndsWith(ball->activeInHierarchy() ? "Ball exit Zone" : "Zone exit Ball")));
     }
     sim.steps(3);
-    if (ballRef && ballRef->activeInHierarchy()) EXPECT_EQ(ballLog->inside, 0);
+    if (ballRef && ballRef->activeInHierarchy()) { EXPECT_EQ(ballLog->inside, 0); }
     std::vector<std::string> late;
     for (const auto& e : physicsLog())
       if (frameOf(e) > 4) late.push_back(e);

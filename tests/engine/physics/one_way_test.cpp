@@ -114,7 +114,7 @@ TEST(OneWay, WhatComesDownStaysOnIt) {
     GameObject* top = k.stacked ? sim.crate(0.6f, kPlankTop + 2) : nullptr;
     sim.steps(400);  // long enough to fall asleep too
     EXPECT_NEAR(Planked::bottom(c), kPlankTop, 0.03f);
-    if (top) EXPECT_NEAR(Planked::bottom(top), kPlankTop + 1, 0.05f);
+    if (top) { EXPECT_NEAR(Planked::bottom(top), kPlankTop + 1, 0.05f); }
     EXPECT_EQ(Planked::touching(c), k.stacked ? 2 : 1);
   }
 }

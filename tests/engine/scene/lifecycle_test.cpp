@@ -50,7 +50,7 @@ TEST_F(LifeCycle, SpawnedCopyWakesInsideTheCallAndStartsBeforeTheNextFrame) {
   t.name = "Enemy";
   t.root.name = "Enemy";
   t.root.components.push_back({componentTypeOf<Probe>(), true, {}});
-  t.root.children.push_back(ObjectDesc{.name = "Hand"});
+  t.root.children.emplace_back().name = "Hand";
   const Template& tmpl = Templates::add(t);
 
   GameObject* copy = world.spawn(tmpl, {3, 4}, 0);

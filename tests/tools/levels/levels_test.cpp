@@ -398,8 +398,9 @@ TEST_P(Levels, StartStandsOnGround) {
 
 TEST_P(Levels, EveryPitEndsInADeathZoneAndEveryDeathZoneIsInAPit) {
   for (int x = 0; x < level.width; ++x)
-    if (!level.solid(x, 0) && level.at(x, 0) != Cell::Platform)
+    if (!level.solid(x, 0) && level.at(x, 0) != Cell::Platform) {
       EXPECT_TRUE(level.deadly({x + 0.5f, 0.5f})) << "column " << x << " is a pit without a death zone";
+    }
   for (const auto& z : level.deadZones) {
     EXPECT_LE(z.y0, 0.f) << "a death zone above the bottom of the map";
     for (int x = int(std::lround(z.x0)); x < int(std::lround(z.x1)); ++x)
@@ -419,8 +420,9 @@ TEST_P(Levels, TheExitIsReachable) {
   if (!GetParam().flying) {
     EXPECT_TRUE(onFoot.count(exit)) << "the exit cannot be reached on foot";
     for (const auto& [name, where] : level.markers)
-      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0)
+      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0) {
         EXPECT_TRUE(onFoot.count(groundCellOf(level, where.front()))) << name << " cannot be reached";
+      }
     // Every one-way platform is on some way.
     std::set<int> platformsMissed;
     for (int y = 1; y < level.height; ++y)
@@ -439,8 +441,9 @@ TEST_P(Levels, TheExitIsReachable) {
     auto flying = flyingReach(level, level.marker("sp0"));
     EXPECT_TRUE(flying.count(cellOf(level.marker("exit")))) << "the exit cannot be reached flying";
     for (const auto& [name, where] : level.markers)
-      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0)
+      if (name.rfind("enemy_", 0) == 0 || name.rfind("checkpoint_", 0) == 0) {
         EXPECT_TRUE(flying.count(cellOf(where.front()))) << name << " cannot be reached flying";
+      }
     for (const auto& name : level.pickups)
       EXPECT_TRUE(flying.count(cellOf(level.marker(name)))) << name << " cannot be reached flying";
   }
