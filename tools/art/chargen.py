@@ -631,14 +631,14 @@ class Fighter:
         fid = svg.uid("af")
         svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
                         f'<feGaussianBlur stdDeviation="2.5"/></filter>')
+        rx = (46 + 10 * self.shoulders) * (0.85 + 0.15 * amount)
         if not front:
             gid = svg.uid("ag")
             svg.defs.append(f'<radialGradient id="{gid}" cx="0.5" cy="0.75" r="0.6">'
                             f'<stop offset="0" stop-color="{a["outer"]}" stop-opacity="{f(0.35 * amount)}"/>'
                             f'<stop offset="1" stop-color="{a["outer"]}" stop-opacity="0"/></radialGradient>')
-            svg.out(f'<ellipse cx="{f(cx)}" cy="{f(top * 0.5)}" rx="{f(60 * self.shoulders)}" ry="{f(-top * 0.62)}" '
+            svg.out(f'<ellipse cx="{f(cx)}" cy="{f(top * 0.5)}" rx="{f(rx)}" ry="{f(-top * 0.6)}" '
                     f'fill="url(#{gid})"/>')
-        rx = (46 + 14 * self.shoulders) * (0.85 + 0.15 * amount)
         for ring, (y, turn, tilt) in enumerate(((-6, 1, 11), (top * 0.55, -1, 8))):
             n = 7
             # The ring itself, its far half dimmer.
