@@ -317,9 +317,11 @@ class Fighter:
             fd.append(f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="9" fill="{shade(wrist_col, dim)}"/>'
                       f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="2" fill="{shade(wrist_col, dim + 0.3)}"/>')
         m = self.muscle * self.lk
-        # The elbow's point shows on the back of the forearm's top.
-        fd.insert(0, f'<path d="M{f(-rf * 0.9)},{f(-rf * 0.2)} q{f(rf * 0.5)},{f(rf * 0.7)} {f(rf * 1.1)},{f(rf * 0.5)}" '
-                     f'fill="none" stroke="{self.outline}" stroke-width="1.4" opacity="0.35" stroke-linecap="round"/>')
+        # The elbow's point shows on the back of the forearm's top; on the
+        # dimmed far arm it would not read, and only cost atlas bytes.
+        if dim == 0:
+            fd.insert(0, f'<path d="M{f(-rf * 0.9)},{f(-rf * 0.2)} q{f(rf * 0.5)},{f(rf * 0.7)} {f(rf * 1.1)},{f(rf * 0.5)}" '
+                         f'fill="none" stroke="{self.outline}" stroke-width="1.4" opacity="0.35" stroke-linecap="round"/>')
         parts = [Part(sh, -s, limb(self.upper, ru, rf * 0.86, front=1.8 * m, back=1.2 * m, front_at=0.45, back_at=0.3),
                       upper_col, ud),
                  Part(elbow, -fa, limb(self.fore, rf * 0.86, rf * 0.7, front=2.0 * m, back=0.9 * m, front_at=0.25, back_at=0.3),
@@ -409,9 +411,10 @@ class Fighter:
         trim = c.get("bootTrim")
         if trim:
             sd.append(f'<rect x="-20" y="{f(self.shin - boot_top)}" width="40" height="4" fill="{shade(trim, dim)}"/>')
-        # A kneecap on the shin's top, the calf swelling at its back.
-        sd.append(f'<path d="M{f(rk * 0.2)},{f(-rk * 0.75)} q{f(rk * 0.75)},{f(rk * 0.25)} {f(rk * 0.65)},{f(rk * 1.05)}" '
-                  f'fill="none" stroke="{self.outline}" stroke-width="1.5" opacity="0.35" stroke-linecap="round"/>')
+        # A kneecap on the near shin's top; the calf swells at its back.
+        if dim == 0:
+            sd.append(f'<path d="M{f(rk * 0.2)},{f(-rk * 0.75)} q{f(rk * 0.75)},{f(rk * 0.25)} {f(rk * 0.65)},{f(rk * 1.05)}" '
+                      f'fill="none" stroke="{self.outline}" stroke-width="1.5" opacity="0.35" stroke-linecap="round"/>')
         parts = [Part(hp, -h, limb(self.thigh, rt, rk * 0.9, front=2.4 * m, back=1.6 * m, front_at=0.32, back_at=0.45), pants),
                  Part(knee, -sa, limb(self.shin, rk * 0.9, ra * 0.82, front=0.6 * m, back=3.2 * m, front_at=0.3, back_at=0.3),
                       pants, sd)]
