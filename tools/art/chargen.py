@@ -85,6 +85,18 @@ def capsule(length, r0, r1):
             f"L{f(p0l[0])},{f(p0l[1])} A{f(r0)},{f(r0)} 0 {big_end} 1 {f(p0r[0])},{f(p0r[1])} Z")
 
 
+def limb(length, r0, r1, front=0.0, back=0.0, front_at=0.4, back_at=0.4):
+    """A limb from (0,0) radius r0 down to (0,length) radius r1 that swells
+    into muscle on its front (+x) and back sides and narrows at the joints."""
+    def width(at, bulge):
+        return r0 + (r1 - r0) * at + bulge
+    return smooth_path([
+        [-r0 * 0.72, -r0 * 0.7], [0, -r0], [r0 * 0.72, -r0 * 0.7],
+        [r0 + front * 0.35, length * 0.12], [width(front_at, front), length * front_at], [r1 * 1.02, length * 0.88],
+        [r1 * 0.72, length + r1 * 0.7], [0, length + r1], [-r1 * 0.72, length + r1 * 0.7],
+        [-r1 * 1.02, length * 0.88], [-width(back_at, back), length * back_at], [-r0 - back * 0.35, length * 0.12]])
+
+
 def smooth_path(points, closed=True, tension=1.0):
     """Catmull-Rom through points [x, y] (smooth) or [x, y, 1] (sharp corner)."""
     n = len(points)
@@ -180,8 +192,14 @@ DEFAULT_POSE = {
     "x": 0, "y": 0, "torso": 4, "head": 0,
     "armF": [10, 40], "armB": [-10, 40], "legF": [8, 6], "legB": [-8, 6],
     "footF": 0, "footB": 0, "handF": "fist", "handB": "fist",
-    "face": "normal", "aura": 0, "plant": "feet", "rotate": 0,
+    "face": "normal", "aura": 0, "plant": "feet", "rotate": 0, "squash": 1.0,
 }
+
+# The charge's runes: small angular marks of our own, drawn round 0,0 in a 10 px box.
+RUNES = ("M-4,-5 L0,5 L4,-5 M-2,0 L2,0",
+         "M0,-5 L0,5 M-4,-2 L0,1 L4,-2",
+         "M0,-5 L4,0 L0,5 L-4,0 Z M0,-2 L0,2",
+         "M-4,5 L-4,-5 L3,-1 L-4,2 M1,2 L4,5")
 
 
 class Fighter:
@@ -200,10 +218,15 @@ class Fighter:
         self.hk = b.get("height", 1.0)      # lengths
         self.bk = b.get("bulk", 1.0)        # widths
         self.headk = b.get("head", 1.0)
+        self.shoulders = b.get("shoulders", 1.0) * self.bk
+        self.hips = b.get("hips", 1.0) * self.bk
+        self.lk = b.get("limbs", 1.0) * self.bk     # limb thickness
+        self.muscle = b.get("muscle", 1.0)          # how far limbs swell between the joints
+        legs = b.get("legs", 1.0)                   # leg length against the body
         self.c = self.data["colors"]
         self.outline = self.c.get("outline", "#1d1630")
         self.ow = 3.0
-        self.thigh, self.shin, self.ankle = 36 * self.hk, 35 * self.hk, 9 * self.hk
+        self.thigh, self.shin, self.ankle = 36 * self.hk * legs, 35 * self.hk * legs, 9 * self.hk
         self.torso_len = 50 * self.hk
         self.upper, self.fore = 29 * self.hk, 26 * self.hk
         self.head_r = 23.5 * self.headk
@@ -225,12 +248,12 @@ class Fighter:
         sk["head"] = add(neck, up_dir(sk["head_a"]), self.head_r * 0.95 + 2)
         side = rot((1, 0), t)
         for name, off in (("F", 3), ("B", -4)):
-            sh = add(add(hip, up, self.torso_len - 8 * self.hk), side, off * self.bk)
+            sh = add(add(hip, up, self.torso_len - 8 * self.hk), side, off * self.shoulders)
             s, e = pose["arm" + name]
             elbow = add(sh, limb_dir(s), self.upper)
             wrist = add(elbow, limb_dir(s + e), self.fore)
             sk["arm" + name] = (sh, s, elbow, s + e, wrist)
-            hp = add(hip, side, (2 if name == "F" else -3) * self.bk)
+            hp = add(hip, side, (2 if name == "F" else -3) * self.hips)
             h, k = pose["leg" + name]
             knee = add(hp, limb_dir(h), self.thigh)
             ankle = add(knee, limb_dir(h - k), self.shin)
@@ -274,7 +297,7 @@ class Fighter:
         sleeve = outfit.get("sleeves", "short")
         skin = shade(c["skin"], dim)
         top = shade(c.get("sleeve", c["shirt"]), dim)
-        ru, rf = 8.6 * self.bk, 7.4 * self.bk
+        ru, rf = 8.6 * self.lk, 7.4 * self.lk
         upper_col = top if sleeve in ("short", "long") else skin
         fore_col = top if sleeve == "long" else skin
         ud, fd = [], []
@@ -293,8 +316,16 @@ class Fighter:
         if wrist_col:
             fd.append(f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="9" fill="{shade(wrist_col, dim)}"/>'
                       f'<rect x="-20" y="{f(self.fore - 9)}" width="40" height="2" fill="{shade(wrist_col, dim + 0.3)}"/>')
-        parts = [Part(sh, -s, capsule(self.upper, ru, rf + 0.6), upper_col, ud),
-                 Part(elbow, -fa, capsule(self.fore, rf, rf - 0.8), fore_col, fd)]
+        m = self.muscle * self.lk
+        # The elbow's point shows on the back of the forearm's top; on the
+        # dimmed far arm it would not read, and only cost atlas bytes.
+        if dim == 0:
+            fd.insert(0, f'<path d="M{f(-rf * 0.9)},{f(-rf * 0.2)} q{f(rf * 0.5)},{f(rf * 0.7)} {f(rf * 1.1)},{f(rf * 0.5)}" '
+                         f'fill="none" stroke="{self.outline}" stroke-width="1.4" opacity="0.35" stroke-linecap="round"/>')
+        parts = [Part(sh, -s, limb(self.upper, ru, rf * 0.86, front=1.8 * m, back=1.2 * m, front_at=0.45, back_at=0.3),
+                      upper_col, ud),
+                 Part(elbow, -fa, limb(self.fore, rf * 0.86, rf * 0.7, front=2.0 * m, back=0.9 * m, front_at=0.25, back_at=0.3),
+                      fore_col, fd)]
         if outfit.get("plates"):
             # A pauldron of overlapping plates, wider than the arm.
             w, top, low = ru + 7 * self.bk, -ru - 5, self.upper * 0.5
@@ -373,14 +404,20 @@ class Fighter:
         hp, h, knee, sa, ankle, foot_a = sk["leg" + name]
         pants = shade(c["pants"], dim)
         boots = shade(c["boots"], dim)
-        rt, rk, ra = 11.5 * self.bk, 9.2 * self.bk, 7.4 * self.bk
+        rt, rk, ra = 11.5 * self.lk, 9.2 * self.lk, 7.4 * self.lk
+        m = self.muscle * self.lk
         boot_top = self.shin * self.data.get("outfit", {}).get("bootHeight", 0.45)
         sd = [f'<rect x="-20" y="{f(self.shin - boot_top)}" width="40" height="60" fill="{boots}"/>']
         trim = c.get("bootTrim")
         if trim:
             sd.append(f'<rect x="-20" y="{f(self.shin - boot_top)}" width="40" height="4" fill="{shade(trim, dim)}"/>')
-        parts = [Part(hp, -h, capsule(self.thigh, rt, rk), pants),
-                 Part(knee, -sa, capsule(self.shin, rk, ra), pants, sd)]
+        # A kneecap on the near shin's top; the calf swells at its back.
+        if dim == 0:
+            sd.append(f'<path d="M{f(rk * 0.2)},{f(-rk * 0.75)} q{f(rk * 0.75)},{f(rk * 0.25)} {f(rk * 0.65)},{f(rk * 1.05)}" '
+                      f'fill="none" stroke="{self.outline}" stroke-width="1.5" opacity="0.35" stroke-linecap="round"/>')
+        parts = [Part(hp, -h, limb(self.thigh, rt, rk * 0.9, front=2.4 * m, back=1.6 * m, front_at=0.32, back_at=0.45), pants),
+                 Part(knee, -sa, limb(self.shin, rk * 0.9, ra * 0.82, front=0.6 * m, back=3.2 * m, front_at=0.3, back_at=0.3),
+                      pants, sd)]
         k = self.hk
         boot = smooth_path([[-7 * k, -6 * k], [6 * k, -6 * k], [12 * k, -1 * k], [19 * k, 2 * k],
                             [20 * k, self.ankle, 1], [-8.5 * k, self.ankle, 1], [-8.5 * k, 1 * k]])
@@ -392,8 +429,9 @@ class Fighter:
 
     def torso_part(self, sk, dim=0.0):
         c, o = self.c, self.data.get("outfit", {})
-        L, b = self.torso_len, self.bk
-        wc, ww, wh = 50 * b, 34 * b, 34 * b
+        L = self.torso_len
+        wc, ww, wh = 50 * self.shoulders, 17 * (self.shoulders + self.hips), 34 * self.hips
+        b = self.bk
         d = smooth_path([[-wh * 0.5, 4], [-ww * 0.5, -0.4 * L], [-wc * 0.5, -0.8 * L],
                          [-wc * 0.36, -L - 2], [wc * 0.2, -L - 3], [wc * 0.5, -0.78 * L],
                          [ww * 0.56, -0.4 * L], [wh * 0.5, -2], [wh * 0.3, 8], [-wh * 0.3, 9]])
@@ -584,46 +622,62 @@ class Fighter:
                         self.c.get(col, col), own))
         return out
 
-    def aura(self, svg, sk, amount, frame_no):
-        """A flame-shaped glow behind the body; flickers by frame number."""
+    def aura(self, svg, sk, amount, frame_no, front):
+        """The charge: two rings of runes circling the body in opposite ways
+        and sparks rising past it; the rings' far halves go behind the body
+        (front=False), the near halves and the sparks over it."""
         if amount <= 0:
             return
         a = self.data.get("aura", {"inner": "#ffffff", "outer": "#8fd8ff"})
-        xs = [sk["hip"][0], sk["neck"][0], sk["head"][0]]
-        ys = [sk["hip"][1], sk["neck"][1], sk["head"][1]]
-        cx = sum(xs) / 3
-        top = min(ys) - self.head_r - 30
-        bottom = 8
-        cy = (top + bottom) / 2 + 10
-        rx = (48 + 12 * self.bk) * (0.8 + 0.2 * amount)
-        ry = (bottom - top) / 2 + 6
+        cx = (sk["hip"][0] + sk["neck"][0]) / 2
+        top = sk["head"][1] - self.head_r
         fid = svg.uid("af")
-        svg.defs.append(f'<filter id="{fid}" x="-20%" y="-20%" width="140%" height="140%">'
-                        f'<feGaussianBlur stdDeviation="2.2"/></filter>')
-        svg.out(f'<g filter="url(#{fid})">')
-        for layer, (col, op, grow) in enumerate(((a["outer"], 0.42, 1.0), (a["inner"], 0.55, 0.72))):
-            pts = []
-            n = 22
-            for i in range(n):
-                t = i / n * 2 * math.pi
-                x, y = math.sin(t), -math.cos(t)
-                wob = 1 + 0.06 * math.sin(i * 2.7 + frame_no * 1.9 + layer)
-                r = wob * grow
-                px, py = cx + x * rx * r, cy + y * ry * r
-                if y < 0.2:  # flame tongues rise from the upper half
-                    flick = (i + frame_no + layer) % 2
-                    py -= (18 + 10 * math.sin(frame_no * 2.3 + i)) * (-y + 0.3) * flick * grow
-                    pts.append([px, py, flick])
-                else:
-                    pts.append([px, min(py, bottom + 4)])
+        svg.defs.append(f'<filter id="{fid}" x="-50%" y="-50%" width="200%" height="200%">'
+                        f'<feGaussianBlur stdDeviation="2.5"/></filter>')
+        rx = (46 + 10 * self.shoulders) * (0.85 + 0.15 * amount)
+        if not front:
             gid = svg.uid("ag")
-            svg.defs.append(f'<radialGradient id="{gid}" cx="0.5" cy="0.6" r="0.6">'
-                            f'<stop offset="0" stop-color="{col}" stop-opacity="{f(op * 0.25 * amount)}"/>'
-                            f'<stop offset="0.7" stop-color="{col}" stop-opacity="{f(op * 0.6 * amount)}"/>'
-                            f'<stop offset="1" stop-color="{col}" stop-opacity="{f(op * amount)}"/></radialGradient>')
-            svg.out(f'<path d="{smooth_path(pts)}" fill="url(#{gid})" stroke="{col}" stroke-opacity="{f(0.8 * amount)}" '
-                    f'stroke-width="3" stroke-linejoin="round"/>')
-        svg.out('</g>')
+            svg.defs.append(f'<radialGradient id="{gid}" cx="0.5" cy="0.75" r="0.6">'
+                            f'<stop offset="0" stop-color="{a["outer"]}" stop-opacity="{f(0.35 * amount)}"/>'
+                            f'<stop offset="1" stop-color="{a["outer"]}" stop-opacity="0"/></radialGradient>')
+            svg.out(f'<ellipse cx="{f(cx)}" cy="{f(top * 0.5)}" rx="{f(rx)}" ry="{f(-top * 0.6)}" '
+                    f'fill="url(#{gid})"/>')
+        for ring, (y, turn, tilt) in enumerate(((-6, 1, 11), (top * 0.55, -1, 8))):
+            n = 7
+            # The ring itself, its far half dimmer.
+            arc = "M{0},{1} A{2},{3} 0 0 {4} {5},{1}".format(
+                f(cx - rx), f(y), f(rx), f(tilt), 0 if front else 1, f(cx + rx))
+            op = (0.9 if front else 0.45) * amount
+            svg.out(f'<path d="{arc}" fill="none" stroke="{a["outer"]}" stroke-width="6" opacity="{f(op * 0.5)}" '
+                    f'filter="url(#{fid})"/><path d="{arc}" fill="none" stroke="{a["inner"]}" stroke-width="1.6" '
+                    f'opacity="{f(op)}"/>')
+            for i in range(n):
+                t = (i / n + turn * frame_no / (n * 4.0) + ring * 0.07) * 2 * math.pi
+                depth = math.sin(t)  # > 0: on the near side
+                if (depth > 0) != front:
+                    continue
+                px, py = cx + math.cos(t) * rx, y + depth * tilt
+                k = (0.75 + 0.25 * depth) * (0.7 + 0.3 * amount)
+                rune = RUNES[(i + ring) % len(RUNES)]
+                g = f'transform="translate({f(px)} {f(py)}) scale({f(k)})"'
+                svg.out(f'<path {g} d="{rune}" fill="none" stroke="{a["outer"]}" stroke-width="5" stroke-linecap="round" '
+                        f'stroke-linejoin="round" opacity="{f(0.7 * amount)}" filter="url(#{fid})"/>'
+                        f'<path {g} d="{rune}" fill="none" stroke="{a["inner"]}" stroke-width="2" stroke-linecap="round" '
+                        f'stroke-linejoin="round" opacity="{f(min(1, 0.5 + 0.6 * amount))}"/>')
+        if not front:
+            return
+        # Sparks rise from the feet past the head; each keeps its own lane.
+        height = -top + 30
+        for i in range(9):
+            lane = ((i * 37) % 9) / 8.0 - 0.5
+            rise = ((i * 0.31 + frame_no * 0.25) % 1.0)
+            px = cx + lane * rx * 1.7 + math.sin(i + frame_no) * 3
+            py = -rise * height
+            r = (5.5 - 3.5 * rise) * (0.6 + 0.4 * amount)
+            d = (f"M{f(px)},{f(py - r * 1.6)} L{f(px + r * 0.5)},{f(py)} L{f(px)},{f(py + r * 1.6)} "
+                 f"L{f(px - r * 0.5)},{f(py)} Z")
+            svg.out(f'<path d="{d}" fill="{a["inner"]}" stroke="{a["outer"]}" stroke-width="1.5" '
+                    f'opacity="{f(amount * (1 - rise * 0.6))}"/>')
 
     def orb(self, svg, sk, sprite_def):
         """An energy ball held in or before the hands."""
@@ -670,10 +724,14 @@ class Fighter:
             # Stand the figure on the ground line: its lowest point goes to y = 0.
             sk = self.skeleton(dict(pose, y=pose["y"] + self.lowest_point(sk, mode)))
         svg = Svg()
+        squash = pose.get("squash", 1.0)
+        if squash != 1.0:
+            # Weight: squashed on landing, stretched at take-off, about the ground point.
+            svg.out(f'<g transform="scale({f(1 + (1 - squash) * 0.7)} {f(squash)})">')
         whole = pose.get("rotate", 0)
         if whole:
             svg.out(f'<g transform="rotate({f(whole)} {f(sk["hip"][0])} {f(sk["hip"][1])})">')
-        self.aura(svg, sk, pose.get("aura", 0), frame_no)
+        self.aura(svg, sk, pose.get("aura", 0), frame_no, front=False)
         for sw in pose.get("swooshBack", []):
             self.swoosh(svg, sk, sw)
         ol, ow = self.outline, self.ow
@@ -740,7 +798,10 @@ class Fighter:
             self.orb(svg, sk, orb)
         for sw in pose.get("swoosh", []):
             self.swoosh(svg, sk, sw)
+        self.aura(svg, sk, pose.get("aura", 0), frame_no, front=True)
         if whole:
+            svg.out('</g>')
+        if squash != 1.0:
             svg.out('</g>')
         return svg.text()
 
