@@ -37,11 +37,11 @@ namespace {
 struct EnemyCase {
   std::string name;
   std::string tag;
-  std::string atlas;  // its art: the name of the enemy it is a variant of, or its own
-  bool flies;         // no gravity
-  bool walks;         // a behaviour that patrols between the markers of its template
-  bool chases;        // a grunt's: runs after whoever hit it
-  float patrolReach;  // how far from its place its markers let it go
+  std::string atlas = {};  // its art: the name of the enemy it is a variant of, or its own
+  bool flies = false;       // no gravity
+  bool walks = false;       // a behaviour that patrols between the markers of its template
+  bool chases = false;      // a grunt's: runs after whoever hit it
+  float patrolReach = 0;    // how far from its place its markers let it go
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
