@@ -12,8 +12,8 @@
 
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
-#include "engine/platform/WindowEvents.h"
-#include "engine/scene/Dump.h"
+#include "engine/runtime/Dump.h"
+#include "engine/runtime/WindowEvents.h"
 #include "engine/storage/SqlitePrefs.h"
 
 namespace wf {
