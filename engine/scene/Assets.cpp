@@ -13,12 +13,14 @@ const std::vector<std::filesystem::path>& Assets::roots() { return rootList(); }
 
 void Assets::addRoot(const std::filesystem::path& root) { rootList().insert(rootList().begin(), root); }
 
+void Assets::setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
+
 std::filesystem::path Assets::path(const std::string& relative) {
   for (const auto& root : rootList()) {
     auto p = root / relative;
     if (std::filesystem::exists(p)) return p;
   }
-  return std::filesystem::path(WF_SOURCE_ASSETS) / relative;
+  return rootList().empty() ? std::filesystem::path(relative) : rootList().back() / relative;
 }
 
 bool Assets::exists(const std::string& relative) {
