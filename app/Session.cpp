@@ -13,9 +13,9 @@
 
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
-#include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
-#include "engine/scene/Dump.h"
+#include "engine/runtime/Dump.h"
+#include "engine/runtime/WindowEvents.h"
 #include "engine/storage/SqlitePrefs.h"
 #include "engine/ui/UIRect.h"
 

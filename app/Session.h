@@ -10,8 +10,8 @@
 #include "app/FrameNotice.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
-#include "engine/platform/Engine.h"
 #include "engine/platform/Platform.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Prefs.h"
 
 namespace wf {

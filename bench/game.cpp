@@ -1,7 +1,7 @@
 // The cost of one game frame of level 1, with every system wired as the game wires it.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Prefs.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // renderer), and a level's load with the first draw that decodes its images.
 #include <benchmark/benchmark.h>
 
-#include "engine/platform/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Prefs.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Scenes: loaded, built and run for a few frames by the game's own engine,
 // so values that pass the loader meet Box2D, the animators and drawing too.
-#include "engine/platform/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "fuzz/FuzzInput.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,5 +1,5 @@
 // Templates: loaded through the template folder and spawned into a run.
-#include "engine/platform/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/scene/Template.h"
 #include "fuzz/FuzzInput.h"
 

@@ -8,10 +8,10 @@
 #include <set>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/render/Fadable.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Graphic.h"
 
 namespace wf {
 
@@ -429,10 +429,8 @@ void Animator::applyCurves(const Clip& clip) {
     float v = c.valueAt(time_);
     if (c.property == CurveProperty::Scale) {
       target->setLocalScale({v, v});
-    } else if (auto* g = target->getComponent<Graphic>()) {
-      g->color.a = v;
-    } else if (auto* r = target->getComponent<SpriteRenderer>()) {
-      r->color.a = v;
+    } else if (auto* faded = target->getComponent<Fadable>()) {
+      faded->setAlpha(v);
     }
   }
 }

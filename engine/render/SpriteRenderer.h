@@ -6,6 +6,7 @@
 // edges; Simple draws it once.
 #include "engine/render/Atlas.h"
 #include "engine/render/Drawable.h"
+#include "engine/render/Fadable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
@@ -21,7 +22,7 @@ struct EnumNames<DrawMode> {
                                                                {"Tiled", DrawMode::Tiled}};
 };
 
-class SpriteRenderer : public Component, public Drawable {
+class SpriteRenderer : public Component, public Drawable, public Fadable {
  public:
   Sprite sprite;
   Color color;
@@ -40,6 +41,7 @@ class SpriteRenderer : public Component, public Drawable {
   int sortingLayerIndex() const override { return sortingLayer.index; }
   int sortingOrder() const override { return orderInLayer; }
   void drawTo(Renderer& renderer, const DrawContext& context) override;
+  void setAlpha(float alpha) override { color.a = alpha; }
 
   // Sprite quads in world space for a material (particles use this too).
   static void drawWithMaterial(Renderer& renderer, const Quad& quad, Material material, Color glow, float time);

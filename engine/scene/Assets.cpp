@@ -47,6 +47,8 @@ void Assets::addRoots(const std::string& folders) {
   rootList().insert(rootList().begin(), given.begin(), given.end());
 }
 
+void Assets::setRoots(std::vector<std::filesystem::path> roots) { rootList() = std::move(roots); }
+
 std::filesystem::path Assets::path(const std::string& relative) {
   for (const auto& root : rootList()) {
     auto p = root / relative;

@@ -18,6 +18,8 @@ class Assets {
   static void addRoot(const std::filesystem::path& root);  // searched first
   // Folders separated by ':', searched first, in the order given.
   static void addRoots(const std::string& folders);
+  // In place of the build's folders (the engine's tests use assets of their own).
+  static void setRoots(std::vector<std::filesystem::path> roots);
 };
 
 }  // namespace wf

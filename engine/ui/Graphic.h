@@ -2,6 +2,7 @@
 // Something a canvas draws on a UI object's rectangle (images, texts).
 // A raycast target catches pointers over its rectangle: the nearest pointer
 // handler on it or its parents gets them, and nothing underneath does.
+#include "engine/render/Fadable.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Component.h"
 
@@ -14,7 +15,7 @@ struct UIFrame {
   float rotation = 0;  // degrees, counter-clockwise: the object's turn (a swinging icon)
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public Fadable {
  public:
   Color color;
   bool raycastTarget = true;
@@ -25,6 +26,7 @@ class Graphic : public Component {
   Color drawColor() const { return {color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a}; }
 
   virtual void drawUI(Renderer& renderer, const UIFrame& frame) = 0;
+  void setAlpha(float alpha) override { color.a = alpha; }
 
  private:
   Color tint_;

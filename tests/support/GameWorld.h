@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/input/Input.h"
-#include "engine/platform/Engine.h"
+#include "engine/runtime/Engine.h"
 #include "engine/storage/Prefs.h"
 #include "support/TempDir.h"
 

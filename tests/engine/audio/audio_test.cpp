@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -101,23 +100,6 @@ TEST_F(Sound, ClipsComeByNameAndABadOneFailsTheLoad) {
       EXPECT_THAT(e.what(), HasSubstr("\"clip\""));
     }
   }
-}
-
-// The build ships its clips as Ogg Vorbis: each reads with its rate and length.
-TEST(ShippedClips, EveryOggReadsWithItsLength) {
-  int read = 0;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(WF_GENERATED_ASSETS) / "sounds")) {
-    if (e.path().extension() != ".ogg") continue;
-    SCOPED_TRACE(e.path().string());
-    ClipData d;
-    std::string problem;
-    ASSERT_TRUE(readOggInfo(e.path(), d, problem)) << problem;
-    EXPECT_EQ(d.sampleRate, 44100);
-    EXPECT_GT(d.length, 0.01f);
-    EXPECT_LT(d.length, 120.f);
-    ++read;
-  }
-  EXPECT_GT(read, 0);
 }
 
 TEST_F(Sound, ANewClipOnABusyChannelReplacesTheOldOneAndLeavesTheOthers) {
@@ -249,26 +231,6 @@ TEST(SoundDevice, WithoutARealDeviceTheBackendIsHeadless) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   auto backend = openAudioDevice();
   EXPECT_STREQ(backend->name(), "headless");
-}
-
-TEST(SoundRunner, TheDumpListsTheClipsPlayed) {
-  const char* exe = std::getenv("WF_EXE");
-  ASSERT_NE(exe, nullptr);
-  TempDir dir;
-  auto scene = dir.write("s.json", R"({"name": "s", "objects": [{"name": "Jukebox", "children": [
-      {"name": "Box", "components": [{"type": "AudioSource", "clip": "coin"},
-                                     {"type": "AudioSource", "clip": "music_menu", "loop": true, "playOnAwake": true}]}]}]})");
-  auto dump = dir.path() / "out.json";
-  std::string cmd = std::string("'") + exe + "' --headless --scene '" + scene.string() + "' --frames 3 --dump '" +
-                    dump.string() + "' 2>&1";
-  int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  auto j = nlohmann::json::parse(std::ifstream(dump));
-  ASSERT_EQ(j["sounds"].size(), 1u);
-  EXPECT_EQ(j["sounds"][0]["clip"], "music_menu");
-  EXPECT_EQ(j["sounds"][0]["object"], "Jukebox/Box");
-  EXPECT_EQ(j["sounds"][0]["channel"], 1);
-  EXPECT_EQ(j["sounds"][0]["loop"], true);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Sim.h"
-#include "engine/scene/Dump.h"
+#include "engine/runtime/Dump.h"
 #include "engine/scene/Template.h"
 #include "support/TempDir.h"
 

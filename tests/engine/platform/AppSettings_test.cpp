@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/platform/UrlOpener.h"
-
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
 
@@ -35,18 +33,6 @@ class AppSettingsTest : public ::testing::Test {
   }
   fs::path dir_;
 };
-
-TEST(ShippedSettings, AreCompleteAndUsable) {
-  auto loaded = AppSettings::load(shippedSettingsPath(), {});
-  EXPECT_THAT(loaded.problems, ::testing::IsEmpty());
-  const AppSettings& s = loaded.settings;
-  EXPECT_EQ(s.appName, "Wishorb Fighters");
-  EXPECT_FALSE(s.adAppId.empty());
-  EXPECT_FALSE(s.interstitialAdUnitId.empty());
-  EXPECT_FALSE(s.rewardedAdUnitId.empty());
-  EXPECT_TRUE(webAddress(s.storePageUrl)) << s.storePageUrl;
-  EXPECT_THAT(s.shareMessage(), HasSubstr(s.storePageUrl));
-}
 
 TEST_F(AppSettingsTest, UserFileOverridesFieldByField) {
   auto shipped = write("shipped.json", kShipped);

@@ -20,7 +20,7 @@ AppSettings testSettings() {
 
 TEST(Platform, HeadlessSetUntilAnotherIsInstalled) {
   Platform& fallback = Platform::current();
-  EXPECT_EQ(fallback.app().appName, "Wishorb Fighters") << "the shipped settings";
+  EXPECT_EQ(fallback.app().appName, "Fixture Fighters") << "the settings among the assets";
   EXPECT_FALSE(fallback.urls().open("file:///etc/passwd"));
 
   auto mine = Platform::headless(testSettings(), "not-ready", "Trangthai: 1");

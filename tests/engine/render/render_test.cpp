@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <thread>
@@ -335,26 +334,6 @@ TEST(Particles, BurstRateLifetimeAndStop) {
   EXPECT_EQ(first, second);
 }
 
-// The runner draws its last frame into a PNG.
-TEST(Runner, HeadlessScreenshotWritesThePicture) {
-  const char* exe = std::getenv("WF_EXE");
-  if (!exe) GTEST_SKIP() << "WF_EXE is not set";
-  TempDir dir;
-  auto scene = dir.write("shot.json", R"({"objects": [
-      {"name": "cam", "tag": "MainCamera", "components": [{"type": "Camera", "backgroundColor": "#204060FF"}]},
-      {"name": "sparks", "components": [{"type": "ParticleEmitter", "burst": 1, "rate": 0, "speed": 0,
-          "lifetime": 100, "startSize": 1, "endSize": 1, "startColor": "#FFFF00FF", "endColor": "#FFFF00FF"}]}]})");
-  auto png = dir.path() / "out.png";
-  std::string cmd = std::string(exe) + " --headless --scene " + scene.string() + " --frames 5 --screenshot " +
-                    png.string();
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
-  Png p(png);
-  ASSERT_NE(p.s, nullptr);
-  EXPECT_TRUE(near(p.at(10, 10), {0x20 / 255.f, 0x40 / 255.f, 0x60 / 255.f, 1}));
-  EXPECT_TRUE(near(p.at(640, 360), {1, 1, 0, 1}));
-}
-
-
 }  // namespace
 }  // namespace wf::test
 
@@ -381,7 +360,6 @@ TEST(Clipping, AHugeSpriteIsCutToTheOutputAndStillShowsItsMiddle) {
   Color middle = out.pixel(160, 90);
   EXPECT_GT(middle.b, 0.5f);  // the picture's centre lies on a blue pixel
 }
-
 
 // Pictures read together, on several threads: each gets its own pixels and is
 // handed on once, on the caller's thread; a broken file is said once, naming

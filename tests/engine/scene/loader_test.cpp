@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/scene/Dump.h"
+#include "engine/runtime/Dump.h"
 #include "engine/scene/Probe.h"
 #include "support/TempDir.h"
 

@@ -6,7 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SdlRenderer.h"
-#include "engine/ui/PlatformOverlay.h"
+#include "engine/runtime/PlatformOverlay.h"
 
 namespace wf::test {
 namespace {

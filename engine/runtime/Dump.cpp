@@ -1,4 +1,4 @@
-#include "engine/scene/Dump.h"
+#include "engine/runtime/Dump.h"
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"

@@ -1,4 +1,4 @@
-#include "engine/platform/WindowEvents.h"
+#include "engine/runtime/WindowEvents.h"
 
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"

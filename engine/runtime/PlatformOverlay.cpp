@@ -1,12 +1,12 @@
-#include "engine/ui/PlatformOverlay.h"
+#include "engine/runtime/PlatformOverlay.h"
 
 #include <cmath>
 
 #include "engine/input/Input.h"
-#include "engine/render/Atlas.h"
-#include "engine/render/Camera.h"
 #include "engine/platform/Notices.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Atlas.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 

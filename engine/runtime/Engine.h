@@ -11,8 +11,8 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/runtime/PlatformOverlay.h"
 #include "engine/scene/World.h"
-#include "engine/ui/PlatformOverlay.h"
 #include "engine/ui/UISystem.h"
 
 namespace wf {

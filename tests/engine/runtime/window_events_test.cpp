@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/WindowEvents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
 
