@@ -103,6 +103,32 @@ TEST_F(UI, AnchoredElementsStayOnScreenFrom16by9To21by9) {
   EXPECT_NEAR(canvas->sizeFor(1280, 720).x, 1920, 0.01);
 }
 
+// A panel as wide as most of the reference stays whole on a 4:3 screen when
+// its canvas fits the reference; following the height alone cuts its sides.
+TEST_F(UI, FitReferenceKeepsTheWholeReferenceOnEveryShape) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas", "fitReference": true}], "children": [
+      {"name": "Panel", "components": [{"type": "UIRect", "sizeDelta": [1500, 880]}]}]})");
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  for (Case c : {Case{2400, 1080, 1}, Case{1280, 720, 2 / 3.f}, Case{1024, 768, 1024 / 1920.f}, Case{720, 1280, 0.375f}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    layout(c.w, c.h);
+    Rect panel = screenRect("Canvas/Panel");
+    EXPECT_NEAR(panel.w, 1500 * c.scale, 0.01);
+    EXPECT_NEAR(panel.h, 880 * c.scale, 0.01);
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.w, c.w + 0.01);
+    EXPECT_NEAR(centre(panel).y, c.h / 2.f, 0.01);
+  }
+  Canvas* canvas = world.findByPath("Canvas")->getComponent<Canvas>();
+  EXPECT_NEAR(canvas->sizeFor(1024, 768).y, 1440, 0.01);  // taller in units, not narrower
+  canvas->fitReference = false;
+  layout(1024, 768);
+  EXPECT_LT(screenRect("Canvas/Panel").x, 0);
+}
+
 TEST_F(UI, ScaleAndFillAmountShowPartOfABar) {
   load(kCorners);
   layout(1920, 1080);
