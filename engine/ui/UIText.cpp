@@ -13,7 +13,7 @@ namespace wf {
 
 WF_COMPONENT(UIText) {
   t.base<Graphic>();
-  WF_FIELDS(text, fontSize, lineSpacing, alignment, bold, wrap, ellipsis);
+  WF_FIELDS(text, fontSize, lineSpacing, alignment, face, bold, wrap, shrinkToFit, ellipsis);
 }
 
 UIText::UIText() = default;
@@ -92,8 +92,9 @@ void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight)
   laidCutWidth_ = cutWidth;
   laidCutHeight_ = cutHeight;
   laidSpacing_ = lineSpacing;
+  laidFace_ = face;
   laidBold_ = bold;
-  TTF_Font* font = Fonts::get(bold, pixelSize);
+  TTF_Font* font = Fonts::get(face, bold, pixelSize);
   if (!font) return;
   lineSkip_ = TTF_FontLineSkip(font);
   height_ = TTF_FontHeight(font);
@@ -120,15 +121,40 @@ void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight)
   }
 }
 
+int UIText::fittingSize(int pixelSize, int wrapWidth, const Rect& box) const {
+  const int smallest = std::max(1, pixelSize / 2);
+  for (int px = pixelSize;; px = std::max(smallest, int(px * 0.92f))) {
+    TTF_Font* font = Fonts::get(face, bold, px);
+    if (!font || px == smallest) return px;
+    std::vector<std::string> wrapped = wrapLines(font, text, wrapWidth);
+    int widest = 0;
+    for (const auto& s : wrapped) widest = std::max(widest, widthOf(font, s));
+    const float block = TTF_FontLineSkip(font) * lineSpacing * float(wrapped.size() - 1) + TTF_FontHeight(font);
+    if (widest <= box.w && block <= box.h + 0.5f) return px;
+  }
+}
+
 void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
   int px = int(std::lround(fontSize * std::fabs(frame.pixelScale.y)));
   if (px < 1 || text.empty()) return;
   int wrapWidth = wrap ? int(std::lround(frame.screen.w)) : 0;
   int cutWidth = ellipsis ? std::max(1, int(std::lround(frame.screen.w))) : 0;
   int cutHeight = ellipsis ? int(std::lround(frame.screen.h)) : 0;
-  if (text != laidText_ || px != laidSize_ || wrapWidth != laidWrap_ || cutWidth != laidCutWidth_ ||
-      cutHeight != laidCutHeight_ || lineSpacing != laidSpacing_ || bold != laidBold_)
-    relayout(px, wrapWidth, cutWidth, cutHeight);
+  const bool changed = text != laidText_ || wrapWidth != laidWrap_ || cutWidth != laidCutWidth_ ||
+                       cutHeight != laidCutHeight_ || lineSpacing != laidSpacing_ || face != laidFace_ ||
+                       bold != laidBold_;
+  if (shrinkToFit) {
+    const int w = int(std::lround(frame.screen.w)), h = int(std::lround(frame.screen.h));
+    if (changed || px != askedSize_ || w != askedWidth_ || h != askedHeight_) {
+      askedSize_ = px;
+      askedWidth_ = w;
+      askedHeight_ = h;
+      px = fittingSize(px, wrapWidth, frame.screen);
+    } else {
+      px = laidSize_;
+    }
+  }
+  if (changed || px != laidSize_) relayout(px, wrapWidth, cutWidth, cutHeight);
   if (lines_.empty()) return;
 
   float skip = lineSkip_ * lineSpacing;

@@ -390,6 +390,38 @@ TEST_F(UI, AnEllipsisKeepsATextInsideItsRectangle) {
   EXPECT_GT(text->lines().size(), 10u) << "without it the text runs on";
 }
 
+// A text that shrinks to fit is set smaller only when its own size would leave
+// the rectangle, never below half of it; a short one keeps its size.
+TEST_F(UI, AShrinkingTextFitsItsRectangle) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                    "sizeDelta": [300, 60]},
+                                   {"type": "UIText", "fontSize": 48, "wrap": false, "shrinkToFit": true}]}]})");
+  auto* text = world.find("T")->getComponent<UIText>();
+  auto draw = [&] {
+    DrawList out(1920, 1080);
+    ui.drawPass(world, out);
+    return out;
+  };
+  for (TextFace face : {TextFace::Plain, TextFace::Display}) {
+    SCOPED_TRACE(int(face));
+    text->face = face;
+    text->text = "Hi";
+    const float fullHeight = draw().quads.at(0).size.y;
+    text->text = "Upgrade to 2 stars";
+    DrawList fitted = draw();
+    ASSERT_EQ(fitted.quads.size(), 1u);
+    EXPECT_LE(fitted.quads[0].size.x, 300);
+    EXPECT_GT(fitted.quads[0].size.x, 300 * 0.8f) << "shrunk no further than it needs";
+    text->text = std::string(80, 'W');
+    EXPECT_GT(draw().quads.at(0).size.y, fullHeight / 2 - 2) << "half the size at the least";
+  }
+  text->shrinkToFit = false;
+  text->face = TextFace::Plain;
+  text->text = "Upgrade to 2 stars";
+  EXPECT_GT(draw().quads.at(0).size.x, 300);
+}
+
 TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
   try {
     load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
