@@ -17,12 +17,12 @@ std::string fontFile(TextFace face, bool bold) {
 }
 }  // namespace
 
-TTF_Font* Fonts::get(TextFace face, bool bold, int pixelSize) {
+TTF_Font* Fonts::get(TextFace face, bool bold, int pixelSize, int outline) {
   if (face == TextFace::Display) bold = false;  // one weight: bold would only open it twice
-  static std::map<std::tuple<TextFace, bool, int>, TTF_Font*> open;  // kept for the whole run
+  static std::map<std::tuple<TextFace, bool, int, int>, TTF_Font*> open;  // kept for the whole run
   static bool failed = false;
   if (pixelSize < 1) pixelSize = 1;
-  if (auto it = open.find({face, bold, pixelSize}); it != open.end()) return it->second;
+  if (auto it = open.find({face, bold, pixelSize, outline}); it != open.end()) return it->second;
   if (failed) return nullptr;
   if (!TTF_WasInit() && TTF_Init() != 0) {
     std::fprintf(stderr, "text: cannot start SDL_ttf: %s\n", TTF_GetError());
@@ -37,7 +37,8 @@ TTF_Font* Fonts::get(TextFace face, bool bold, int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  open[{face, bold, pixelSize}] = font;
+  if (outline > 0) TTF_SetFontOutline(font, outline);
+  open[{face, bold, pixelSize, outline}] = font;
   return font;
 }
 

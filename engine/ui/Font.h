@@ -18,8 +18,9 @@ template <> struct EnumNames<TextFace> {
 
 class Fonts {
  public:
-  // Null when the font can't be opened (said once on stderr).
-  static TTF_Font* get(TextFace face, bool bold, int pixelSize);
+  // Null when the font can't be opened (said once on stderr). With an outline
+  // (pixels) the font draws the ring of that width around each glyph instead.
+  static TTF_Font* get(TextFace face, bool bold, int pixelSize, int outline = 0);
 };
 
 }  // namespace wf

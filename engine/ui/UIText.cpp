@@ -13,7 +13,7 @@ namespace wf {
 
 WF_COMPONENT(UIText) {
   t.base<Graphic>();
-  WF_FIELDS(text, fontSize, lineSpacing, alignment, face, bold, wrap, shrinkToFit, ellipsis);
+  WF_FIELDS(text, fontSize, lineSpacing, alignment, face, bold, wrap, shrinkToFit, ellipsis, outline, outlineColor);
 }
 
 UIText::UIText() = default;
@@ -84,8 +84,9 @@ std::vector<std::string> UIText::lines() const {
   return out;
 }
 
-void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight) {
+void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth) {
   lines_.clear();
+  laidRing_ = ringWidth;
   laidText_ = text;
   laidSize_ = pixelSize;
   laidWrap_ = wrapWidth;
@@ -116,6 +117,9 @@ void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight)
       if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255})) {
         line.image = std::make_unique<Image>(surf);
         line.width = surf->w;
+        if (TTF_Font* ring = ringWidth > 0 ? Fonts::get(face, bold, pixelSize, ringWidth) : nullptr)
+          if (SDL_Surface* back = TTF_RenderUTF8_Blended(ring, s.c_str(), SDL_Color{255, 255, 255, 255}))
+            line.ring = std::make_unique<Image>(back);
       }
     lines_.push_back(std::move(line));
   }
@@ -154,7 +158,8 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
       px = laidSize_;
     }
   }
-  if (changed || px != laidSize_) relayout(px, wrapWidth, cutWidth, cutHeight);
+  const int ring = outline > 0 ? std::max(1, int(std::lround(outline * std::fabs(frame.pixelScale.y)))) : 0;
+  if (changed || px != laidSize_ || ring != laidRing_) relayout(px, wrapWidth, cutWidth, cutHeight, ring);
   if (lines_.empty()) return;
 
   float skip = lineSkip_ * lineSpacing;
@@ -167,6 +172,13 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
     if (line.image) {
       float x = column == 0 ? r.x : (column == 1 ? r.x + (r.w - line.width) / 2 : r.x + r.w - line.width);
       Rect dest{std::round(x), std::round(y), float(line.width), float(line.image->height())};
+      if (line.ring) {
+        // The ring's picture is wider by its width on every side.
+        const Image& back = *line.ring;
+        Rect ringDest{dest.x - laidRing_, dest.y - laidRing_, float(back.width()), float(back.height())};
+        Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+        renderer.drawImage(back, {0, 0, float(back.width()), float(back.height())}, ringDest, oc);
+      }
       renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, c);
     }
     y += skip;

@@ -422,6 +422,31 @@ TEST_F(UI, AShrinkingTextFitsItsRectangle) {
   EXPECT_GT(draw().quads.at(0).size.x, 300);
 }
 
+// An outline draws a ring in its own colour under the letters, wider by the
+// ring on each side and growing with the screen like the letters do.
+TEST_F(UI, AnOutlineRingsTheLettersInItsColour) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "sizeDelta": [600, 100]},
+                                   {"type": "UIText", "text": "01:15", "fontSize": 48, "color": "#FFFFFF80",
+                                    "outline": 4, "outlineColor": "#10203040"}]}]})");
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DrawList out(1920 * scale, 1080 * scale);
+    ui.drawPass(world, out);
+    ASSERT_EQ(out.quads.size(), 2u);
+    const Quad &ring = out.quads[0], &letters = out.quads[1];
+    EXPECT_NEAR(ring.position.x, letters.position.x - 4 * scale, 0.5);
+    EXPECT_NEAR(ring.position.y, letters.position.y - 4 * scale, 0.5);
+    EXPECT_NEAR(ring.size.x, letters.size.x + 8 * scale, 1);
+    EXPECT_NEAR(ring.color.r, 0x10 / 255.f, 0.01);
+    EXPECT_NEAR(ring.color.a, 0x40 / 255.f * 0x80 / 255.f, 0.01) << "fades with the text";
+  }
+  world.find("T")->getComponent<UIText>()->outline = 0;
+  DrawList plain(1920, 1080);
+  ui.drawPass(world, plain);
+  EXPECT_EQ(plain.quads.size(), 1u);
+}
+
 TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
   try {
     load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
