@@ -9,7 +9,7 @@
 namespace wf {
 
 WF_COMPONENT(Canvas) {
-  WF_FIELDS(referenceResolution, match, sortingOrder, worldSpace);
+  WF_FIELDS(referenceResolution, match, fitReference, sortingOrder, worldSpace);
 }
 
 namespace {
@@ -25,6 +25,7 @@ void Canvas::onDisable() { std::erase(world().runState<LiveCanvases>().list, thi
 float Canvas::scaleFor(int screenWidth, int screenHeight) const {
   float rw = referenceResolution.x > 0 ? referenceResolution.x : 1920.f;
   float rh = referenceResolution.y > 0 ? referenceResolution.y : 1080.f;
+  if (fitReference) return std::min(std::max(1, screenWidth) / rw, std::max(1, screenHeight) / rh);
   float m = clamp01(match);
   // Blend in log space, so half way between two scales is their geometric mean.
   float lw = std::log2(std::max(1, screenWidth) / rw), lh = std::log2(std::max(1, screenHeight) / rh);

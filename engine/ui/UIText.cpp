@@ -13,7 +13,7 @@ namespace wf {
 
 WF_COMPONENT(UIText) {
   t.base<Graphic>();
-  WF_FIELDS(text, fontSize, lineSpacing, alignment, bold, wrap, ellipsis);
+  WF_FIELDS(text, fontSize, lineSpacing, alignment, face, bold, wrap, shrinkToFit, ellipsis, outline, outlineColor);
 }
 
 UIText::UIText() = default;
@@ -84,16 +84,18 @@ std::vector<std::string> UIText::lines() const {
   return out;
 }
 
-void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight) {
+void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth) {
   lines_.clear();
+  laidRing_ = ringWidth;
   laidText_ = text;
   laidSize_ = pixelSize;
   laidWrap_ = wrapWidth;
   laidCutWidth_ = cutWidth;
   laidCutHeight_ = cutHeight;
   laidSpacing_ = lineSpacing;
+  laidFace_ = face;
   laidBold_ = bold;
-  TTF_Font* font = Fonts::get(bold, pixelSize);
+  TTF_Font* font = Fonts::get(face, bold, pixelSize);
   if (!font) return;
   lineSkip_ = TTF_FontLineSkip(font);
   height_ = TTF_FontHeight(font);
@@ -115,8 +117,24 @@ void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight)
       if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255})) {
         line.image = std::make_unique<Image>(surf);
         line.width = surf->w;
+        if (TTF_Font* ring = ringWidth > 0 ? Fonts::get(face, bold, pixelSize, ringWidth) : nullptr)
+          if (SDL_Surface* back = TTF_RenderUTF8_Blended(ring, s.c_str(), SDL_Color{255, 255, 255, 255}))
+            line.ring = std::make_unique<Image>(back);
       }
     lines_.push_back(std::move(line));
+  }
+}
+
+int UIText::fittingSize(int pixelSize, int wrapWidth, const Rect& box) const {
+  const int smallest = std::max(1, pixelSize / 2);
+  for (int px = pixelSize;; px = std::max(smallest, int(px * 0.92f))) {
+    TTF_Font* font = Fonts::get(face, bold, px);
+    if (!font || px == smallest) return px;
+    std::vector<std::string> wrapped = wrapLines(font, text, wrapWidth);
+    int widest = 0;
+    for (const auto& s : wrapped) widest = std::max(widest, widthOf(font, s));
+    const float block = TTF_FontLineSkip(font) * lineSpacing * float(wrapped.size() - 1) + TTF_FontHeight(font);
+    if (widest <= box.w && block <= box.h + 0.5f) return px;
   }
 }
 
@@ -126,9 +144,22 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
   int wrapWidth = wrap ? int(std::lround(frame.screen.w)) : 0;
   int cutWidth = ellipsis ? std::max(1, int(std::lround(frame.screen.w))) : 0;
   int cutHeight = ellipsis ? int(std::lround(frame.screen.h)) : 0;
-  if (text != laidText_ || px != laidSize_ || wrapWidth != laidWrap_ || cutWidth != laidCutWidth_ ||
-      cutHeight != laidCutHeight_ || lineSpacing != laidSpacing_ || bold != laidBold_)
-    relayout(px, wrapWidth, cutWidth, cutHeight);
+  const bool changed = text != laidText_ || wrapWidth != laidWrap_ || cutWidth != laidCutWidth_ ||
+                       cutHeight != laidCutHeight_ || lineSpacing != laidSpacing_ || face != laidFace_ ||
+                       bold != laidBold_;
+  if (shrinkToFit) {
+    const int w = int(std::lround(frame.screen.w)), h = int(std::lround(frame.screen.h));
+    if (changed || px != askedSize_ || w != askedWidth_ || h != askedHeight_) {
+      askedSize_ = px;
+      askedWidth_ = w;
+      askedHeight_ = h;
+      px = fittingSize(px, wrapWidth, frame.screen);
+    } else {
+      px = laidSize_;
+    }
+  }
+  const int ring = outline > 0 ? std::max(1, int(std::lround(outline * std::fabs(frame.pixelScale.y)))) : 0;
+  if (changed || px != laidSize_ || ring != laidRing_) relayout(px, wrapWidth, cutWidth, cutHeight, ring);
   if (lines_.empty()) return;
 
   float skip = lineSkip_ * lineSpacing;
@@ -141,6 +172,13 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
     if (line.image) {
       float x = column == 0 ? r.x : (column == 1 ? r.x + (r.w - line.width) / 2 : r.x + r.w - line.width);
       Rect dest{std::round(x), std::round(y), float(line.width), float(line.image->height())};
+      if (line.ring) {
+        // The ring's picture is wider by its width on every side.
+        const Image& back = *line.ring;
+        Rect ringDest{dest.x - laidRing_, dest.y - laidRing_, float(back.width()), float(back.height())};
+        Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
+        renderer.drawImage(back, {0, 0, float(back.width()), float(back.height())}, ringDest, oc);
+      }
       renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, c);
     }
     y += skip;

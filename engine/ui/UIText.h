@@ -1,14 +1,18 @@
 #pragma once
 // A text in the object's rectangle: font size in canvas units, line spacing
-// (1 = the font's own), alignment, colour, bold. Lines wrap at word breaks to
-// the rectangle's width unless wrap is off; "\n" breaks a line. With ellipsis
-// on, a text keeps inside its rectangle: a line too wide, or the last line
-// that fits when more follow, ends in "...".
+// (1 = the font's own), alignment, colour, face (plain or display), bold.
+// Lines wrap at word breaks to the rectangle's width unless wrap is off; "\n"
+// breaks a line. With shrinkToFit on, a text too big for its rectangle is set
+// smaller, down to half its font size, until its lines fit. With ellipsis on,
+// a text keeps inside its rectangle: a line too wide, or the last line that
+// fits when more follow, ends in "...". An outline (canvas units) rings the
+// letters in outlineColor, so a text reads over any background.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/FieldCodec.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Format.h"
 #include "engine/ui/Graphic.h"
 
@@ -32,9 +36,13 @@ class UIText : public Graphic {
   int fontSize = 36;
   float lineSpacing = 1;
   TextAnchor alignment = TextAnchor::UpperLeft;
+  TextFace face = TextFace::Plain;
   bool bold = false;
   bool wrap = true;
+  bool shrinkToFit = false;
   bool ellipsis = false;
+  float outline = 0;
+  Color outlineColor{0, 0, 0, 1};
 
   UIText();
   ~UIText() override;
@@ -51,14 +59,18 @@ class UIText : public Graphic {
  private:
   struct Line {
     std::string text;
-    std::unique_ptr<Image> image;
+    std::unique_ptr<Image> image, ring;  // the letters, and their outline
     int width = 0;
   };
-  void relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight);
+  void relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth);
+  int fittingSize(int pixelSize, int wrapWidth, const Rect& box) const;
   std::vector<Line> lines_;
   std::string laidText_;
   int laidSize_ = -1, laidWrap_ = -1, laidCutWidth_ = -1, laidCutHeight_ = -1, lineSkip_ = 0, height_ = 0;
+  int laidRing_ = 0;
+  int askedSize_ = -1, askedWidth_ = -1, askedHeight_ = -1;  // what the fitted laidSize_ was chosen for
   float laidSpacing_ = 1;
+  TextFace laidFace_ = TextFace::Plain;
   bool laidBold_ = false;
 };
 

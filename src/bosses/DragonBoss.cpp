@@ -10,6 +10,7 @@
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/player/HealthManager.h"
+#include "src/ui/BossBar.h"
 
 namespace wf {
 
@@ -19,7 +20,7 @@ void DragonBoss::start() {
   if (GameObject* script = self.findChild("Script")) {
     anim = script->getComponent<Animator>();
     eh = script->getComponent<EnemysHealth>();
-    hb = script->child(0);
+    hb = script->findChild("HealthBar");
     Bottom = script->findChild("Bottom");
     Right = script->findChild("Right");
     Top = script->findChild("Top");
@@ -47,6 +48,7 @@ void DragonBoss::onTriggerEnter(Collider& other) {
       doors->setParent(nullptr);
     }
     IsPlayer = true;
+    BossBar::follow(world(), eh, Title);
     if (boxs.size() >= 2) {
       if (boxs[0]) boxs[0]->setEnabled(false);
       if (boxs[1]) boxs[1]->setEnabled(true);
@@ -121,6 +123,7 @@ void DragonBoss::sleepAgain() {
     if (boxs[1]) boxs[1]->setEnabled(false);
   }
   if (Doors) Doors->setActive(false);
+  BossBar::release(world(), eh);
 }
 
 void DragonBoss::update() {
@@ -157,5 +160,5 @@ void DragonBoss::update() {
 using wf::DragonBoss;
 
 WF_COMPONENT(DragonBoss) {
-  WF_FIELDS(Move, IsFly, IsShake, isAttack, IsPlayer, IsDamge, SoundExplosion, SoundDragon, Effect, isDead);
+  WF_FIELDS(Move, IsFly, IsShake, isAttack, IsPlayer, IsDamge, SoundExplosion, SoundDragon, Effect, isDead, Title);
 }

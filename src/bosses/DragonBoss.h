@@ -6,6 +6,8 @@
 // is gone the barrier goes, the exit portal appears and the boss leaves.
 // A player who comes back behind the barrier (a lost life puts the fighter at
 // the level's start) finds it asleep in its arena again and the way open.
+// Awake, its health shows on the HUD's boss bar.
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -47,6 +49,7 @@ class DragonBoss : public Component {
   TemplateRef Effect;
   Ref<GameObject> Doors;
   bool isDead = false;
+  std::string Title;  // its name over its bar on the HUD
 
   void start() override;
   void update() override;

@@ -78,6 +78,10 @@ void Store::HanleClick(int index) {
   if (Library::GetCoins() < price || !box || !box->IsFree()) return;
   Warning->setActive(true);
   box->Message("Do you really want to buy ?", "buy", price, index);
+  // The question names neither; the line under it names the fighter and the price.
+  GameObject* name = Shop ? Shop->child(index)->findChild("Name") : nullptr;
+  UIText* fighter = name ? name->getComponent<UIText>() : nullptr;
+  box->Detail((fighter ? fighter->text + " for " : "For ") + std::to_string(price) + " coins");
 }
 
 void Store::Buy() {

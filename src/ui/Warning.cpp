@@ -11,9 +11,14 @@ namespace wf {
 
 void Warning::Message(const std::string& text, const std::string& newCommand, int newOld, int newIndex) {
   if (content) content->text = text;
+  Detail("");
   command = newCommand;
   old = newOld;
   index = newIndex + 1;
+}
+
+void Warning::Detail(const std::string& text) {
+  if (detail) detail->text = text;
 }
 
 void Warning::onEnable() { answered_ = false; }
@@ -73,6 +78,6 @@ void Warning::ClosePage() {
 using wf::Warning;
 
 WF_COMPONENT(Warning) {
-  WF_FIELDS(content, store, upgrade, url, command, old, index, IsAccept, Count, ani, buySound);
+  WF_FIELDS(content, detail, store, upgrade, url, command, old, index, IsAccept, Count, ani, buySound);
   WF_METHODS(OnAccept, OnClose, ClosePage);
 }

@@ -17,6 +17,7 @@ class UIText;
 class Warning : public Component {
  public:
   Ref<UIText> content;
+  Ref<UIText> detail;  // a line under the question: what a purchase buys and for how much
   // The store and upgrade panels, told by message to refresh and pay.
   Ref<GameObject> store, upgrade;
   // Rings when a purchase goes through.
@@ -31,8 +32,9 @@ class Warning : public Component {
 
   void onEnable() override;
 
-  // The caller shows the box itself.
+  // The caller shows the box itself. Clears the detail line.
   void Message(const std::string& text, const std::string& command, int old, int index);
+  void Detail(const std::string& text);
   // No question or notice is open.
   bool IsFree() const;
   void OnAccept();

@@ -157,6 +157,12 @@ def hud():
          '<rect width="388" height="28" fill="url(#g)"/>'
          '<rect y="3" width="388" height="6" fill="#ffffff" opacity="0.35"/>'
          '<rect y="24" width="388" height="4" fill="#0c5a20" opacity="0.4"/>', defs, pivot=[0, 14])
+    # the boss's bar on the HUD: the life bar's frame with a red fill
+    defs = vgrad("g", "#ffb09a", "#a8121c", "#ec3a34")
+    save("BossFill", 388, 28,
+         '<rect width="388" height="28" fill="url(#g)"/>'
+         '<rect y="3" width="388" height="6" fill="#ffffff" opacity="0.35"/>'
+         '<rect y="24" width="388" height="4" fill="#5a0a10" opacity="0.4"/>', defs, pivot=[0, 14])
     # power segment: white-ish so that code can tint it
     defs = vgrad("t", "#1a1430", "#3a3058")
     save("PowerFrame", 200, 24,
@@ -232,13 +238,18 @@ def cross_path(c, a, arm, r):
 
 
 def touch():
-    # see-through so that play shows through: a soft dark disc with a light rim
+    # A deep disc dark enough for a white glyph over bright grass or sand, and a
+    # white rim inside a dark ring, so the edge reads over dark dirt and caves too;
+    # play still shows faintly through the middle.
     def base(size):
         c = size / 2
-        return (f'<circle cx="{c}" cy="{c}" r="{c - 5}" fill="#1a1430" fill-opacity="0.38" stroke="#ffffff" stroke-opacity="0.6" stroke-width="5"/>'
-                f'<circle cx="{c}" cy="{c}" r="{c - 14}" fill="none" stroke="#ffffff" stroke-opacity="0.18" stroke-width="3"/>')
+        return (f'<circle cx="{c}" cy="{c}" r="{c - 3}" fill="none" stroke="#0c0818" stroke-opacity="0.55" stroke-width="5"/>'
+                f'<circle cx="{c}" cy="{c}" r="{c - 7}" fill="url(#disc)" stroke="#ffffff" stroke-opacity="0.85" stroke-width="5"/>'
+                f'<circle cx="{c}" cy="{c}" r="{c - 16}" fill="none" stroke="#ffffff" stroke-opacity="0.22" stroke-width="3"/>')
+    disc = ('<radialGradient id="disc" cx="0.5" cy="0.38" r="0.62"><stop offset="0" stop-color="#4a3c80" stop-opacity="0.78"/>'
+            '<stop offset="1" stop-color="#1a1430" stop-opacity="0.82"/></radialGradient>')
     for name, g in (("BtnJump", g_jump), ("BtnJ", g_fist), ("BtnI", g_charge), ("BtnK", g_energy), ("BtnL", g_beam)):
-        save(name, 150, 150, base(150) + f'<g opacity="0.88">{glyph(g(), 75, 75, 1.2, rim=8)}</g>')
+        save(name, 150, 150, base(150) + glyph(g(), 75, 75, 1.15, rim=8), disc)
     dpad()
     dpad_bar()
 
@@ -254,7 +265,7 @@ def dpad_bar():
            f'<clipPath id="bar"><path d="{outline}"/></clipPath>')
     arms = {"Left": (c - 140, 180, 0), "Right": (c + 140, 0, c + 20)}
     for pressed in (None, "Left", "Right"):
-        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.42" stroke="#ffffff" stroke-opacity="0.65" '
+        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.64" stroke="#ffffff" stroke-opacity="0.85" '
                 'stroke-width="6" stroke-linejoin="round"/>'
                 f'<line x1="{c}" y1="30" x2="{c}" y2="{h - 30}" stroke="#ffffff" stroke-opacity="0.25" stroke-width="4"/>')
         if pressed:
@@ -280,7 +291,7 @@ def dpad():
            f'<stop offset="0.55" stop-color="{GOLD}"/><stop offset="1" stop-color="{GOLD_D}"/></radialGradient>'
            f'<clipPath id="pad"><path d="{outline}"/></clipPath>')
     for pressed in (None, "Left", "Right", "Up", "Down"):
-        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.42" stroke="#ffffff" stroke-opacity="0.65" '
+        body = (f'<path d="{outline}" fill="#1a1430" fill-opacity="0.64" stroke="#ffffff" stroke-opacity="0.85" '
                 'stroke-width="6" stroke-linejoin="round"/>'
                 f'<path d="{cross_path(c, a - 12, arm - 12, 24)}" fill="none" stroke="#ffffff" stroke-opacity="0.16" stroke-width="3"/>')
         if pressed:

@@ -103,6 +103,32 @@ TEST_F(UI, AnchoredElementsStayOnScreenFrom16by9To21by9) {
   EXPECT_NEAR(canvas->sizeFor(1280, 720).x, 1920, 0.01);
 }
 
+// A panel as wide as most of the reference stays whole on a 4:3 screen when
+// its canvas fits the reference; following the height alone cuts its sides.
+TEST_F(UI, FitReferenceKeepsTheWholeReferenceOnEveryShape) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas", "fitReference": true}], "children": [
+      {"name": "Panel", "components": [{"type": "UIRect", "sizeDelta": [1500, 880]}]}]})");
+  struct Case {
+    int w, h;
+    float scale;
+  };
+  for (Case c : {Case{2400, 1080, 1}, Case{1280, 720, 2 / 3.f}, Case{1024, 768, 1024 / 1920.f}, Case{720, 1280, 0.375f}}) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    layout(c.w, c.h);
+    Rect panel = screenRect("Canvas/Panel");
+    EXPECT_NEAR(panel.w, 1500 * c.scale, 0.01);
+    EXPECT_NEAR(panel.h, 880 * c.scale, 0.01);
+    EXPECT_GE(panel.x, 0);
+    EXPECT_LE(panel.x + panel.w, c.w + 0.01);
+    EXPECT_NEAR(centre(panel).y, c.h / 2.f, 0.01);
+  }
+  Canvas* canvas = world.findByPath("Canvas")->getComponent<Canvas>();
+  EXPECT_NEAR(canvas->sizeFor(1024, 768).y, 1440, 0.01);  // taller in units, not narrower
+  canvas->fitReference = false;
+  layout(1024, 768);
+  EXPECT_LT(screenRect("Canvas/Panel").x, 0);
+}
+
 TEST_F(UI, ScaleAndFillAmountShowPartOfABar) {
   load(kCorners);
   layout(1920, 1080);
@@ -362,6 +388,63 @@ TEST_F(UI, AnEllipsisKeepsATextInsideItsRectangle) {
   DrawList out(1920, 1080);
   ui.drawPass(world, out);
   EXPECT_GT(text->lines().size(), 10u) << "without it the text runs on";
+}
+
+// A text that shrinks to fit is set smaller only when its own size would leave
+// the rectangle, never below half of it; a short one keeps its size.
+TEST_F(UI, AShrinkingTextFitsItsRectangle) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0],
+                                    "sizeDelta": [300, 60]},
+                                   {"type": "UIText", "fontSize": 48, "wrap": false, "shrinkToFit": true}]}]})");
+  auto* text = world.find("T")->getComponent<UIText>();
+  auto draw = [&] {
+    DrawList out(1920, 1080);
+    ui.drawPass(world, out);
+    return out;
+  };
+  for (TextFace face : {TextFace::Plain, TextFace::Display}) {
+    SCOPED_TRACE(int(face));
+    text->face = face;
+    text->text = "Hi";
+    const float fullHeight = draw().quads.at(0).size.y;
+    text->text = "Upgrade to 2 stars";
+    DrawList fitted = draw();
+    ASSERT_EQ(fitted.quads.size(), 1u);
+    EXPECT_LE(fitted.quads[0].size.x, 300);
+    EXPECT_GT(fitted.quads[0].size.x, 300 * 0.8f) << "shrunk no further than it needs";
+    text->text = std::string(80, 'W');
+    EXPECT_GT(draw().quads.at(0).size.y, fullHeight / 2 - 2) << "half the size at the least";
+  }
+  text->shrinkToFit = false;
+  text->face = TextFace::Plain;
+  text->text = "Upgrade to 2 stars";
+  EXPECT_GT(draw().quads.at(0).size.x, 300);
+}
+
+// An outline draws a ring in its own colour under the letters, wider by the
+// ring on each side and growing with the screen like the letters do.
+TEST_F(UI, AnOutlineRingsTheLettersInItsColour) {
+  load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "T", "components": [{"type": "UIRect", "sizeDelta": [600, 100]},
+                                   {"type": "UIText", "text": "01:15", "fontSize": 48, "color": "#FFFFFF80",
+                                    "outline": 4, "outlineColor": "#10203040"}]}]})");
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DrawList out(1920 * scale, 1080 * scale);
+    ui.drawPass(world, out);
+    ASSERT_EQ(out.quads.size(), 2u);
+    const Quad &ring = out.quads[0], &letters = out.quads[1];
+    EXPECT_NEAR(ring.position.x, letters.position.x - 4 * scale, 0.5);
+    EXPECT_NEAR(ring.position.y, letters.position.y - 4 * scale, 0.5);
+    EXPECT_NEAR(ring.size.x, letters.size.x + 8 * scale, 1);
+    EXPECT_NEAR(ring.color.r, 0x10 / 255.f, 0.01);
+    EXPECT_NEAR(ring.color.a, 0x40 / 255.f * 0x80 / 255.f, 0.01) << "fades with the text";
+  }
+  world.find("T")->getComponent<UIText>()->outline = 0;
+  DrawList plain(1920, 1080);
+  ui.drawPass(world, plain);
+  EXPECT_EQ(plain.quads.size(), 1u);
 }
 
 TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
