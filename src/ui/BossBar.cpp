@@ -38,7 +38,7 @@ void BossBar::start() {
 
 void BossBar::show(bool shown) {
   GameObject& self = gameObject();
-  for (size_t i = 0; i < self.childCount(); ++i)
+  for (int i = 0; i < self.childCount(); ++i)
     if (self.child(i)->activeSelf() != shown) self.child(i)->setActive(shown);
 }
 
