@@ -305,6 +305,21 @@ TEST_F(Fighters, EachHitRestartsTheFlinchButAHitDuringAnAttackDoesNotInterruptIt
   EXPECT_EQ(eh.CurrentHealth, health - 10);
 }
 
+TEST_F(Fighters, AStrikeBegunWhileFlinchingLandsOnce) {
+  zone(-10, 10);
+  WitEnemys& w = fighter("Vesk", {0.6f, 0}, -1);
+  ASSERT_GT(game.until([&] { return w.IsAttackCombat; }, 2), 0) << "the combo's wait before a strike";
+  game.seconds(w.waitAttackCombat - 0.2f);
+  w.getComponent<EnemysHealth>()->ChangedHealth(-10);  // its flinch ends 0.1 s into the strike
+  ASSERT_TRUE(w.IsHit);
+  int before = hm().currentHealth;
+  ASSERT_GT(game.until([&] { return w.CurrentAttack != 0; }, 1), 0);
+  ASSERT_TRUE(w.IsHit) << "the strike starts during the flinch";
+  int attack = w.CurrentAttack;
+  ASSERT_GT(game.until([&] { return w.CurrentAttack == 0; }, 2), 0);
+  EXPECT_EQ(before - hm().currentHealth, w.DAMES[size_t(attack - 1)]);
+}
+
 TEST_F(Fighters, AtZeroHealthItStopsAndItsDeathRemovesIt) {
   zone(20, 40);
   WitEnemys& w = fighter("Vesk", {30, 2});
