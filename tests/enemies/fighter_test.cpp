@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "player/TestLevel.h"
@@ -465,6 +466,28 @@ TEST_F(Energy, ABeamHitsOnceWithinTheDefaultReach) {
   game.seconds(0.5f);
   EXPECT_EQ(count("MorrowBeam(Clone)"), 0);
   EXPECT_EQ(hm().currentHealth, 1000 - int(w.DameAD));
+}
+
+// The tip's outer edge, in the way the beam faces.
+float beamTip(GameObject& beam) {
+  GameObject* end = beam.findChild("End");
+  auto* sprite = end->getComponent<SpriteRenderer>();
+  float half = sprite->sprite->sizeUnits().x * std::fabs(end->lossyScale().x) / 2;
+  return end->position().x + half * beam.lossyScale().x;
+}
+
+TEST_F(Energy, TheDrawnBeamReachesThePlayerWhenItHurtsAndGrowsNoFurther) {
+  WitEnemys& w = morrow(8.9f);  // reach 9: the player at the origin is just in it
+  fire(w, -1);
+  GameObject* beam = findObject("MorrowBeam(Clone)");
+  ASSERT_TRUE(beam);
+  ASSERT_EQ(beam->lossyScale().x, -1);
+  ASSERT_GT(game.until([&] { return hm().currentHealth < 1000; }, 0.3f), 0);
+  EXPECT_LE(beamTip(*beam), 0.1f) << "the tip has reached her";
+  const float reachEnd = beam->position().x - 9;  // the test's line runs from the beam's origin
+  EXPECT_NEAR(beamTip(*beam), reachEnd, 0.1f) << "at the beam's reach";
+  game.seconds(0.3f);
+  EXPECT_NEAR(beamTip(*beam), reachEnd, 0.1f) << "and no further";
 }
 
 TEST_F(Energy, ABeamMissesAPlayerBeyondItsReach) {
