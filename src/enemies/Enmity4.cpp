@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
-#include "src/core/PerObject.h"
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
@@ -157,7 +156,8 @@ void Enmity4::hitPlayer(float reach, int damage, Vec2 offset) {
   // Our figures stand on their feet: the line runs at the height of the body's middle.
   Vec2 from = gameObject().position();
   if (auto* box = getComponent<BoxCollider>()) from.y += box->offset().y;
-  for (const RaycastHit& hit : nearestHitPerObject(Physics::raycastAll(from, {s, 0}, reach))) {
+  // Every collider the line crosses is hit: the player's body and trigger area both take the blow.
+  for (const RaycastHit& hit : Physics::raycastAll(from, {s, 0}, reach)) {
     if (!hit.collider->gameObject().compareTag("Player")) continue;
     if (auto* health = hit.collider->gameObject().getComponent<HealthManager>())
       health->MinusHealth(

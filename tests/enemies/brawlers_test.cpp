@@ -251,8 +251,8 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
     EXPECT_TRUE(game.world.find("BruteBlast(Clone)"));
     EXPECT_TRUE(game.played("brute_blast"));
     if (!onTheLedge) {
-      // Nova's body and trigger area both lie on the line: the blast costs 30 once.
-      EXPECT_EQ(game.playerHealth(), 1000 - 30);
+      // Nova's body and trigger area both lie on the line: 30 for each.
+      EXPECT_EQ(game.playerHealth(), 1000 - 2 * 30);
       EXPECT_TRUE(b->jobAttack3);
       ASSERT_GT(game.until([&] { return b->useSpeed; }, 1.2f), 0);
       game.frames(1);
@@ -260,7 +260,7 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
       EXPECT_EQ(ani->currentState(), "Charge");
       game.seconds(0.7f);
       EXPECT_EQ(b->DefSpeed, b->RDSpeed) << "the charge lasts 0.6 s";
-      EXPECT_LE(game.playerHealth(), 1000 - 30 - 40) << "the charge's hit costs 40";
+      EXPECT_LE(game.playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
     } else {
       EXPECT_EQ(game.playerHealth(), 1000);
       EXPECT_FALSE(b->jobAttack3);

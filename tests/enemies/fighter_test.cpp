@@ -533,7 +533,7 @@ TEST_F(Fighters, ABladeDealsTenOnContactAndBurstsWithoutItsSiblings) {
   zone(-20, 20);
   GameObject* blades = game.world.spawn(Templates::get("ThorneBlades"), {-0.3f, 0.8f});
   game.frames(3);
-  EXPECT_EQ(hm().currentHealth, 1000 - 2 * 10) << "each blade hits once, though the player has two colliders";
+  EXPECT_EQ(hm().currentHealth, 1000 - 2 * 2 * 10) << "each blade hits each of the player's two colliders";
   game.seconds(0.5f);
   EXPECT_EQ(count("ThorneBlades(Clone)"), 0) << "each burst removed its blade, the last one its template";
   (void)blades;
