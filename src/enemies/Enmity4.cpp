@@ -58,7 +58,7 @@ void Enmity4::update() {
       DefSpeed = RDSpeed;
       ani->setInt("Attacks", 0);
       chase = false;
-      stopRoutine(crt);
+      stopAttackCycle();
     }
     jobAttack3 = false;
   } else if (chase) {
@@ -88,9 +88,8 @@ void Enmity4::update() {
   }
 
   if (p && playerStanding(hm) && useSpeed && !jobAttack3) {
-    stopRoutine(crt);
+    stopAttackCycle();
     Speed = 0;
-    checkCl = false;
     if (!(eh && eh->hit)) ani->setInt("Attacks", 2);
   } else if (chase) {
     if (!useSpeed) {
@@ -107,6 +106,14 @@ void Enmity4::update() {
   if (!useSpeed) Speed = 0;
   patrol_.walk(Speed);
   if (!jobAttack3) ani->setFloat("Speed", std::abs(Speed));
+}
+
+// A cycle stopped in one of its waits leaves nothing set: a new one can start,
+// and the brawler walks again.
+void Enmity4::stopAttackCycle() {
+  stopRoutine(crt);
+  checkCl = false;
+  useSpeed = true;
 }
 
 Routine Enmity4::turnDirection() {

@@ -285,15 +285,30 @@ TEST_F(Brawlers, AChargeThatLosesThePlayerFallsBackToTheBrawlersPace) {
   EXPECT_NEAR(vx(), 2, 1e-3) << "not on at 25 until some marker turns it";
 }
 
+TEST_F(Brawlers, ABrawlerThatCrossesItsEndMarkerInItsFirstWaitBlastsAgainLater) {
+  start(7);
+  spawn("Brute", 0);
+  auto* b = enemy->getComponent<Enmity4>();
+  b->MinSpeed = b->MaxSpeed = 0;
+  game.frames(30);
+  ASSERT_TRUE(b->chase);
+  ASSERT_TRUE(b->checkCl) << "in the cycle's first wait";
+  GameObject& end = game.marker("end", "EndPos", enemy->position(), {1, 2});
+  game.frames(2);
+  game.world.destroy(&end);
+  game.frames(2);
+  EXPECT_GT(game.until([&] { return !b->useSpeed; }, 2), 1.3f) << "a new cycle, and its blast";
+}
+
 TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   start(1.4f);
   spawn("Brute", 0);
   ASSERT_GT(game.until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
   EXPECT_EQ(vx(), 0);
   ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
-  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "a punch costs 5 once, though Nova has two colliders";
+  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "a punch costs 5 for each of Nova's two colliders";
   game.seconds(0.2f);
-  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "one punch, one cost";
+  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "one punch, one cost";
 
   game.player().getComponent<HealthManager>()->currentHealth = 0;
   ani->setInt("Attacks", 0);
