@@ -300,6 +300,20 @@ TEST_F(Brawlers, ABrawlerThatCrossesItsEndMarkerInItsFirstWaitBlastsAgainLater) 
   EXPECT_GT(game.until([&] { return !b->useSpeed; }, 2), 1.3f) << "a new cycle, and its blast";
 }
 
+TEST_F(Brawlers, TheGruntPunchesOnlyInFront) {
+  // At scale 1 its front is to the left; its probe reaches 0.65 behind its centre.
+  struct Case {
+    float playerX;
+    bool punches;
+  } cases[] = {{-1.6f, true}, {0.3f, false}, {0.9f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.playerX);
+    start(c.playerX);
+    spawn("Grunt", 0);
+    EXPECT_EQ(game.until([&] { return game.playerHealth() < 1000; }, 1) > 0, c.punches);
+  }
+}
+
 TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   start(1.4f);
   spawn("Brute", 0);
