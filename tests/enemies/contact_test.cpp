@@ -1,4 +1,5 @@
-// The player's body against enemies'.
+// The player's body against enemies': standing on one's head, and her first
+// frame with an enemy where she was made.
 #include <gtest/gtest.h>
 
 #include "src/enemies/EnmitysHealth.h"
@@ -34,6 +35,13 @@ TEST_F(OnAnEnemy, SheJumpsOffIt) {
 TEST_F(OnAnEnemy, SheStrikesFromIt) {
   game.tap(Key::J);
   EXPECT_NE(game.player().getComponent<Controller>()->UseAttack, 0);
+}
+
+TEST(FirstFrame, AnEnemyAtTheWorldsOriginDoesNotReachAPlayerWhoStartsElsewhere) {
+  Arena game;
+  game.load(ArenaScene{.player = Vec2{20, 0.05f}}.add(R"({"template": "Grunt", "position": [-0.6, 0.02], "scale": [-1, 1]})"));
+  game.frames(60);
+  EXPECT_EQ(game.playerHealth(), 1000);
 }
 
 }  // namespace
