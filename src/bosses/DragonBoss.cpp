@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "src/bosses/CallHole.h"
 #include "src/camera/MainCamera.h"
@@ -126,22 +127,43 @@ void DragonBoss::sleepAgain() {
   BossBar::release(world(), eh);
 }
 
+// The defeat ends the cycle wherever it was: a rise, a hover or a dive.
+void DragonBoss::fallDefeated() {
+  defeated_ = true;
+  stopAllRoutines();
+  IsFly = isAttack = false;
+  Move = {0, -15};
+  if (rig) rig->setConstraints(Constraints::FreezeRotation);
+}
+
+// Its feet onto the ground under it, should the death have ended in the air.
+void DragonBoss::putOnGround() {
+  GameObject& self = gameObject();
+  if (RaycastHit hit = Physics::raycast(self.position() + Vec2{0, 0.5f}, {0, -1}, 50, ground_))
+    self.setPosition({self.position().x, hit.point.y});
+}
+
 void DragonBoss::update() {
   GameObject& self = gameObject();
   // Behind the barrier the player can only have come back from a lost life:
   // the dragon would hunt the fighter across the whole level, and the barrier
   // would keep the fighter out of the arena.
-  if (IsPlayer && !isDead && Doors && Player && Player->position().x < Doors->position().x) sleepAgain();
+  if (IsPlayer && !defeated_ && Doors && Player && Player->position().x < Doors->position().x) sleepAgain();
+  if (eh && eh->IsDead && !defeated_) fallDefeated();
   if (self.childCount() == 0 && !isDead) {
     isDead = true;
     if (rig) rig->setConstraints(Constraints::FreezeAll);
+    putOnGround();  // the portal opens where it lies
     if (Doors) world().destroy(Doors);
     if (auto* portal = getComponent<CallHole>()) portal->InstanceHole();
     world().destroy(&self);
   }
   if (hb) hb->setLocalScale(self.localScale());
   if (rig) rig->setVelocity(Move);
-  if (IsFly) {
+  if (defeated_) {
+    // Down to the ground it drops, as from a ceiling.
+    if (IsGround()) Move = {0, 0};
+  } else if (IsFly) {
     // A ceiling, or a wall in the air, turns the dive into a drop.
     if (IsTop() || (IsRight() && !IsGround())) Move = {rig ? rig->velocity().x : 0, -15};
     if (IsGround() && !IsShake) crash();

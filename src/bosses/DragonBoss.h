@@ -63,9 +63,12 @@ class DragonBoss : public Component {
   Routine Attack1();
   void crash();
   void sleepAgain();
+  void fallDefeated();
+  void putOnGround();
 
   Vec2 home_;  // where it sleeps
   LayerMask ground_;
+  bool defeated_ = false;  // its health is gone; its death plays out
 };
 
 }  // namespace wf

@@ -1,5 +1,6 @@
 #include "src/bosses/EffectAE.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -19,6 +20,8 @@
 namespace wf {
 
 namespace {
+constexpr float kBeamTest = 0.1f;  // seconds from the beam's birth to its one test
+
 float worldWidth(const SpriteRenderer* r) {
   if (!r || !r->sprite) return 0;
   return r->sprite->sizeUnits().x * std::fabs(r->gameObject().lossyScale().x);
@@ -38,33 +41,45 @@ void EffectAE::start() {
     end = gameObject().findChild("End");
     if (body) SpriteBody = body->getComponent<SpriteRenderer>();
     if (end) SpriteEnd = end->getComponent<SpriteRenderer>();
-    // Twice: the growth is positive whichever way the beam faces.
-    Speed *= facing(gameObject());
+    bornAt_ = world().time().time;
+    reach(drawnReach_);
     startRoutine(BeamTest());
   }
   startRoutine(RemoveAfter());
 }
 
+// The drawn beam grows to its reach by its test, so that it hurts where it is
+// seen, and holds there.
 void EffectAE::update() {
   if (Single || !body) return;
-  body->setLocalScale({body->localScale().x + Speed, 1});
-  if (!end) return;
   float s = facing(gameObject());
+  float grown = std::min(1.f, (world().time().time - bornAt_) / kBeamTest);
+  float tipFromBody = drawnReach_ - (body->position().x - gameObject().position().x) * s - worldWidth(SpriteEnd) + 0.05f;
+  // The body's width at a local scale of 1.
+  float widthPerScale = SpriteBody && SpriteBody->sprite
+                            ? SpriteBody->sprite->sizeUnits().x * std::fabs(gameObject().lossyScale().x)
+                            : 0.f;
+  if (widthPerScale > 0) body->setLocalScale({std::max(tipFromBody * grown, 0.f) / widthPerScale, 1});
+  if (!end) return;
   float x = body->position().x + worldWidth(SpriteBody) * s + worldWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
   end->setPosition({x, end->position().y});
 }
 
+bool EffectAE::reach(float& distance) const {
+  if (!we) return false;
+  int attack = we->CurrentDefAttack;
+  if (attack == -1) distance = we->DistaceAD;
+  else if (attack >= 1 && attack <= int(we->Distaces.size())) distance = we->Distaces[size_t(attack - 1)];
+  else return false;
+  return true;
+}
+
 Routine EffectAE::BeamTest() {
-  co_await wait(0.1f);
+  co_await wait(kBeamTest);
   bool held = false;  // the fighter and its table still answer
-  if (we) {
-    int attack = we->CurrentDefAttack;
-    bool known = attack == -1 || (attack >= 1 && attack <= int(we->Distaces.size()));
-    if (known) {
-      float reach = attack == -1 ? we->DistaceAD : we->Distaces[size_t(attack - 1)];
-      RaycastHit hit = Physics::raycast(gameObject().position(), {facing(gameObject()), 0}, reach, Layers::mask({"Player"}));
-      held = !hit || HandleAttack(*hit.collider);
-    }
+  if (float distance = 0; reach(distance)) {
+    RaycastHit hit = Physics::raycast(gameObject().position(), {facing(gameObject()), 0}, distance, Layers::mask({"Player"}));
+    held = !hit || HandleAttack(*hit.collider);
   }
   if (!held) ObjDestroy();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A fighter's energy effect: a ball that flies and explodes on the player, or
-// a beam that grows from the fighter and tests once along its length. Its
+// a beam that grows from the fighter to its reach and tests once along it. Its
 // damage comes from the attack table of the fighter that fired it.
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
@@ -25,7 +25,7 @@ class EffectAE : public Component {
   Vec2 FixlocalScale;
   bool IsPlayer = false;
   bool IsExplosion = false;
-  float Speed = 30;
+  float Speed = 30;  // a ball's
   float TimeDestroy = 0.5f;
   float WaitExplosion = 0.1f;
   int index = 0;
@@ -44,9 +44,14 @@ class EffectAE : public Component {
   void ObjDestroy();
 
  private:
+  // The reach of the fighter's current attack; false when it has none.
+  bool reach(float& distance) const;
   Routine BeamTest();
   Routine RemoveAfter();
   Routine Explode();
+
+  float bornAt_ = 0;
+  float drawnReach_ = 0;
 };
 
 }  // namespace wf

@@ -49,7 +49,6 @@ Routine verdanEA4::Flight() {
 
 void verdanEA4::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("Player")) return;
-  if (!playerTouches_.enter(other)) return;
   if (Player)
     if (auto* health = Player->getComponent<HealthManager>())
       health->MinusHealth(
@@ -59,10 +58,6 @@ void verdanEA4::onTriggerEnter(Collider& other) {
   IsDetroy = false;
   if (ani) ani->setEnabled(true);
   WalkX = Walky = 0;
-}
-
-void verdanEA4::onTriggerExit(Collider& other) {
-  if (other.gameObject().compareTag("Player")) playerTouches_.exit(other);
 }
 
 void verdanEA4::ObjDestroy() {

@@ -1,11 +1,11 @@
 #pragma once
 // A thrown projectile of a fighter's attack: flies up and forward, pauses,
-// then swoops down and forward; 10 damage on contact with the player.
+// then swoops down and forward; 10 damage on each contact with the player,
+// one for each of her colliders it meets.
 // It sits on a child of the attack's template, whose root carries the facing.
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Atlas.h"
 #include "engine/scene/Component.h"
-#include "src/core/PerObject.h"
 
 namespace wf {
 
@@ -28,14 +28,12 @@ class verdanEA4 : public Component {
   void start() override;
   void update() override;
   void onTriggerEnter(Collider& other) override;
-  void onTriggerExit(Collider& other) override;
   // The last projectile of its template takes the template with it.
   void ObjDestroy();
 
  private:
   Routine Flight();
   void show(const Sprite& sprite);
-  Touches playerTouches_;
   bool leaving_ = false;   // removal asked for
 };
 

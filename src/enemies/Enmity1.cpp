@@ -23,7 +23,12 @@ void Enmity1::start() {
   patrol_.attach(gameObject(), Bottom, anyOf({mask_pos, mask_startpos, mask_endpos, mask_restartpos}));
 }
 
-bool Enmity1::IsPlayer() const { return touches(Right, 1.2f, mask_player); }
+// The probe reaches past the grunt's back; a player there is not in front of it.
+bool Enmity1::IsPlayer() const {
+  if (!touches(Right, 1.2f, mask_player) || !Player) return false;
+  const float front = -facing(gameObject());  // its art faces left at a positive scale
+  return (Player->position().x - gameObject().position().x) * front > 0;
+}
 bool Enmity1::IsStart() const { return patrol_.on(mask_startpos); }
 bool Enmity1::IsEndPos() const { return patrol_.on(mask_pos); }
 bool Enmity1::IsEnd() const { return patrol_.on(mask_endpos); }

@@ -9,7 +9,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
-#include "src/core/PerObject.h"
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
@@ -59,7 +58,7 @@ void Enmity4::update() {
       DefSpeed = RDSpeed;
       ani->setInt("Attacks", 0);
       chase = false;
-      stopRoutine(crt);
+      stopAttackCycle();
     }
     jobAttack3 = false;
   } else if (chase) {
@@ -89,9 +88,8 @@ void Enmity4::update() {
   }
 
   if (p && playerStanding(hm) && useSpeed && !jobAttack3) {
-    stopRoutine(crt);
+    stopAttackCycle();
     Speed = 0;
-    checkCl = false;
     if (!(eh && eh->hit)) ani->setInt("Attacks", 2);
   } else if (chase) {
     if (!useSpeed) {
@@ -108,6 +106,14 @@ void Enmity4::update() {
   if (!useSpeed) Speed = 0;
   patrol_.walk(Speed);
   if (!jobAttack3) ani->setFloat("Speed", std::abs(Speed));
+}
+
+// A cycle stopped in one of its waits leaves nothing set: a new one can start,
+// and the brawler walks again.
+void Enmity4::stopAttackCycle() {
+  stopRoutine(crt);
+  checkCl = false;
+  useSpeed = true;
 }
 
 Routine Enmity4::turnDirection() {
@@ -157,7 +163,8 @@ void Enmity4::hitPlayer(float reach, int damage, Vec2 offset) {
   // Our figures stand on their feet: the line runs at the height of the body's middle.
   Vec2 from = gameObject().position();
   if (auto* box = getComponent<BoxCollider>()) from.y += box->offset().y;
-  for (const RaycastHit& hit : nearestHitPerObject(Physics::raycastAll(from, {s, 0}, reach))) {
+  // Every collider the line crosses is hit: the player's body and trigger area both take the blow.
+  for (const RaycastHit& hit : Physics::raycastAll(from, {s, 0}, reach)) {
     if (!hit.collider->gameObject().compareTag("Player")) continue;
     if (auto* health = hit.collider->gameObject().getComponent<HealthManager>())
       health->MinusHealth(

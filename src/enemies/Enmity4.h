@@ -63,6 +63,7 @@ class Enmity4 : public Component {
  private:
   Routine turnDirection();
   Routine userAttack3();
+  void stopAttackCycle();
   void hitPlayer(float reach, int damage, Vec2 offset);
 
   Patrol patrol_;

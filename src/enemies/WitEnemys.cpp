@@ -206,7 +206,8 @@ Routine WitEnemys::WaitHit() {
   IsHit = true;
   Speed = 0;
   co_await wait(0.3f);
-  if (eh && eh->CurrentHealth > 0 && ani) ani->play("Idle");
+  // A strike begun during the flinch plays on: starting its clip again would land it twice.
+  if (eh && eh->CurrentHealth > 0 && ani && CurrentAttack == 0) ani->play("Idle");
   IsHit = false;
   Speed = DefSpeed;
 }

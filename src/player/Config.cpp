@@ -22,11 +22,17 @@ void Config::awake() {
   const Template* character = this->character(Library::GetCharacter());
   if (!character) return;
   const Template& chosen = *character;
-  GameObject* root = world().spawn(chosen, {0, 0});
+  GameObject* start = world().find("sp0");
+  const Vec2 at = start ? start->position() : Vec2{};
+  // Made at the start: until the first physics step her colliders stay where
+  // she was made, and an enemy there would hit her. The root then goes back
+  // to the origin, and she keeps her place in the world.
+  GameObject* root = world().spawn(chosen, at);
   GameObject* player = root->child(0);
   if (!player) return;
-  if (GameObject* start = world().find("sp0")) {
-    player->setPosition(start->position());
+  root->setPosition({0, 0});
+  player->setPosition(at);
+  if (start) {
     // Until a checkpoint is reached the player comes back at the start, not
     // where the last level's checkpoint was.
     Library::run().SavePosition = start->position();

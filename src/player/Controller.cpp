@@ -112,6 +112,13 @@ bool Controller::IsGround() const {
   return false;
 }
 
+bool Controller::onEnemy() const {
+  if (!Bottom) return false;
+  for (Collider* c : Physics::overlapCircleAll(Bottom->position(), 0.1f, Layers::mask({"Enemy"})))
+    if (!c->isTrigger()) return true;
+  return false;
+}
+
 bool Controller::IsGroundFX() const {
   return Bottom && Physics::overlapCircle(Bottom->position(), 0.1f, Layers::mask({"GroundFX"})) != nullptr;
 }
@@ -125,7 +132,8 @@ void Controller::update() {
   if (showsFlyHint_ && Warning) Warning->text = flyHint(Input::lastDevice());
   Speed = 0;
   fly = 0;
-  bool grounded = IsGround();
+  // An enemy's head is footing too: she can always jump or strike off it.
+  bool grounded = IsGround() || onEnemy();
 
   if (grounded && IsDustJump) {
     intDustJump(true);

@@ -100,6 +100,7 @@ class Controller : public Component {
   Routine Refill();
   Routine Revival(float wait);
   bool wallToward(float speed) const;
+  bool onEnemy() const;
   void showHearts(int hearts);
   void playRevivalGlow();
   void startDeath();

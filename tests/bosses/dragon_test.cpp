@@ -185,5 +185,33 @@ TEST_F(Dragon, DefeatedItRemovesTheBarrierAndItselfAndOpensThePortal) {
   EXPECT_NEAR(portal->position().y, where.y, 0.05);
 }
 
+TEST_F(Dragon, DefeatedInAnyStepOfItsCycleItStopsThereAndItsPortalStandsOnTheGround) {
+  // After the crash's shake: waiting to rise, rising, hovering.
+  for (float after : {0.2f, 0.7f, 1.4f}) {
+    SCOPED_TRACE(after);
+    SetUp();
+    wake(-0.5f);
+    ASSERT_GT(game.until([&] { return dragon->IsShake; }, 4), 0);
+    ASSERT_GT(game.until([&] { return dragon->isAttack; }, 2), 0) << "the next cycle";
+    game.seconds(after);
+    auto* health = boss->findChild("Script")->getComponent<EnemysHealth>();
+    health->ChangedHealth(-health->TotalHealth);
+    const float killedAt = boss->position().y;
+    float highest = killedAt;
+    bool cycled = false;
+    for (int f = 0; boss && f < 600; ++f) {
+      game.frames(1);
+      if (!boss) break;
+      highest = std::max(highest, boss->position().y);
+      cycled = cycled || dragon->isAttack;
+    }
+    EXPECT_LE(highest, killedAt + 0.2f) << "it rises no more";
+    EXPECT_FALSE(cycled) << "the cycle has stopped";
+    GameObject* portal = game.world.find("hole(Clone)");
+    ASSERT_TRUE(portal);
+    EXPECT_NEAR(portal->position().y, 0, 0.05f) << "on the ground, whose top is at 0";
+  }
+}
+
 }  // namespace
 }  // namespace wf::test

@@ -251,8 +251,8 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
     EXPECT_TRUE(game.world.find("BruteBlast(Clone)"));
     EXPECT_TRUE(game.played("brute_blast"));
     if (!onTheLedge) {
-      // Nova's body and trigger area both lie on the line: the blast costs 30 once.
-      EXPECT_EQ(game.playerHealth(), 1000 - 30);
+      // Nova's body and trigger area both lie on the line: 30 for each.
+      EXPECT_EQ(game.playerHealth(), 1000 - 2 * 30);
       EXPECT_TRUE(b->jobAttack3);
       ASSERT_GT(game.until([&] { return b->useSpeed; }, 1.2f), 0);
       game.frames(1);
@@ -260,7 +260,7 @@ TEST_F(Brawlers, ABlastThatHitsIsFollowedByAChargeAndOneThatMissesIsNot) {
       EXPECT_EQ(ani->currentState(), "Charge");
       game.seconds(0.7f);
       EXPECT_EQ(b->DefSpeed, b->RDSpeed) << "the charge lasts 0.6 s";
-      EXPECT_LE(game.playerHealth(), 1000 - 30 - 40) << "the charge's hit costs 40";
+      EXPECT_LE(game.playerHealth(), 1000 - 2 * 30 - 40) << "the charge's hit costs 40";
     } else {
       EXPECT_EQ(game.playerHealth(), 1000);
       EXPECT_FALSE(b->jobAttack3);
@@ -285,15 +285,44 @@ TEST_F(Brawlers, AChargeThatLosesThePlayerFallsBackToTheBrawlersPace) {
   EXPECT_NEAR(vx(), 2, 1e-3) << "not on at 25 until some marker turns it";
 }
 
+TEST_F(Brawlers, ABrawlerThatCrossesItsEndMarkerInItsFirstWaitBlastsAgainLater) {
+  start(7);
+  spawn("Brute", 0);
+  auto* b = enemy->getComponent<Enmity4>();
+  b->MinSpeed = b->MaxSpeed = 0;
+  game.frames(30);
+  ASSERT_TRUE(b->chase);
+  ASSERT_TRUE(b->checkCl) << "in the cycle's first wait";
+  GameObject& end = game.marker("end", "EndPos", enemy->position(), {1, 2});
+  game.frames(2);
+  game.world.destroy(&end);
+  game.frames(2);
+  EXPECT_GT(game.until([&] { return !b->useSpeed; }, 2), 1.3f) << "a new cycle, and its blast";
+}
+
+TEST_F(Brawlers, TheGruntPunchesOnlyInFront) {
+  // At scale 1 its front is to the left; its probe reaches 0.65 behind its centre.
+  struct Case {
+    float playerX;
+    bool punches;
+  } cases[] = {{-1.6f, true}, {0.3f, false}, {0.9f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.playerX);
+    start(c.playerX);
+    spawn("Grunt", 0);
+    EXPECT_EQ(game.until([&] { return game.playerHealth() < 1000; }, 1) > 0, c.punches);
+  }
+}
+
 TEST_F(Brawlers, TheBrawlerPunchesAtItsFistButNotAFallenPlayer) {
   start(1.4f);
   spawn("Brute", 0);
   ASSERT_GT(game.until([&] { return ani->getInt("Attacks") == 2; }, 1), 0);
   EXPECT_EQ(vx(), 0);
   ASSERT_GT(game.until([&] { return game.playerHealth() < 1000; }, 1), 0);
-  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "a punch costs 5 once, though Nova has two colliders";
+  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "a punch costs 5 for each of Nova's two colliders";
   game.seconds(0.2f);
-  EXPECT_EQ(game.playerHealth(), 1000 - 5) << "one punch, one cost";
+  EXPECT_EQ(game.playerHealth(), 1000 - 2 * 5) << "one punch, one cost";
 
   game.player().getComponent<HealthManager>()->currentHealth = 0;
   ani->setInt("Attacks", 0);

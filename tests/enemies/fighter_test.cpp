@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
 #include "player/TestLevel.h"
@@ -305,6 +306,21 @@ TEST_F(Fighters, EachHitRestartsTheFlinchButAHitDuringAnAttackDoesNotInterruptIt
   EXPECT_EQ(eh.CurrentHealth, health - 10);
 }
 
+TEST_F(Fighters, AStrikeBegunWhileFlinchingLandsOnce) {
+  zone(-10, 10);
+  WitEnemys& w = fighter("Vesk", {0.6f, 0}, -1);
+  ASSERT_GT(game.until([&] { return w.IsAttackCombat; }, 2), 0) << "the combo's wait before a strike";
+  game.seconds(w.waitAttackCombat - 0.2f);
+  w.getComponent<EnemysHealth>()->ChangedHealth(-10);  // its flinch ends 0.1 s into the strike
+  ASSERT_TRUE(w.IsHit);
+  int before = hm().currentHealth;
+  ASSERT_GT(game.until([&] { return w.CurrentAttack != 0; }, 1), 0);
+  ASSERT_TRUE(w.IsHit) << "the strike starts during the flinch";
+  int attack = w.CurrentAttack;
+  ASSERT_GT(game.until([&] { return w.CurrentAttack == 0; }, 2), 0);
+  EXPECT_EQ(before - hm().currentHealth, w.DAMES[size_t(attack - 1)]);
+}
+
 TEST_F(Fighters, AtZeroHealthItStopsAndItsDeathRemovesIt) {
   zone(20, 40);
   WitEnemys& w = fighter("Vesk", {30, 2});
@@ -452,6 +468,28 @@ TEST_F(Energy, ABeamHitsOnceWithinTheDefaultReach) {
   EXPECT_EQ(hm().currentHealth, 1000 - int(w.DameAD));
 }
 
+// The tip's outer edge, in the way the beam faces.
+float beamTip(GameObject& beam) {
+  GameObject* end = beam.findChild("End");
+  auto* sprite = end->getComponent<SpriteRenderer>();
+  float half = sprite->sprite->sizeUnits().x * std::fabs(end->lossyScale().x) / 2;
+  return end->position().x + half * beam.lossyScale().x;
+}
+
+TEST_F(Energy, TheDrawnBeamReachesThePlayerWhenItHurtsAndGrowsNoFurther) {
+  WitEnemys& w = morrow(8.9f);  // reach 9: the player at the origin is just in it
+  fire(w, -1);
+  GameObject* beam = findObject("MorrowBeam(Clone)");
+  ASSERT_TRUE(beam);
+  ASSERT_EQ(beam->lossyScale().x, -1);
+  ASSERT_GT(game.until([&] { return hm().currentHealth < 1000; }, 0.3f), 0);
+  EXPECT_LE(beamTip(*beam), 0.1f) << "the tip has reached her";
+  const float reachEnd = beam->position().x - 9;  // the test's line runs from the beam's origin
+  EXPECT_NEAR(beamTip(*beam), reachEnd, 0.1f) << "at the beam's reach";
+  game.seconds(0.3f);
+  EXPECT_NEAR(beamTip(*beam), reachEnd, 0.1f) << "and no further";
+}
+
 TEST_F(Energy, ABeamMissesAPlayerBeyondItsReach) {
   WitEnemys& w = morrow(12);  // reach 9
   fire(w, -1);
@@ -495,7 +533,7 @@ TEST_F(Fighters, ABladeDealsTenOnContactAndBurstsWithoutItsSiblings) {
   zone(-20, 20);
   GameObject* blades = game.world.spawn(Templates::get("ThorneBlades"), {-0.3f, 0.8f});
   game.frames(3);
-  EXPECT_EQ(hm().currentHealth, 1000 - 2 * 10) << "each blade hits once, though the player has two colliders";
+  EXPECT_EQ(hm().currentHealth, 1000 - 2 * 2 * 10) << "each blade hits each of the player's two colliders";
   game.seconds(0.5f);
   EXPECT_EQ(count("ThorneBlades(Clone)"), 0) << "each burst removed its blade, the last one its template";
   (void)blades;

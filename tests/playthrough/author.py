@@ -249,8 +249,8 @@ class Bot:
             if self.t - self.lastJ < 22:
                 self.wait(22 - (self.t - self.lastJ)); continue
             if s.attack_j == 3:
-                # the third strike dashes: about 4 units through a close enemy, 9 past a far one
-                reach3 = 5 if abs(dx) < 1.6 else 9
+                # the third strike lunges about 10 units, whatever it meets
+                reach3 = 10.5
                 pit = self.level.pit_between
                 if pit(s.px, s.px + d * reach3, s.py) or (xmax is not None and s.px + d * reach3 > xmax):
                     if not pit(s.px, s.px - d * 9, s.py):

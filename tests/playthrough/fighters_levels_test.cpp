@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "support/GameDump.h"
+#include "support/PlanClaims.h"
 
 namespace wf::test {
 namespace {
@@ -24,6 +25,7 @@ struct LevelRun {
   const char* input;
   int frames;
   size_t fighters;
+  PlanClaims claims;
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelRun& r) { return os << r.scene; }
@@ -49,11 +51,12 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
   EXPECT_EQ(dumpedObject(end, "Information/LevelCleared")["active"], true);
   EXPECT_EQ(end["prefs"][std::to_string(level)], 3) << "three stars: no heart was lost";
   EXPECT_EQ(end["prefs"]["level"], level + 1);
+  expectClaimsKept(start, end, r.claims);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
-                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 4200, 3}),
+                         ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2, {"03", "07", 12}},
+                                           LevelRun{"level3", "level3_start_to_portal.input", 4620, 3, {"03", "07", 14}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {

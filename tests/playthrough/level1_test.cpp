@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameDump.h"
+#include "support/PlanClaims.h"
 
 namespace wf::test {
 namespace {
@@ -63,8 +64,10 @@ TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
 
 TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   TempDir dir;
-  // The panel is up a second after the portal; the next-level choice is clicked at frame 2577.
-  Json cleared = play("level1_start_to_portal.input", 2570, dir);
+  // The panel is up a second after the portal; the next-level choice is clicked at frame 3370.
+  Json start = play("level1_start_to_portal.input", 1, dir);
+  Json cleared = play("level1_start_to_portal.input", 3363, dir);
+  expectClaimsKept(start, cleared, {"05", "07", 6});
   EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 2);
   EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
@@ -77,14 +80,16 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   EXPECT_EQ(orbSounds, 7);
 
   // Next level: the panel closes, the loading overlay runs, and the next level there is loads.
-  Json next = play("level1_start_to_portal.input", 2577 + 150, dir);
+  Json next = play("level1_start_to_portal.input", 3370 + 150, dir);
   EXPECT_EQ(next["scene"]["name"], "level2");
   EXPECT_EQ(next["prefs"]["level"], 2);
 }
 
 TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   TempDir dir;
+  Json start = play("level13_start_to_portal.input", 1, dir, "level13");
   Json cleared = play("level13_start_to_portal.input", 1760, dir, "level13");
+  expectClaimsKept(start, cleared, {"03", "07", 4});
   EXPECT_EQ(cleared["prefs"]["13"], 3);
   EXPECT_EQ(cleared["prefs"]["level"], 14);
   EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);

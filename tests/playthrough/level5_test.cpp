@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/GameDump.h"
+#include "support/PlanClaims.h"
 
 namespace wf::test {
 namespace {
@@ -25,7 +26,9 @@ const Json* find(const Json& dump, const std::string& name) {
 
 TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   TempDir dir;
-  Json dump = play(5000, dir);
+  Json start = play(1, dir);
+  Json dump = play(5650, dir);
+  expectClaimsKept(start, dump, {"03", "00", 16});
   EXPECT_EQ(find(dump, "DragonBoss"), nullptr) << "the dragon is defeated and gone";
   EXPECT_EQ(find(dump, "Doors"), nullptr) << "its barrier went with it";
   ASSERT_NE(find(dump, "hole(Clone)"), nullptr) << "the dragon's defeat opens the exit portal";

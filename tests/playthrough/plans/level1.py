@@ -3,8 +3,8 @@ import os, sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from author import Bot  # noqa: E402
 
-# From the start to the seventh orb, as it was played.
-TO_THE_SEVENTH_ORB = """
+# From the start to the orb past the checkpoint, as it was played.
+TO_THE_LOW_WALL = """
 # from the start: the J combo beats the first slime (its orb drops), down the steps, K shots beat the grunt
 0 down D
 50 tap Space
@@ -57,38 +57,33 @@ TO_THE_SEVENTH_ORB = """
 1405 up D
 1480 down D
 1518 tap Space
-# over the low wall; the grunt behind it falls to the combo
-1602 tap Space
-1640 up D
-1660 tap J
-1680 tap J
-1700 tap J
-1720 tap J
-1740 tap J
-1760 tap J
-1780 tap J
-1800 tap J
-# over the crates, then a jump over the pit onto the plank with the seventh orb
-1830 down D
-1831 tap Space
-1861 up D
-1960 down D
-1961 tap Space
-2021 up D
-2065 down D
-2071 up D
 """
 
 b = Bot('level1', """\
 # level1 from the start to its portal: the seven orbs (the first slime and the first grunt carry
-# two), both hearts, and the portal at the end; then the next-level choice on the panel.
+# two), both hearts (five at the end), six of its eight enemies beaten, and the portal at the end;
+# then the next-level choice on the panel.
 # Written by plans/level1.py.
 """)
-b.replay(TO_THE_SEVENTH_ORB)
-b.comment('down off the plank, past the patrolling grunt, and straight up through the plank over it')
+b.replay(TO_THE_LOW_WALL)
+b.comment('over the low wall: the grunt between it and the next wall falls to the combo')
+b.leap(61.5, 65.3); b.fight(radius=6)
+b.comment('over the next wall onto the crates, over the pit, and up through the plank with the seventh orb')
+b.leap(67.8, 72); b.leap(74.2, 75.9); b.leap(76, 85.6)
+b.go(85.6); b.idle(); b.tap('Space'); b.wait(10); b.land(); b.report('seventh orb')
+b.comment('down off the plank and up through the low plank over the grunt for the first heart')
+b.go(94.9); b.idle(); b.tap('Space'); b.wait(10); b.land(); b.report('first heart')
+b.comment('off it, and straight up through the plank beyond')
 b.go(99); b.idle()
 b.tap('Space'); b.wait(20); b.tap('Space'); b.land(); b.report('on the plank')
-b.comment('from the plank a running double jump up through the next one, over the grunt on the big block')
+b.comment('from the plank a running jump up through the next one onto it, for the second heart')
+b.down('D'); b.tap('Space')
+for _ in range(60):
+    if b.state().px >= 102.6:
+        break
+    b.wait(2)
+b.up('D'); b.land(); b.report('second heart')
+b.comment('a running double jump on over the grunt on the big block')
 b.down('D'); b.tap('Space'); b.wait(14); b.tap('Space')
 for _ in range(80):
     if b.state().px >= 110.8:

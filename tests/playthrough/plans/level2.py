@@ -7,7 +7,7 @@ b = Bot('level2', """\
 # level2 from the start through its portal: J combos through the orb slime and the grunt on the
 # mound, the first Vesk, a double jump up to the orb on the planks over the second pit, then the
 # slime, the orb grunt, the brute, the grunt on the mound, the last slime and the second Vesk; the
-# seventh orb opens the portal at the end. No heart is lost. The slimes and grunts patrol, so the
+# seventh orb opens the portal at the end: all twelve enemies beaten. No heart is lost. The slimes and grunts patrol, so the
 # fights wait for them to come in reach. Written by plans/level2.py.
 """)
 b.comment('the orb slime by the start')

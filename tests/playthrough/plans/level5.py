@@ -77,7 +77,7 @@ b = Bot('level5', """\
 # Level 5 from the start to the dragon's portal: J combos through the slimes, grunts, brawlers and
 # the fighter of the pass; in the arena Nova runs under the waking dragon, steps away from each
 # dive, shoots it where it crashed, charges, and takes her place for the next dive; then into the
-# portal where it fell. No heart is lost. Written by plans/level5.py.
+# portal where it fell: all fifteen enemies and the dragon beaten. No heart is lost. Written by plans/level5.py.
 """)
 b.comment('the first slime, then up onto the block: a slime and a grunt')
 b.go(-3); b.fight()

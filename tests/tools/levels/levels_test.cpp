@@ -409,6 +409,21 @@ TEST_P(Levels, EveryPitEndsInADeathZoneAndEveryDeathZoneIsInAPit) {
   }
 }
 
+// The combo's last strike lunges about 10 units forward: struck from the
+// start, a checkpoint or at an enemy, it must not carry the fighter into a pit.
+TEST_P(Levels, NoStartCheckpointOrEnemyStandsWithinALungeBeforeAPit) {
+  constexpr float kLunge = 10.1f;
+  for (int pit = 1; pit < level.width; ++pit) {
+    if (level.solid(pit, 0) || !level.solid(pit - 1, 0) || !level.deadly({pit + 0.5f, 0.5f})) continue;
+    for (const auto& [name, where] : level.markers) {
+      if (name != "sp0" && name.rfind("checkpoint_", 0) != 0 && name.rfind("enemy_", 0) != 0) continue;
+      float before = float(pit) - where.front().x;
+      EXPECT_FALSE(before > 0 && before < kLunge)
+          << name << " stands " << before << " units before the pit at column " << pit;
+    }
+  }
+}
+
 TEST_P(Levels, TheExitIsReachable) {
   JumpSearch jumps(level);
   auto onFoot = jumps.from(level.marker("sp0"));
