@@ -60,4 +60,4 @@ WF_COMPONENT(SoundPlayer) {
   t.method("CloseSound", &SoundPlayer::CloseSound);
 }
 
-WF_COMPONENT(SoundEffects) { t.field("clips", &SoundEffects::clips); }
+WF_COMPONENT(SoundEffects) { t.field("clips", &SoundEffects::clips).field("enemyHit", &SoundEffects::enemyHit); }
