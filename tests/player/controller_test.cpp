@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UIText.h"
 #include "src/camera/MainCamera.h"
 #include "src/core/Library.h"
@@ -61,7 +63,7 @@ TEST_F(PlayerInLevel, RunsAtEightUnitsASecondAndFacesTheWayItRuns) {
 TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
   start();
   auto* follow = game.find("Main Camera")->addComponent<MainCamera>();  // as the levels' camera
-  follow->SmoothTimeX = 0.12f;
+  follow->SmoothTimeX = 0.05f;
   follow->SmoothTimeY = 0.25f;
   game.find("wall")->setActive(false);  // room to run
   game.hold(Key::D);
@@ -82,6 +84,31 @@ TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
     lastCamera = cam;
   }
   EXPECT_EQ(stills, 6) << "the logic itself keeps the physics steps";
+}
+
+// Each shipped level's camera keeps close behind a fighter at full run, so
+// that what lies ahead shows.
+TEST_F(PlayerInLevel, EveryLevelsCameraKeepsCloseBehindAFullRun) {
+  for (const char* name : {"level1", "level2", "level3", "level5", "level13"}) {
+    SCOPED_TRACE(name);
+    const Json scene = readJsonFile(Assets::path(std::string("scenes/") + name + ".json"));
+    start();
+    auto* follow = game.find("Main Camera")->addComponent<MainCamera>();
+    for (const Json& o : scene.at("objects"))
+      if (o.value("name", "") == "Main Camera")
+        for (const Json& c : o.at("components"))
+          if (c.value("type", "") == "MainCamera") {
+            follow->SmoothTimeX = c.at("SmoothTimeX").get<float>();
+            follow->SmoothTimeY = c.at("SmoothTimeY").get<float>();
+          }
+    game.find("wall")->setActive(false);  // room to run
+    game.hold(Key::D);
+    game.seconds(1);
+    float lag = pos().x - follow->gameObject().position().x;
+    EXPECT_GT(lag, 0);
+    EXPECT_LT(lag, 0.6f);
+    game.hold(Key::D, false);
+  }
 }
 
 TEST_F(PlayerInLevel, JumpsAndDoubleJumpsThenLands) {
