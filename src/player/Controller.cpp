@@ -69,6 +69,7 @@ void Controller::start() {
     aliveOrder_ = body->orderInLayer;
   }
   rig = self.getComponent<Body>();
+  if (rig) riseGravity_ = rig->gravityScale();
   ani = self.getComponent<Animator>();
   pm = self.getComponent<PowerManager>();
   hm = self.getComponent<HealthManager>();
@@ -218,6 +219,14 @@ void Controller::update() {
     ani->setBool("Fly", IsFly && GroundFx && GroundFx->activeSelf() && !IsGround());
   }
   if (!LockX && rig) rig->setVelocity({Speed, rig->velocity().y});
+}
+
+void Controller::fixedUpdate() {
+  if (!rig) return;
+  // Flying down is no fall.
+  bool falling = rig->velocity().y < 0 && fly == 0;
+  float scale = falling ? riseGravity_ * FallGravity : riseGravity_;
+  if (scale != rig->gravityScale()) rig->setGravityScale(scale);
 }
 
 void Controller::startDeath() {
@@ -526,7 +535,8 @@ using wf::Controller;
 WF_COMPONENT(Controller) {
   t.field("mask_ground", &Controller::mask_ground).field("mask_deadGround", &Controller::mask_deadGround);
   t.field("Right", &Controller::Right).field("Bottom", &Controller::Bottom);
-  t.field("Jump", &Controller::Jump).field("IsFly", &Controller::IsFly);
+  t.field("Jump", &Controller::Jump).field("FallGravity", &Controller::FallGravity);
+  t.field("IsFly", &Controller::IsFly);
   t.field("DeadEffect", &Controller::DeadEffect).field("DustJump", &Controller::DustJump);
   t.field("FixDustPosition", &Controller::FixDustPosition);
   t.field("Mdefault", &Controller::Mdefault).field("MFullPower", &Controller::MFullPower);

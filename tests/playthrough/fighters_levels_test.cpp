@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
   TempDir dir;
   // Health when the player has just stopped in the zone, and a while later.
-  Json before = play("level2", "level2_stand_in_the_zone.input", 820, dir);
+  Json before = play("level2", "level2_stand_in_the_zone.input", 765, dir);
   int health = dumpedObject(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
   // The first fighter of the level: the placed enemy with the fighter's behaviour nearest the start.
   std::string name;
@@ -74,7 +74,7 @@ TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsIts
   std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
   int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
 
-  Json after = play("level2", "level2_stand_in_the_zone.input", 1120, dir);
+  Json after = play("level2", "level2_stand_in_the_zone.input", 1076, dir);
   int lost = health - int(dumpedObject(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
   // The strikes so far are the combo from its start: 1, 2, ..., AttackCombat, 1, ...
   std::vector<int> sums;

@@ -20,7 +20,7 @@ Json play(const std::string& input, int frames, const TempDir& dir, const std::s
 
 TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   TempDir dir;
-  Json dump = play("level1_combo_and_shots.input", 300, dir);
+  Json dump = play("level1_combo_and_shots.input", 450, dir);
   const Json& slime = dumpedObject(dump, "enemy_1")["components"]["EnmitysHealth"];
   EXPECT_EQ(slime["Isdead"], true);
   int coins = dump["prefs"]["Coins"];
@@ -38,7 +38,7 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   // By then the grunt has died and its death animation has removed it.
   const Json& grunt = dumpedObject(dump, "enemy_2")["components"]["EnmitysHealth"];
   ASSERT_FALSE(grunt.is_null());
-  Json later = play("level1_combo_and_shots.input", 600, dir);
+  Json later = play("level1_combo_and_shots.input", 700, dir);
   EXPECT_TRUE(dumpedObject(later, "enemy_2").is_null());
   int more = int(later["prefs"]["Coins"]) - coins;
   EXPECT_GE(more, int(grunt["MinCoins"]));
@@ -63,8 +63,8 @@ TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
 
 TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   TempDir dir;
-  // The panel is up a second after the portal; the next-level choice is clicked at frame 2577.
-  Json cleared = play("level1_start_to_portal.input", 2570, dir);
+  // The panel is up a second after the portal; the next-level choice is clicked at frame 2850.
+  Json cleared = play("level1_start_to_portal.input", 2843, dir);
   EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 2);
   EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
@@ -77,7 +77,7 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   EXPECT_EQ(orbSounds, 7);
 
   // Next level: the panel closes, the loading overlay runs, and the next level there is loads.
-  Json next = play("level1_start_to_portal.input", 2577 + 150, dir);
+  Json next = play("level1_start_to_portal.input", 2850 + 150, dir);
   EXPECT_EQ(next["scene"]["name"], "level2");
   EXPECT_EQ(next["prefs"]["level"], 2);
 }
