@@ -101,7 +101,7 @@ void MainCamera::groundLimits() {
   float skyWidth = spriteBounds && spriteBounds->sprite ? spriteBounds->sprite->sizeUnits().x : 0.f;
   leftBound = horzExtent - skyWidth * 0.5f;
   Right = leftBound - 7;
-  Top = 1.9f;
+  Top = kGroundTop;
   Bottom = 0;
   // Without an end of map the camera follows as far right as the player goes.
   Left = endmap ? endmap->position().x - horzExtent : std::numeric_limits<float>::max();

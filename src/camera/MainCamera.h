@@ -15,6 +15,9 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
 
 class MainCamera : public Component {
  public:
+  // An ordinary level's view centre stays between y 0 and this: one view tall.
+  static constexpr float kGroundTop = 1.9f;
+
   Ref<GameObject> player;
   float SmoothTimeX = 0, SmoothTimeY = 0;
   Vec2 velocity;

@@ -23,6 +23,8 @@ struct Hit {
   // A self-destruct: the enemy dies without its death sound and pays no coins.
   bool selfDestruct = false;
   GameObject* source = nullptr;  // what dealt it; none for a pit or a death zone
+  // A combo's finisher, a blast or a beam: the view shakes when it lands.
+  bool heavy = false;
 };
 
 // A death as its listeners hear of it.

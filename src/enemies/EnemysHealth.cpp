@@ -13,6 +13,7 @@
 #include "src/core/Library.h"
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/HealthBar.h"
+#include "src/enemies/HitFeedback.h"
 #include "src/enemies/WitEnemys.h"
 
 namespace wf {
@@ -57,6 +58,7 @@ void EnemysHealth::start() {
 void EnemysHealth::ChangedHealth(const Hit& hit) {
   if (!IsActive) return;
   const int value = -hit.damage;
+  if (value < 0 && !hit.selfDestruct && !IsDead) showLandedHit(gameObject(), hit);
   CurrentHealth += value;
   bool dies = false;
   // A fighter flinches unless it is in the middle of an attack; a new hit restarts the flinch.

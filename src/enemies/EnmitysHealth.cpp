@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "src/bosses/CallHole.h"
 #include "src/enemies/HealthBar.h"
+#include "src/enemies/HitFeedback.h"
 #include "src/ui/Information.h"
 
 namespace wf {
@@ -22,6 +23,7 @@ void EnmitysHealth::start() {
 }
 
 void EnmitysHealth::MinusHealth(const Hit& blow) {
+  if (blow.damage > 0 && !blow.selfDestruct && !Isdead) showLandedHit(gameObject(), blow);
   hit = true;
   CurrentHealth -= blow.damage;
   const bool dies = CurrentHealth <= 0 && !Isdead;

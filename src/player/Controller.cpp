@@ -69,6 +69,7 @@ void Controller::start() {
     aliveOrder_ = body->orderInLayer;
   }
   rig = self.getComponent<Body>();
+  if (rig) riseGravity_ = rig->gravityScale();
   ani = self.getComponent<Animator>();
   pm = self.getComponent<PowerManager>();
   hm = self.getComponent<HealthManager>();
@@ -226,6 +227,14 @@ void Controller::update() {
     ani->setBool("Fly", IsFly && GroundFx && GroundFx->activeSelf() && !IsGround());
   }
   if (!LockX && rig) rig->setVelocity({Speed, rig->velocity().y});
+}
+
+void Controller::fixedUpdate() {
+  if (!rig) return;
+  // Flying down is no fall.
+  bool falling = rig->velocity().y < 0 && fly == 0;
+  float scale = falling ? riseGravity_ * FallGravity : riseGravity_;
+  if (scale != rig->gravityScale()) rig->setGravityScale(scale);
 }
 
 void Controller::startDeath() {
@@ -532,11 +541,11 @@ void Controller::PlusRevival(bool HideButton) {
 using wf::Controller;
 
 WF_COMPONENT(Controller) {
-  WF_FIELDS(mask_ground, mask_deadGround, Right, Bottom, Jump, IsFly, DeadEffect, DustJump, FixDustPosition,
-            Mdefault, MFullPower, FixAttack7, UseShadow, WaitAttack5, WaitAttack6, WaitAttack7, fixPosEffect,
-            SpeedSkill, Effect_skill_3, Effect_skill_5, Effect_skill_6, Effect_skill_7, Shadow, PlusDame,
-            Speed, fly, DoubleJump, isdead, plusPW, RightGround, IsJumpWalk, LockX, IsDustJump, IsTextWarning,
-            AttackJ, AttackK, CurrentAttack, UseAttack);
+  WF_FIELDS(mask_ground, mask_deadGround, Right, Bottom, Jump, FallGravity, IsFly, DeadEffect, DustJump,
+            FixDustPosition, Mdefault, MFullPower, FixAttack7, UseShadow, WaitAttack5, WaitAttack6,
+            WaitAttack7, fixPosEffect, SpeedSkill, Effect_skill_3, Effect_skill_5, Effect_skill_6,
+            Effect_skill_7, Shadow, PlusDame, Speed, fly, DoubleJump, isdead, plusPW, RightGround, IsJumpWalk,
+            LockX, IsDustJump, IsTextWarning, AttackJ, AttackK, CurrentAttack, UseAttack);
   WF_METHODS(Effects, InitEffectKillFX, WalkAttack, PlusSkillJ, PlusPower, StatePlusPW, EndAttack, Dead,
              CloseTextWarning, intDustJump, PlusRevival);
 }

@@ -29,6 +29,9 @@ class Controller : public Component {
   LayerMask mask_ground, mask_deadGround;
   Ref<GameObject> Right, Bottom;
   float Jump = 10;
+  // The body's gravity is this many times heavier while it falls: a quick
+  // drop after a full rise.
+  float FallGravity = 1;
   bool IsFly = false;
   TemplateRef DeadEffect, DustJump;
   Vec2 FixDustPosition;
@@ -64,6 +67,7 @@ class Controller : public Component {
 
   void start() override;
   void update() override;
+  void fixedUpdate() override;
   void onTriggerEnter(Collider& other) override;
   void onTriggerExit(Collider& other) override;
   void onDisable() override;
@@ -109,6 +113,7 @@ class Controller : public Component {
   std::vector<Ref<Collider>> walls_;
   SortingLayer aliveLayer_;  // where the standing body draws
   int aliveOrder_ = 0;
+  float riseGravity_ = 1;  // the body's own gravity scale
   bool showsFlyHint_ = false;  // the "Warning" text holds the flying level's hint  // "Ground"-tagged colliders the trigger area touches
 };
 

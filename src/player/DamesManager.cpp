@@ -17,6 +17,8 @@ namespace wf {
 
 bool DamesManager::IsEnemyTag(const std::string& tag) { return tag == "Enemys" || tag == "Enmitys" || tag == "Bird"; }
 
+bool DamesManager::IsHeavy(int index) { return index == 2 || index == 5 || index == 6; }
+
 void DamesManager::start() {
   ctl = getComponent<Controller>();
   hm = getComponent<HealthManager>();
@@ -34,10 +36,10 @@ void DamesManager::HandleDames() {
   if (i < 0) return;
   float reach = i < int(distances.size()) ? distances[i] : 0.f;
   bool one = i < int(single.size()) && single[i];
-  handleAttackDame(reach, baseDamage(i), one, fixDirection && ctl->CurrentAttack == 7);
+  handleAttackDame(reach, baseDamage(i), one, fixDirection && ctl->CurrentAttack == 7, IsHeavy(i));
 }
 
-void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, bool tall) {
+void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, bool tall, bool heavy) {
   GameObject& self = gameObject();
   float facing = ctl ? ctl->facing() : 1.f;
   Vec2 center;
@@ -54,12 +56,14 @@ void DamesManager::handleAttackDame(float distance, int Minus, bool CastSingle, 
   auto hits = nearestHitPerObject(Physics::boxCastAll(center, {1, height}, 0, {facing, 0}, distance, LayerMask::everything()));
   for (const RaycastHit& hit : hits) {
     if (!IsEnemyTag(hit.collider->gameObject().tag())) continue;
-    HandledMinus(&hit, *hit.collider, Minus);
+    HandledMinus(&hit, *hit.collider, Minus, heavy);
     if (CastSingle) break;
   }
 }
 
-void DamesManager::HandleDamageIndex(Collider& other, int index) { HandledMinus(nullptr, other, baseDamage(index)); }
+void DamesManager::HandleDamageIndex(Collider& other, int index) {
+  HandledMinus(nullptr, other, baseDamage(index), IsHeavy(index));
+}
 
 std::pair<int, int> DamesManager::HandleNumberMinus(int Minus) {
   int percent = Random::range(80, 120);
@@ -68,7 +72,7 @@ std::pair<int, int> DamesManager::HandleNumberMinus(int Minus) {
   return {percent, damage};
 }
 
-void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minus) {
+void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minus, bool heavy) {
   if (Minus == 0) return;
   GameObject& target = other.gameObject();
   Vec2 point = hit ? hit->point : target.position();
@@ -78,14 +82,15 @@ void DamesManager::HandledMinus(const RaycastHit* hit, Collider& other, int Minu
   float offset;
   if (target.tag() == "Enemys") {
     if (auto* health = target.getComponent<EnemysHealth>())
-      health->ChangedHealth(Hit{.damage = damage, .source = &gameObject()});
+      health->ChangedHealth(Hit{.damage = damage, .source = &gameObject(), .heavy = heavy});
     if (hm)
       if (const Template* spark = hm->minusHealth.get()) world().spawn(*spark, point);
     barName = "HealthBar";
     offset = 1;
   } else {
     if (auto* health = target.getComponent<EnmitysHealth>())
-      health->MinusHealth({.damage = damage, .effectAt = {point.x + 0.3f * facing, point.y}, .source = &gameObject()});
+      health->MinusHealth(
+          {.damage = damage, .effectAt = {point.x + 0.3f * facing, point.y}, .source = &gameObject(), .heavy = heavy});
     barName = "Health Bar";
     offset = 0.25f;
   }

@@ -28,16 +28,18 @@ class DamesManager : public Component {
 
   // The tags of everything the player's strikes and skills can hurt.
   static bool IsEnemyTag(const std::string& tag);
+  // The combo's finisher (index 2), the blast (5) and the beam (6) land heavily.
+  static bool IsHeavy(int index);
 
   void start() override;
 
   // The melee hit of the attack in progress (called by strike animations).
   void HandleDames();
-  void handleAttackDame(float distance, int Minus, bool CastSingle, bool fixDirection);
+  void handleAttackDame(float distance, int Minus, bool CastSingle, bool fixDirection, bool heavy = false);
   // Damage from a skill projectile of attack index `index`.
   void HandleDamageIndex(Collider& other, int index);
   // Applies base damage `Minus` to one enemy, at the hit point when there is a hit.
-  void HandledMinus(const RaycastHit* hit, Collider& other, int Minus);
+  void HandledMinus(const RaycastHit* hit, Collider& other, int Minus, bool heavy = false);
   // The damage roll: (percent, damage).
   static std::pair<int, int> HandleNumberMinus(int Minus);
 

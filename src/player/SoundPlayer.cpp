@@ -60,4 +60,4 @@ WF_COMPONENT(SoundPlayer) {
   WF_METHODS(CloseSound);
 }
 
-WF_COMPONENT(SoundEffects) { WF_FIELDS(clips); }
+WF_COMPONENT(SoundEffects) { WF_FIELDS(clips, enemyHit); }

@@ -31,7 +31,10 @@ class SoundEffects : public Component {
  public:
   // The channel of pickup sounds, clear of hits and power changes.
   static constexpr int kPickupChannel = 4;
+  // The channel of a blow landing on an enemy, so that it cuts no shot or pickup short.
+  static constexpr int kEnemyHitChannel = 3;
   std::vector<AudioClip> clips;
+  AudioClip enemyHit;
 
   void start() override;
   // Plays `clip`, or clips[Index] when no clip is given, on channel `IndexAudio`.

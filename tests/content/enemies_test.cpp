@@ -24,6 +24,7 @@
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/enemies/HitFeedback.h"
 #include "src/enemies/PatrolMarker.h"
 #include "src/enemies/PitFall.h"
 #include "src/enemies/WitEnemys.h"
@@ -135,6 +136,41 @@ TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
   auto* box = enemy->getComponent<BoxCollider>();
   Vec2 chest = enemy->position() + box->offset();
   EXPECT_EQ(Physics::overlapCircle(chest, 0.05f, Layers::mask({"Enemy"})), box);
+}
+
+// A landed blow sounds once and flashes the sprite for a few frames, then
+// the sprite has its own colour again; a heal, a self-destruct and a blow
+// on the dead neither sound nor flash.
+TEST_P(EachEnemy, ALandedBlowSoundsOnceAndFlashesBackToItsColour) {
+  GameObject* enemy = spawn(GetParam().name, {2, GetParam().flies ? 3.f : 0.02f});
+  game.frames(2);
+  Ref<SpriteRenderer> sprite = enemy->getComponent<SpriteRenderer>();
+  const Color own = sprite->color;
+  auto strike = [&](const Hit& blow) {
+    if (auto* h = enemy->getComponent<EnmitysHealth>()) h->MinusHealth(blow);
+    if (auto* h = enemy->getComponent<EnemysHealth>()) h->ChangedHealth(blow);
+  };
+  auto sounds = [&] {
+    const auto& log = game.audio.log();
+    return std::count_if(log.begin(), log.end(), [](const SoundStarted& s) { return s.clip == "enemy_hit"; });
+  };
+  strike({.damage = 1});
+  EXPECT_EQ(sounds(), 1);
+  EXPECT_NE(sprite->color, own) << "flashes";
+  game.frames(HitFlash::kFrames + 1);
+  EXPECT_EQ(sprite->color, own) << "and is itself again";
+  strike({.damage = -1});
+  strike({.damage = 1, .selfDestruct = true});
+  EXPECT_EQ(sounds(), 1);
+  EXPECT_EQ(sprite->color, own);
+  kill(*enemy);
+  EXPECT_EQ(sounds(), 2) << "the killing blow lands too";
+  strike({.damage = 1});
+  EXPECT_EQ(sounds(), 2);
+  game.frames(HitFlash::kFrames + 1);
+  if (sprite) {
+    EXPECT_EQ(sprite->color, own) << "the dying too";
+  }
 }
 
 TEST_P(EachEnemy, PaysFromMinCoinsToOneBelowMaxCoins) {

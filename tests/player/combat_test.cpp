@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UIText.h"
 #include "player/TestLevel.h"
+#include "src/camera/MainCamera.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
@@ -355,6 +356,35 @@ TEST_F(Combat, AStrikeHitsEachEnemyInReachOnce) {
   EXPECT_EQ(lost(behind), 0);
   EXPECT_NE(near->findChild("Health Bar/DamageNumber(Clone)"), nullptr);
   EXPECT_NE(twoColliders->findChild("HealthBar/DamageNumber(Clone)"), nullptr);
+}
+
+// A finisher, a blast or a beam shakes the view lightly when it lands, on
+// either kind of enemy; the lighter strikes and shots do not.
+TEST_F(Combat, HeavyBlowsShakeTheViewAndAJabDoesNot) {
+  auto& dm = *game.player().getComponent<DamesManager>();
+  auto* view = game.find("Main Camera")->addComponent<MainCamera>();
+  struct Case { const char* what; int attack; bool skill, shakes; };
+  for (const char* tag : {"Enemys", "Enmitys"}) {
+    GameObject* foe = enemy(tag, 0.9f);
+    game.frames(2);
+    for (const Case& c : {Case{"jab", 1, false, false}, Case{"second strike", 2, false, false},
+                          Case{"finisher", 3, false, true}, Case{"energy shot", 5, true, false},
+                          Case{"blast", 6, true, true}, Case{"beam", 7, true, true}}) {
+      view->StopShake();
+      ctl().CurrentAttack = c.attack;
+      if (c.skill) {
+        dm.HandleDamageIndex(*foe->getComponent<BoxCollider>(), c.attack - 1);
+      } else {
+        dm.HandleDames();
+      }
+      EXPECT_EQ(view->IsShake, c.shakes) << tag << " " << c.what;
+      if (c.shakes) {
+        EXPECT_LE(view->Shake, 0.1f) << "lightly";
+      }
+    }
+    game.world.destroy(foe);
+    game.frames(1);
+  }
 }
 
 TEST_F(Combat, ASingleStrikeStopsAtTheFirstEnemyPastOtherThings) {

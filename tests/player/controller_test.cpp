@@ -5,6 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/UIText.h"
 #include "src/camera/MainCamera.h"
 #include "src/core/Library.h"
@@ -12,6 +14,7 @@
 #include "src/player/HealthManager.h"
 #include "player/TestLevel.h"
 #include "support/GameWorld.h"
+#include "support/Roster.h"
 
 namespace wf::test {
 namespace {
@@ -61,7 +64,7 @@ TEST_F(PlayerInLevel, RunsAtEightUnitsASecondAndFacesTheWayItRuns) {
 TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
   start();
   auto* follow = game.find("Main Camera")->addComponent<MainCamera>();  // as the levels' camera
-  follow->SmoothTimeX = 0.12f;
+  follow->SmoothTimeX = 0.05f;
   follow->SmoothTimeY = 0.25f;
   game.find("wall")->setActive(false);  // room to run
   game.hold(Key::D);
@@ -84,31 +87,74 @@ TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
   EXPECT_EQ(stills, 6) << "the logic itself keeps the physics steps";
 }
 
-TEST_F(PlayerInLevel, JumpsAndDoubleJumpsThenLands) {
-  start();
-  auto peakOf = [&](bool twice) {
-    float y0 = pos().y, peak = y0;
-    game.tap(Key::Space);
-    for (int i = 0; i < 200; ++i) {
-      if (twice && i == 20) game.tap(Key::Space);
-      game.frames(1);
-      peak = std::max(peak, pos().y);
-    }
-    EXPECT_TRUE(controller().IsGround());
-    EXPECT_NEAR(pos().y, y0, 0.05);
-    return peak - y0;
-  };
-  float single = peakOf(false), twice = peakOf(true);
-  EXPECT_GT(single, 3.0f);
-  EXPECT_GT(twice, single + 2);
-  // The jump sound plays on the player's second channel.
-  int jumps = 0;
-  for (const auto& s : game.audio.log())
-    if (s.clip == "jump") {
-      ++jumps;
-      EXPECT_EQ(s.channel, 1);
-    }
-  EXPECT_EQ(jumps, 3);
+// Each shipped level's camera keeps close behind a fighter at full run, so
+// that what lies ahead shows.
+TEST_F(PlayerInLevel, EveryLevelsCameraKeepsCloseBehindAFullRun) {
+  for (const char* name : {"level1", "level2", "level3", "level5", "level13"}) {
+    SCOPED_TRACE(name);
+    const Json scene = readJsonFile(Assets::path(std::string("scenes/") + name + ".json"));
+    start();
+    auto* follow = game.find("Main Camera")->addComponent<MainCamera>();
+    for (const Json& o : scene.at("objects"))
+      if (o.value("name", "") == "Main Camera")
+        for (const Json& c : o.at("components"))
+          if (c.value("type", "") == "MainCamera") {
+            follow->SmoothTimeX = c.at("SmoothTimeX").get<float>();
+            follow->SmoothTimeY = c.at("SmoothTimeY").get<float>();
+          }
+    game.find("wall")->setActive(false);  // room to run
+    game.hold(Key::D);
+    game.seconds(1);
+    float lag = pos().x - follow->gameObject().position().x;
+    EXPECT_GT(lag, 0);
+    EXPECT_LT(lag, 0.6f);
+    game.hold(Key::D, false);
+  }
+}
+
+// A crisp arc for every fighter: about 0.8 s in the air, down no slower than
+// up, and a double jump that adds nearly a second rise.
+TEST_F(PlayerInLevel, EveryFighterJumpsACrispArcAndDoubleJumpsThenLands) {
+  for (const Fighter& fighter : kFighters) {
+    SCOPED_TRACE(fighter.name);
+    const size_t heardBefore = game.audio.log().size();
+    std::string scene = level(false);
+    scene.replace(scene.find("\"Nova\""), 6, "\"" + std::string(fighter.name) + "\"");
+    game.load(scene);
+    game.frames(30);
+    struct Arc { int rise = 0, fall = 0; float peak = 0; };
+    auto jump = [&](bool twice) {
+      Arc arc;
+      float y0 = pos().y;
+      game.tap(Key::Space);
+      for (int i = 0; i < 200; ++i) {
+        if (twice && i == 20) game.tap(Key::Space);
+        game.frames(1);
+        float up = pos().y - y0;
+        if (up > arc.peak) arc.peak = up, arc.rise = i + 1;
+        else if (up > 1e-3f) arc.fall = i + 1 - arc.rise;
+      }
+      EXPECT_TRUE(controller().IsGround());
+      EXPECT_NEAR(pos().y, y0, 0.05);
+      return arc;
+    };
+    Arc single = jump(false), twice = jump(true);
+    float air = float(single.rise + single.fall) / 60;
+    EXPECT_GT(air, 0.7f);
+    EXPECT_LT(air, 0.9f);
+    EXPECT_LE(single.fall, single.rise) << "the fall is no slower than the rise";
+    EXPECT_GT(single.peak, 2.2f);
+    EXPECT_GT(twice.peak, single.peak + 1.8f);
+    // The jump sound plays on the player's second channel.
+    int jumps = 0;
+    const auto& heard = game.audio.log();
+    for (auto s = heard.begin() + std::ptrdiff_t(heardBefore); s != heard.end(); ++s)
+      if (s->clip.rfind("jump", 0) == 0) {
+        ++jumps;
+        EXPECT_EQ(s->channel, 1);
+      }
+    EXPECT_EQ(jumps, 3);
+  }
 }
 
 TEST_F(PlayerInLevel, WallStopsTheRun) {

@@ -25,16 +25,16 @@ TEST(PlanksOfLevel1, TheFighterJumpsUpThroughAPlankAndLandsOnIt) {
   // The plank over the ground near the end of the level, three units up.
   const Collider* plank = nullptr;
   for (GameObject* o : game.find("platforms")->children())
-    if (auto* c = o->getComponent<BoxCollider>(); c && c->bounds().contains({99, 0.9f})) plank = c;
+    if (auto* c = o->getComponent<BoxCollider>(); c && c->bounds().contains({99, -0.1f})) plank = c;
   ASSERT_NE(plank, nullptr);
   ASSERT_TRUE(plank->oneWay());
   const float top = plank->bounds().max().y;
   EXPECT_NEAR(plank->bounds().size.y, 0.28f, 1e-4f) << "as thick as the plank art";
 
-  game.putPlayer({99, top - 4 + 0.05f});
+  game.putPlayer({99, top - 3 + 0.05f});
   game.frames(20);
   const float ground = game.player().position().y;
-  ASSERT_NEAR(ground, top - 4, 0.05f);
+  ASSERT_NEAR(ground, top - 3, 0.05f);
   Controller& controller = *game.player().getComponent<Controller>();
   game.tap(Key::Space);
   float highest = ground;

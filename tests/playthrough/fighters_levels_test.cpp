@@ -56,13 +56,13 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
                          ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2, {"03", "07", 12}},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 4620, 3, {"03", "07", 14}}),
+                                           LevelRun{"level3", "level3_start_to_portal.input", 5200, 3, {"03", "07", 14}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
   TempDir dir;
   // Health when the player has just stopped in the zone, and a while later.
-  Json before = play("level2", "level2_stand_in_the_zone.input", 820, dir);
+  Json before = play("level2", "level2_stand_in_the_zone.input", 900, dir);
   int health = dumpedObject(before, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"];
   // The first fighter of the level: the placed enemy with the fighter's behaviour nearest the start.
   std::string name;
@@ -77,7 +77,7 @@ TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsIts
   std::vector<int> dames = vesk["components"]["WitEnemys"]["DAMES"];
   int combo = vesk["components"]["WitEnemys"]["AttackCombat"];
 
-  Json after = play("level2", "level2_stand_in_the_zone.input", 1120, dir);
+  Json after = play("level2", "level2_stand_in_the_zone.input", 1230, dir);
   int lost = health - int(dumpedObject(after, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"]);
   // The strikes so far are the combo from its start: 1, 2, ..., AttackCombat, 1, ...
   std::vector<int> sums;

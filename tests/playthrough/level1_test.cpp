@@ -21,7 +21,7 @@ Json play(const std::string& input, int frames, const TempDir& dir, const std::s
 
 TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   TempDir dir;
-  Json dump = play("level1_combo_and_shots.input", 300, dir);
+  Json dump = play("level1_combo_and_shots.input", 450, dir);
   const Json& slime = dumpedObject(dump, "enemy_1")["components"]["EnmitysHealth"];
   EXPECT_EQ(slime["Isdead"], true);
   int coins = dump["prefs"]["Coins"];
@@ -39,7 +39,7 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
   // By then the grunt has died and its death animation has removed it.
   const Json& grunt = dumpedObject(dump, "enemy_2")["components"]["EnmitysHealth"];
   ASSERT_FALSE(grunt.is_null());
-  Json later = play("level1_combo_and_shots.input", 600, dir);
+  Json later = play("level1_combo_and_shots.input", 700, dir);
   EXPECT_TRUE(dumpedObject(later, "enemy_2").is_null());
   int more = int(later["prefs"]["Coins"]) - coins;
   EXPECT_GE(more, int(grunt["MinCoins"]));
@@ -51,7 +51,7 @@ TEST(Level1, TheJComboBeatsTheFirstSlimeAndShotsTheFirstGruntAndBothPay) {
 
 TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
   TempDir dir;
-  Json dump = play("level1_into_the_pit.input", 420, dir);
+  Json dump = play("level1_into_the_pit.input", 800, dir);
   const Json& player = dumpedObject(dump, "Nova(Clone)/Player");
   EXPECT_EQ(player["activeInHierarchy"], true);
   EXPECT_EQ(dumpedObject(dump, "Information/THeart")["components"]["UIText"]["text"], "02");
@@ -64,9 +64,9 @@ TEST(Level1, APitTakesAHeartAndThePlayerComesBackAtTheStart) {
 
 TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   TempDir dir;
-  // The panel is up a second after the portal; the next-level choice is clicked at frame 3370.
+  // The panel is up a second after the portal; the next-level choice is clicked at frame 2801.
   Json start = play("level1_start_to_portal.input", 1, dir);
-  Json cleared = play("level1_start_to_portal.input", 3363, dir);
+  Json cleared = play("level1_start_to_portal.input", 2794, dir);
   expectClaimsKept(start, cleared, {"05", "07", 6});
   EXPECT_EQ(cleared["prefs"]["1"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 2);
@@ -80,7 +80,7 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
   EXPECT_EQ(orbSounds, 7);
 
   // Next level: the panel closes, the loading overlay runs, and the next level there is loads.
-  Json next = play("level1_start_to_portal.input", 3370 + 150, dir);
+  Json next = play("level1_start_to_portal.input", 2801 + 150, dir);
   EXPECT_EQ(next["scene"]["name"], "level2");
   EXPECT_EQ(next["prefs"]["level"], 2);
 }

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <deque>
@@ -14,18 +15,46 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/Body.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
+#include "src/camera/MainCamera.h"
+#include "src/player/Controller.h"
+#include "support/Roster.h"
 
 namespace wf::test {
 namespace {
 
-// The fighter, a little weaker than the real one so that no level needs a
-// perfect jump: run 8 units/s, take-off speed 9.4 (the game's is 10).
-constexpr float kGravity = 9.81f, kRun = 8.f, kJump = 9.4f, kStep = 0.02f;
+constexpr float kRun = 8.f, kStep = 0.02f;
 constexpr float kHalfWidth = 0.4f, kHeight = 1.8f;
+
+// A fighter's jump as the game runs it: the physics settings' gravity times
+// its body's gravity scale (heavier while it falls), and its take-off speed.
+struct Jump {
+  float rise, fall, takeOff;
+
+  // Velocity after one physics step from `vy`.
+  float step(float vy) const { return vy - (vy < 0 ? fall : rise) * kStep; }
+  // The top of a double jump with the second press at its best moment.
+  float doubleTop() const {
+    float best = 0;
+    for (float second = 0; second < 2 * takeOff / rise; second += kStep) {
+      float y = 0, vy = takeOff;
+      bool doubled = false;
+      for (float t = 0; vy > 0 || !doubled; t += kStep) {
+        if (!doubled && t >= second) { vy = takeOff; doubled = true; }
+        vy = step(vy);
+        y += vy * kStep;
+        best = std::max(best, y);
+      }
+    }
+    return best;
+  }
+};
 
 enum class Cell { Free, Ground, Platform, Wall };
 
@@ -86,6 +115,39 @@ bool hasComponent(const ObjectDesc& o, const std::string& type) {
   for (const auto& c : o.components)
     if (c.type->name == type) return true;
   return false;
+}
+
+Jump jumpOf(const std::string& fighter) {
+  const ObjectDesc* body = Templates::get(fighter).root.findChild("Player");
+  if (!body) throw std::runtime_error(fighter + " has no Player");
+  // What the template leaves out the components start with.
+  auto value = [&](const char* type, const char* field, float otherwise) {
+    const Json* v = fieldOf(*body, type, field);
+    return v ? v->get<float>() : otherwise;
+  };
+  const Controller defaults;
+  float gravity = -PhysicsSettings::load().gravity.y * value("Body", "gravityScale", Body{}.gravityScale());
+  return {gravity, gravity * value("Controller", "FallGravity", defaults.FallGravity),
+          value("Controller", "Jump", defaults.Jump)};
+}
+
+// For reaching: a little weaker than the weakest fighter, so that no level
+// needs a perfect jump.
+Jump weakestJump() {
+  Jump weakest = jumpOf(kFighters[0].name);
+  for (const Fighter& f : kFighters) {
+    Jump j = jumpOf(f.name);
+    if (j.takeOff * j.takeOff / j.rise < weakest.takeOff * weakest.takeOff / weakest.rise) weakest = j;
+  }
+  weakest.takeOff *= 0.97f;
+  return weakest;
+}
+
+// For the view: the strongest fighter's own double jump.
+float highestDoubleJump() {
+  float top = 0;
+  for (const Fighter& f : kFighters) top = std::max(top, jumpOf(f.name).doubleTop());
+  return top;
 }
 
 Level loadLevel(const std::string& name) {
@@ -165,7 +227,7 @@ struct Escape {
 // promised.
 class JumpSearch {
  public:
-  explicit JumpSearch(const Level& level) : level_(level) {}
+  explicit JumpSearch(const Level& level) : level_(level), jump_(weakestJump()) {}
 
   std::set<std::pair<int, int>> from(Vec2 start) {
     std::set<std::pair<int, int>> seen;
@@ -192,7 +254,7 @@ class JumpSearch {
         for (float delay : d == 0 ? std::vector<float>{0} : std::vector<float>{0, 0.3f})
           for (float release : d == 0 ? std::vector<float>{99} : kReleases)
             for (float second : kSecondJumps)
-              if (auto land = fly({x + 0.5f, float(y)}, kJump, d, delay, release, second, x, y))
+              if (auto land = fly({x + 0.5f, float(y)}, jump_.takeOff, d, delay, release, second, x, y))
                 reach(land->first, land->second);
     }
     return seen;
@@ -202,7 +264,7 @@ class JumpSearch {
 
  private:
   static inline const std::vector<float> kReleases{99, 0.15f, 0.35f, 0.7f};
-  static inline const std::vector<float> kSecondJumps{-1, 0.15f, 0.3f, 0.45f, 0.6f, 0.75f, 0.9f, 1.05f, 1.2f};
+  static inline const std::vector<float> kSecondJumps{-1, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f};
 
   bool blocked(Vec2 feet) const {
     int x0 = int(std::floor(feet.x - kHalfWidth)), x1 = int(std::floor(feet.x + kHalfWidth - 1e-4f));
@@ -232,9 +294,9 @@ class JumpSearch {
     float vy = jump;
     bool doubled = second < 0;
     for (float t = 0; t < 6.f; t += kStep) {
-      if (!doubled && t >= second) { vy = kJump; doubled = true; }
+      if (!doubled && t >= second) { vy = jump_.takeOff; doubled = true; }
       float vx = (t >= delay && t < delay + release) ? dir * kRun : 0.f;
-      vy -= kGravity * kStep;
+      vy = jump_.step(vy);
       Vec2 next{p.x + vx * kStep, p.y};
       if (!blocked(next)) p = next;
       next = {p.x, p.y + vy * kStep};
@@ -265,6 +327,7 @@ class JumpSearch {
   }
 
   const Level& level_;
+  const Jump jump_;
   std::vector<Escape> escapes_;
 };
 
@@ -462,6 +525,30 @@ TEST_P(Levels, TheExitIsReachable) {
     for (const auto& name : level.pickups)
       EXPECT_TRUE(flying.count(cellOf(level.marker(name)))) << name << " cannot be reached flying";
   }
+}
+
+// Where the top edge of an ordinary level's view lies, in map coordinates,
+// with the camera at its highest.
+float viewTopInMap(const std::string& name) {
+  Json scene = readJsonFile(Assets::path("scenes/" + name + ".json"));
+  float offsetY = scene.at("map").value("offset", Json::array({0, 0}))[1].get<float>();
+  float halfHeight = 0;
+  for (const Json& o : scene.at("objects"))
+    if (o.value("name", "") == "Main Camera")
+      for (const Json& c : o.at("components"))
+        if (c.value("type", "") == "Camera") halfHeight = c.at("orthographicSize").get<float>();
+  return MainCamera::kGroundTop + halfHeight - offsetY;
+}
+
+TEST_P(Levels, ADoubleJumpFromAnyFloorKeepsTheWholeFighterInView) {
+  if (GetParam().flying) GTEST_SKIP() << "a flying level sets its own limits";
+  const float top = viewTopInMap(GetParam().name), rise = highestDoubleJump();
+  std::vector<std::string> tooHigh;
+  for (int y = 1; y < level.height; ++y)
+    for (int x = 0; x < level.width; ++x)
+      if (level.standing(x, y) && float(y) + rise + kHeight > top)
+        tooHigh.push_back("(" + std::to_string(x) + ", " + std::to_string(y) + ")");
+  EXPECT_THAT(tooHigh, ::testing::IsEmpty()) << "a double jump rises " << rise << ": from these floors the head passes the view's top at y " << top;
 }
 
 TEST_P(Levels, AnOrbLevelHoldsSevenOrbs) {
