@@ -157,8 +157,7 @@ class TwoWaves : public ::testing::Test {
   void SetUp() override { load(ArenaScene{}); }
   void load(ArenaScene scene) {
     game.load(scene.camera().add(R"({"template": "WaveArena", "name": "arena", "position": [10, 0],
-      "components": [{"type": "still", "enmitys1": [null, null], "enmitys2": [null], "totals": [5, 3]}],
-      "overrides": {"reveals/after wave 1": {"components": [{"type": "SpriteRenderer", "sprite": "tiles/crate"}]}}})"));
+      "components": [{"type": "still", "enmitys1": [null, null], "enmitys2": [null], "totals": [5, 3]}]})"));
     arena = game.find("arena");
     st = arena->getComponent<still>();
   }
@@ -252,7 +251,7 @@ TEST(TwoWavesData, ABadKillTargetNamesTheFileAndField) {
 class FloorButton : public ::testing::Test {
  protected:
   void SetUp() override {
-    game.load(ArenaScene{.player = Vec2{-6, 0.05f}}.add(R"({"template": "Gate", "name": "gate", "position": [8, 1.5]})")
+    game.load(ArenaScene{.player = Vec2{-6, 0.05f}}.add(R"({"template": "Gate", "name": "gate", "position": [8, 3]})")
                   .add(R"({"template": "FloorButton", "name": "button", "position": [4, 0],
                            "components": [{"type": "blackButton", "obj": "/gate"}]})"));
     button = game.find("button");
@@ -283,7 +282,7 @@ TEST_F(FloorButton, ABoxHoldsItDownAfterThePlayerStepsOffAndLetsGoWhenItLeaves) 
   EXPECT_FALSE(bb.IsPlayer);
   EXPECT_TRUE(free()) << "the box still weighs it down";
   game.seconds(1);
-  EXPECT_GT(game.find("gate")->position().y, 1.6f) << "the freed gate rises";
+  EXPECT_LT(game.find("gate")->position().y, 2.5f) << "the freed gate sinks";
 
   box.setPosition({-12, 0.6f});
   game.frames(3);
