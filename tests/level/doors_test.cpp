@@ -173,7 +173,7 @@ class TwoWaves : public ::testing::Test {
   still* st = nullptr;
 };
 
-TEST_F(TwoWaves, CountsOneDeathPerRespawnCapsTheCountAndRevealsEachWaveOnce) {
+TEST_F(TwoWaves, CountsOneDeathPerRespawnKeepsToTheTargetAndRevealsEachWaveOnce) {
   EXPECT_EQ(shown(), "0/5");
   EXPECT_EQ(game.count("Grunt(Clone)"), 2) << "wave 1 starts full, and no kill is counted for it";
   auto& hm = *game.player().getComponent<HealthManager>();
@@ -193,10 +193,12 @@ TEST_F(TwoWaves, CountsOneDeathPerRespawnCapsTheCountAndRevealsEachWaveOnce) {
   EXPECT_EQ(shown(), "5/5");
   EXPECT_TRUE(st->IsComplete && hm.lockHealth && cam.MoveCamera);
 
-  game.seconds(1.05f);  // a respawn is still due in wave 1's first 0.3 s of the reveal
+  killOne();  // the other grunt falls within the reveal's first 0.3 s
   game.frames(1);
-  EXPECT_EQ(st->Step, 2) << "the reveal's 0.3 s are over";
-  EXPECT_EQ(shown(), "0/3");
+  EXPECT_EQ(shown(), "5/5") << "no more than the target";
+  game.seconds(0.3f);
+  EXPECT_EQ(st->Step, 2) << "one reveal, one step";
+  EXPECT_EQ(shown(), "0/3") << "wave 1's dead count nothing in wave 2";
   EXPECT_TRUE(arena->findChild("reveals/after wave 1")->activeSelf());
   EXPECT_EQ(arena->findChild("counter/wave")->getComponent<SpriteRenderer>()->sprite.name(), "slime/Idle_1");
   game.seconds(1);
@@ -213,10 +215,8 @@ TEST_F(TwoWaves, CountsOneDeathPerRespawnCapsTheCountAndRevealsEachWaveOnce) {
   EXPECT_FALSE(arena->findChild("counter")->activeSelf());
 }
 
-// Within a wave a count is followed by a respawn of 1 s, longer than the
-// reveal's 0.3 s, so no second death can come in during a reveal. The count
-// still never passes its target: without the player no reveal starts, and
-// deaths go on being counted.
+// Without the player no reveal starts, and deaths go on being counted: the
+// count still never passes its target.
 class TwoWavesAlone : public TwoWaves {
  protected:
   void SetUp() override { load(ArenaScene{.player = std::nullopt}); }
