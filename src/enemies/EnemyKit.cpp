@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
+#include "src/enemies/EnemysHealth.h"
+#include "src/enemies/EnmitysHealth.h"
 #include "src/player/Controller.h"
 #include "src/player/HealthManager.h"
 
@@ -52,5 +54,11 @@ PlayerTarget PlayerTarget::find(World& world) {
 }
 
 bool playerStanding(const HealthManager* health) { return health && health->currentHealth > 0; }
+
+Subscription onDeath(GameObject& enemy, std::function<void(const Death&)> listener) {
+  if (auto* h = enemy.getComponentInChildren<EnmitysHealth>(true)) return h->died.subscribe(std::move(listener));
+  if (auto* h = enemy.getComponentInChildren<EnemysHealth>(true)) return h->died.subscribe(std::move(listener));
+  return {};
+}
 
 }  // namespace wf

@@ -2,12 +2,15 @@
 // What every enemy kind does the same way: probing for markers, facing and
 // turning, finding the player, playing one of its clips, setting its pace.
 // A kind uses these and writes only what its own behaviour adds.
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "src/core/Hit.h"
+#include "src/core/Signal.h"
 
 namespace wf {
 
@@ -71,5 +74,11 @@ struct PlayerTarget {
 
 // The player still has health to lose.
 bool playerStanding(const HealthManager* health);
+
+// ------------------------------------------------------------------ deaths
+
+// Tells `listener` once when this enemy dies, whichever health it carries
+// (on itself or, as a boss does, on a child). Empty for an object without one.
+[[nodiscard]] Subscription onDeath(GameObject& enemy, std::function<void(const Death&)> listener);
 
 }  // namespace wf
