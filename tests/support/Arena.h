@@ -15,7 +15,7 @@ struct ArenaScene {
   std::string name = "level1";
   std::optional<Vec2> player = Vec2{0, 0.05f};  // none: an arena without her
   bool flatGround = true;
-  std::vector<std::string> more;  // objects, as scene JSON
+  std::vector<std::string> more{};  // objects, as scene JSON
 
   ArenaScene& add(std::string objectJson);
   // A solid box tagged "Ground" on a ground layer.

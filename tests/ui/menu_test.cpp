@@ -580,7 +580,7 @@ TEST_F(StoreScene, APurchaseIsMadeOnceAndOnlyWithTheCoinsForIt) {
     EXPECT_FALSE(box().activeSelf());
     EXPECT_EQ(Library::GetCoins(), c.left);
     EXPECT_EQ(Library::Getowned(3), c.owned ? 1 : 0);
-    if (c.owned) EXPECT_EQ(coinsShown(), std::to_string(c.left) + "$");
+    if (c.owned) { EXPECT_EQ(coinsShown(), std::to_string(c.left) + "$"); }
   }
 }
 
