@@ -123,8 +123,9 @@ void EnemyAuto::InstallBullet() {
   GameObject& self = gameObject();
   GameObject* copy = world().spawn(*shot, self.position(), World::templateRotation(*shot), &self);
   copy->setLocalPosition(FixBulletPosition);
-  GameObject* tip = copy->childCount() > 0 ? copy->findChild("End") : copy;
-  if (Bullets* bullet = tip ? tip->getComponent<Bullets>() : nullptr) bullet->Damage = damageOf(CurrentAttack);
+  // A beam's damage is dealt by its tip, "End"; a bullet's by itself, whatever trails it.
+  GameObject* tip = copy->findChild("End");
+  if (Bullets* bullet = (tip ? tip : copy)->getComponent<Bullets>()) bullet->Damage = damageOf(CurrentAttack);
   copy->setParent(nullptr);
   copy->setLocalScale(self.localScale());
   if (Temp) copy->setParent(Temp);

@@ -62,7 +62,9 @@ void Enmity7::update() {
     Speed = patrol_.pace(DefSpeed);
     ani->setBool("Attack", false);
   }
-  if (p) Speed = 0;
+  // It stands for a player in range, but not while it may not chase: one it
+  // has lost is walked past, or it would stand there for good.
+  if (p && !delayPos) Speed = 0;
 
   if (isPos() && patrol_.reached(mask_pos) && !delayDirection && !chase) {
     if (!delayPos) {
