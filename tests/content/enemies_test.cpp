@@ -227,12 +227,13 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
 }
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
+  const std::string deathSound = health->dead.name();
   int before = Library::GetCoins();
   health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
   game.seconds(1.2f);
-  EXPECT_FALSE(played(health->dead.name()));
+  EXPECT_FALSE(played(deathSound));
   EXPECT_FALSE(enemy);
 }
 
