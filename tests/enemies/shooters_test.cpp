@@ -280,19 +280,37 @@ TEST_F(PatrolShooter, LosingTheFighterAtAnEndMarkerItTurnsBackAndChasesNoMoreUnt
   EXPECT_NEAR(shooter->position().x, 5 - 0.7f * ai->DefSpeed, 0.6f) << "cleared 0.7 s past the turn marker";
 }
 
-TEST_F(Shooters, ABadShotValueIsRefusedNamingTheFileAndTheField) {
-  game.load(ArenaScene{.player = std::nullopt});
-  const std::string file = game.dir.write("bad_shot.json", R"({"name": "bad", "objects": [
-    {"name": "Shot", "components": [{"type": "Bullets", "TimeDestroy": -1}]}]})").string();
+struct BadValue {
+  const char* component;
+  const char* field;
+  const char* value;
+  const char* says;
+};
+
+class BadShooterValue : public ::testing::TestWithParam<BadValue> {};
+
+TEST_P(BadShooterValue, IsRefusedNamingTheFileTheComponentAndTheField) {
+  const BadValue& c = GetParam();
+  GameWorld game;
+  const std::string file = game.dir.write("bad_shooter.json", std::string(R"({"name": "bad", "objects": [
+    {"name": "It", "components": [{"type": ")") + c.component + R"(", ")" + c.field + R"(": )" + c.value +
+                                                                     "}]}]}").string();
   try {
     game.world.loadSceneNow(file);
     FAIL() << "loaded";
   } catch (const LoadError& e) {
-    EXPECT_THAT(e.what(), ::testing::HasSubstr("bad_shot.json"));
-    EXPECT_THAT(e.what(), ::testing::HasSubstr("TimeDestroy"));
-    EXPECT_THAT(e.what(), ::testing::HasSubstr("must be above 0"));
+    for (const char* part : {"bad_shooter.json", c.component, c.field, c.says}) EXPECT_THAT(e.what(), ::testing::HasSubstr(part));
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BadShooterValue,
+    ::testing::Values(BadValue{"Bullets", "TimeDestroy", "-1", "must be above 0"},
+                      BadValue{"Bullets", "TotalSprite", "0", "must be from 1 to 64"},
+                      BadValue{"EnemyAuto", "Time", "0", "must be above 0"},
+                      BadValue{"gunturret", "Guns", "[true, true, true, true]", "at most 3 flags"},
+                      BadValue{"BulletTurret", "time", "-0.5", "must be above 0"}),
+    [](const auto& info) { return std::string(info.param.component) + info.param.field; });
 
 }  // namespace
 }  // namespace wf::test
