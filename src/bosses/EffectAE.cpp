@@ -18,13 +18,6 @@
 
 namespace wf {
 
-namespace {
-float worldWidth(const SpriteRenderer* r) {
-  if (!r || !r->sprite) return 0;
-  return r->sprite->sizeUnits().x * std::fabs(r->gameObject().lossyScale().x);
-}
-}  // namespace
-
 void EffectAE::start() {
   index = we ? we->CurrentDefAttack : 0;
   Speed *= facing(gameObject());
@@ -50,7 +43,7 @@ void EffectAE::update() {
   body->setLocalScale({body->localScale().x + Speed, 1});
   if (!end) return;
   float s = facing(gameObject());
-  float x = body->position().x + worldWidth(SpriteBody) * s + worldWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
+  float x = body->position().x + spriteWidth(SpriteBody) * s + spriteWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
   end->setPosition({x, end->position().y});
 }
 
