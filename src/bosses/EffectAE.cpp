@@ -21,11 +21,6 @@ namespace wf {
 
 namespace {
 constexpr float kBeamTest = 0.1f;  // seconds from the beam's birth to its one test
-
-float worldWidth(const SpriteRenderer* r) {
-  if (!r || !r->sprite) return 0;
-  return r->sprite->sizeUnits().x * std::fabs(r->gameObject().lossyScale().x);
-}
 }  // namespace
 
 void EffectAE::start() {
@@ -54,14 +49,14 @@ void EffectAE::update() {
   if (Single || !body) return;
   float s = facing(gameObject());
   float grown = std::min(1.f, (world().time().time - bornAt_) / kBeamTest);
-  float tipFromBody = drawnReach_ - (body->position().x - gameObject().position().x) * s - worldWidth(SpriteEnd) + 0.05f;
+  float tipFromBody = drawnReach_ - (body->position().x - gameObject().position().x) * s - spriteWidth(SpriteEnd) + 0.05f;
   // The body's width at a local scale of 1.
   float widthPerScale = SpriteBody && SpriteBody->sprite
                             ? SpriteBody->sprite->sizeUnits().x * std::fabs(gameObject().lossyScale().x)
                             : 0.f;
   if (widthPerScale > 0) body->setLocalScale({std::max(tipFromBody * grown, 0.f) / widthPerScale, 1});
   if (!end) return;
-  float x = body->position().x + worldWidth(SpriteBody) * s + worldWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
+  float x = body->position().x + spriteWidth(SpriteBody) * s + spriteWidth(SpriteEnd) * 0.5f * s - 0.05f * s;
   end->setPosition({x, end->position().y});
 }
 

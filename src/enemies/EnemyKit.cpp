@@ -1,9 +1,12 @@
 #include "src/enemies/EnemyKit.h"
 
+#include <cmath>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/World.h"
 #include "src/enemies/EnemysHealth.h"
@@ -32,6 +35,11 @@ void setVelocityX(Body* body, float x) {
 
 void setVelocityY(Body* body, float y) {
   if (body) body->setVelocity({body->velocity().x, y});
+}
+
+float spriteWidth(const SpriteRenderer* renderer) {
+  if (!renderer || !renderer->sprite) return 0;
+  return renderer->sprite->sizeUnits().x * std::fabs(renderer->gameObject().lossyScale().x);
 }
 
 const AudioClip* randomClip(const std::vector<AudioClip>& clips) {

@@ -18,6 +18,7 @@ class AudioSource;
 class Body;
 class Controller;
 class HealthManager;
+class SpriteRenderer;
 class World;
 
 // ------------------------------------------------------------------ probes
@@ -53,6 +54,11 @@ inline float sideOf(const GameObject& enemy, float x, float margin = 0) {
 // The body's horizontal velocity, keeping the vertical one (and the reverse).
 void setVelocityX(Body* body, float x);
 void setVelocityY(Body* body, float y);
+
+// ------------------------------------------------------------------ art
+
+// How wide the sprite is drawn in the world (0 without one).
+float spriteWidth(const SpriteRenderer* renderer);
 
 // ------------------------------------------------------------------ sound
 

@@ -20,8 +20,10 @@
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
 #include "src/core/Library.h"
+#include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity4.h"
+#include "src/enemies/Enmity7.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "src/enemies/HitFeedback.h"
@@ -40,7 +42,7 @@ struct EnemyCase {
   std::string tag;
   std::string atlas = {};  // its art: the name of the enemy it is a variant of, or its own
   bool flies = false;       // no gravity
-  bool walks = false;       // a behaviour that patrols between the markers of its template
+  bool walks = false;       // a behaviour that walks: patrols between its markers, or walks and turns at walls
   bool chases = false;      // a grunt's: runs after whoever hit it
   float patrolReach = 0;    // how far from its place its markers let it go
 };
@@ -62,7 +64,8 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(), [](unsigned char ch) { return std::tolower(ch); });
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
-      c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>();
+      c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
+                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>();
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
@@ -95,7 +98,8 @@ void kill(GameObject& enemy) {
 TEST(EnemyTemplates, TheTableHoldsEveryKindOfEnemy) {
   std::vector<std::string> names;
   for (const EnemyCase& c : enemyTemplates()) names.push_back(c.name);
-  EXPECT_THAT(names, ::testing::IsSupersetOf({"Bat", "Brute", "Grunt", "Morrow", "Slime", "Thorne", "Vesk"}));
+  EXPECT_THAT(names, ::testing::IsSupersetOf({"Bat", "BeamGunner", "Brute", "Grunt", "Gunner", "Morrow", "Shooter",
+                                              "Slime", "Thorne", "Turret", "Vesk"}));
 }
 
 // The arena's ground and HUD, without Nova.
@@ -129,7 +133,7 @@ TEST_P(EachEnemy, StandsOnTheGroundOrHoldsItsHeightAndIdlesOrPatrols) {
   if (c.walks) EXPECT_NEAR(enemy->position().x, start.x, c.patrolReach) << "between its turn markers";
   else EXPECT_NEAR(enemy->position().x, start.x, 1e-3);
   auto* ani = enemy->getComponent<Animator>();
-  if (c.walks) EXPECT_THAT(ani->currentState(), ::testing::AnyOf("Walk", "Idle")) << "walking or at a turn";
+  if (c.walks) EXPECT_THAT(ani->currentState(), ::testing::AnyOf("Walk", "Idle", "Shoot")) << "walking, at a turn, or firing as it goes";
   else EXPECT_EQ(ani->currentState(), entry) << "resting as it came";
   EXPECT_EQ(enemy->getComponent<SpriteRenderer>()->sprite->atlas->name(), c.atlas);
   // The solid box covers the figure: struck at chest height, it is found.
@@ -242,7 +246,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   EXPECT_NEAR(fill->localScale().x, 0, 1e-6);
   game.frames(1);
   EXPECT_EQ(ani->currentState(), "Dead");
-  EXPECT_TRUE(played("enemy_death"));
+  EXPECT_TRUE(played(health->dead.name())) << "its own death sound";
   EXPECT_TRUE(played("coin"));
 
   health->MinusHealth({.damage = 50});  // a blow at the fallen: nothing more
@@ -259,12 +263,13 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
 }
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
+  const std::string deathSound = health->dead.name();
   int before = Library::GetCoins();
   health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
   game.seconds(1.2f);
-  EXPECT_FALSE(played("enemy_death"));
+  EXPECT_FALSE(played(deathSound));
   EXPECT_FALSE(enemy);
 }
 

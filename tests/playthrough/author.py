@@ -18,7 +18,8 @@ and assets, so a plan runs again quickly after a change late in it.
 import hashlib, json, math, os, subprocess
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
-B = os.path.join(ROOT, 'build', 'release', 'wishorb')
+# The runner: the release build, or another one named by WF_PLAY_RUNNER.
+B = os.environ.get('WF_PLAY_RUNNER', os.path.join(ROOT, 'build', 'release', 'wishorb'))
 CACHE = os.path.join(ROOT, 'build', 'playthrough-cache')
 STEP = 8 / 60.0  # the fighter's run, units per frame
 
@@ -70,11 +71,12 @@ class Level:
 
 
 class Bot:
-    def __init__(self, scene, header=''):
+    def __init__(self, scene, header='', layout=None, offset=(-16.6, -6.0)):
+        """`layout` and `offset`: the scene's map, when it is not the level's own."""
         os.makedirs(CACHE, exist_ok=True)
         self.game = game_stamp()
         self.scene = scene
-        self.level = Level(scene)
+        self.level = Level(layout or scene, offset)
         self.header = header
         self.ev = []
         self.t = 0

@@ -193,6 +193,7 @@ DEFAULT_POSE = {
     "armF": [10, 40], "armB": [-10, 40], "legF": [8, 6], "legB": [-8, 6],
     "footF": 0, "footB": 0, "handF": "fist", "handB": "fist",
     "face": "normal", "aura": 0, "plant": "feet", "rotate": 0, "squash": 1.0,
+    "gun": True, "flash": 0,
 }
 
 # The charge's runes: small angular marks of our own, drawn round 0,0 in a 10 px box.
@@ -715,6 +716,56 @@ class Fighter:
         col = self.data.get("aura", {}).get("inner", "#ffffff")
         svg.out(f'<path d="{d}" fill="{col}" opacity="0.75" stroke="#ffffff" stroke-width="1.5" stroke-linejoin="round"/>')
 
+    def gun_frame(self, sk):
+        """Where the held gun sits: in the front hand, along the forearm."""
+        wrist, fa = sk["armF"][4], sk["armF"][3]
+        v = limb_dir(fa)
+        grip = add(wrist, v, 7 * self.bk)
+        return grip, math.degrees(math.atan2(v[1], v[0])), v
+
+    def gun_parts(self, sk):
+        """An enemy's gun (its data's "gun"): a body with a barrel, drawn in
+        its own frame with x along the barrel and the grip at 0,0."""
+        g = self.data["gun"]
+        grip, deg, _ = self.gun_frame(sk)
+        length, h = g.get("length", 60), g.get("height", 14)
+        metal, wood, glow = g.get("metal", "#5a6470"), g.get("stock", "#6b4a2e"), g.get("glow", "#ff5a2a")
+        back = -length * g.get("back", 0.35)
+        body = smooth_path([[back, -h * 0.5], [length * 0.55, -h * 0.6], [length * 0.6, h * 0.35],
+                            [8, h * 0.45], [4, h * 1.5], [-6, h * 1.5], [-5, h * 0.5], [back, h * 0.6]], tension=0.4)
+        bore = h * g.get("bore", 0.28)
+        barrel = (f"M{f(length * 0.5)},{f(-bore)} L{f(length)},{f(-bore)} L{f(length)},{f(bore)} "
+                  f"L{f(length * 0.5)},{f(bore)} Z")
+        # A glowing charge cell on top reads as armed at any size.
+        cell = (f'<rect x="{f(length * 0.08)}" y="{f(-h * 0.35)}" width="{f(length * 0.28)}" height="{f(h * 0.4)}" '
+                f'rx="{f(h * 0.15)}" fill="{glow}"/>'
+                f'<rect x="{f(length * 0.1)}" y="{f(-h * 0.3)}" width="{f(length * 0.12)}" height="{f(h * 0.12)}" '
+                f'fill="#ffffff" opacity="0.8"/>')
+        stock = f'<rect x="{f(back)}" y="{f(-h)}" width="{f(-back - 2)}" height="{f(h * 2)}" fill="{wood}"/>'
+        ring = (f'<rect x="{f(length * 0.86)}" y="{f(-bore * 1.6)}" width="{f(length * 0.08)}" '
+                f'height="{f(bore * 3.2)}" fill="{shade(metal, 0.3)}"/>')
+        return [Part(grip, deg, barrel, shade(metal, -0.1), [ring], light=2),
+                Part(grip, deg, body, metal, [stock, cell], light=3)]
+
+    def muzzle_flash(self, svg, sk, amount):
+        """The shot leaving the barrel: a hot white core in jagged orange rays."""
+        g = self.data["gun"]
+        grip, deg, v = self.gun_frame(sk)
+        at = add(grip, v, g.get("length", 60) + 4)
+        r = 26 * amount
+        rays = []
+        for i in range(10):
+            a = math.radians(i * 36)
+            k = 1.0 if i % 2 == 0 else 0.55
+            rays.append((math.cos(a) * r * k * (1.6 if i == 0 else 1), math.sin(a) * r * k))
+        d = "M" + " L".join(f"{f(x)},{f(y)}" for x, y in rays) + " Z"
+        gid = svg.uid("mf")
+        svg.defs.append(f'<radialGradient id="{gid}"><stop offset="0" stop-color="#ffffff"/>'
+                        f'<stop offset="0.35" stop-color="#ffe27a"/><stop offset="1" stop-color="#ff4a10"/></radialGradient>')
+        svg.out(f'<g transform="translate({f(at[0])} {f(at[1])}) rotate({f(deg)})">'
+                f'<path d="{d}" fill="url(#{gid})" stroke="#b8200a" stroke-width="2" stroke-linejoin="round"/>'
+                f'<circle cx="0" cy="0" r="{f(r * 0.35)}" fill="#ffffff"/></g>')
+
     # -- one frame --------------------------------------------------------
 
     def frame_svg(self, pose, frame_no):
@@ -793,7 +844,12 @@ class Fighter:
                                              self.shards("head") * 0.7, 0.0)], ol, ow)
         if self.data.get("ears") == "pointed" and ears_over:
             draw_chain(svg, [self.pointed_ear(head)], ol, ow)
+        armed = "gun" in self.data and pose.get("gun")
+        if armed:
+            draw_chain(svg, self.gun_parts(sk), ol, ow)
         draw_chain(svg, self.arm_parts(sk, "F", pose.get("handF", "fist"), 0.0), ol, ow)
+        if armed and pose.get("flash"):
+            self.muzzle_flash(svg, sk, pose["flash"])
         for orb in pose.get("orbs", []):
             self.orb(svg, sk, orb)
         for sw in pose.get("swoosh", []):
