@@ -339,9 +339,14 @@ def build_map(layout_path, out_path, tiles_dir=None):
             elif kind == "exit":
                 exits.append((x, y))
                 obj("exit", cx, cy)
-            elif kind in counters:
+            elif kind == "enemy":
                 counters[kind] += 1
                 obj(f"{kind}_{counters[kind]}", cx, cy)
+            elif kind == "checkpoint":
+                # A working checkpoint (its flag and trigger), standing where a
+                # marker would: the fighter comes back at the centre of the cell.
+                counters[kind] += 1
+                obj(f"{kind}_{counters[kind]}", cx, cy, template="Checkpoint")
             elif kind.startswith("item:"):
                 # Pickups stand on their cell's bottom edge and are numbered per
                 # template: Wishorb_1, Wishorb_2, ...
