@@ -70,11 +70,12 @@ class Level:
 
 
 class Bot:
-    def __init__(self, scene, header=''):
+    def __init__(self, scene, header='', layout=None, offset=(-16.6, -6.0)):
+        """`layout` and `offset`: the map of a scene that is not a level, and where it lies."""
         os.makedirs(CACHE, exist_ok=True)
         self.game = game_stamp()
         self.scene = scene
-        self.level = Level(scene)
+        self.level = Level(layout or scene, offset)
         self.header = header
         self.ev = []
         self.t = 0

@@ -40,5 +40,36 @@ TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   EXPECT_GE(explosions, 3) << "it dived and crashed again and again";
 }
 
+// A death just past a checkpoint brings her back at that checkpoint, not at
+// the start of the pass: at the second over the second pit, at the third at
+// the dragon's gate.
+struct Revival {
+  int frames;       // a moment after the revival
+  float x;          // the checkpoint's
+  int hearts;
+  int checkpoints;  // the chimes so far
+};
+
+class Level5Revival : public ::testing::TestWithParam<Revival> {};
+
+TEST_P(Level5Revival, ADeathPastACheckpointRevivesThere) {
+  const Revival& r = GetParam();
+  TempDir dir;
+  Json dump = runDumped("--scene level5 --frames " + std::to_string(r.frames) + " --input " +
+                            dataScript("level5_checkpoints.input"), dir);
+  const Json* player = find(dump, "Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_NEAR((*player)["position"][0].get<float>(), r.x, 0.05);
+  EXPECT_EQ((*player)["activeInHierarchy"], true);
+  EXPECT_EQ((*find(dump, "THeart"))["components"]["UIText"]["text"], "0" + std::to_string(r.hearts));
+  int chimes = 0;
+  for (const auto& s : dump["sounds"]) chimes += s["clip"] == "checkpoint";
+  EXPECT_EQ(chimes, r.checkpoints) << "each checkpoint chimes once, and not again on the revival";
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoints, Level5Revival,
+                         ::testing::Values(Revival{2443, 67.9f, 2, 2}, Revival{4098, 101.9f, 1, 3}),
+                         [](const auto& info) { return "Checkpoint" + std::to_string(info.index + 2); });
+
 }  // namespace
 }  // namespace wf::test
