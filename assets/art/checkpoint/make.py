@@ -81,11 +81,17 @@ def pennant(y, length, wave, lit):
 
 
 def furled(y):
-    """The flag wound round the pole near its foot, grey."""
-    return (f'<path d="M{POLE_X + 4},{y} C{POLE_X + 22},{y + 6} {POLE_X + 20},{y + 40} {POLE_X + 8},{y + 58} '
-            f'L{POLE_X + 4},{y + 56} Z" fill="{GREY}" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
-            f'<path d="M{POLE_X + 8},{y + 12} C{POLE_X + 14},{y + 24} {POLE_X + 12},{y + 40} {POLE_X + 8},{y + 48}" '
-            f'fill="none" stroke="{GREY_D}" stroke-width="3"/>')
+    """The flag hanging limp from a low ring on the pole, grey and unlit."""
+    x0 = POLE_X + 5
+    return (f'<path d="M{x0},{y} C{x0 + 24},{y + 4} {x0 + 40},{y + 10} {x0 + 44},{y + 16} '
+            f'C{x0 + 36},{y + 34} {x0 + 30},{y + 56} {x0 + 26},{y + 74} L{x0 + 16},{y + 62} '
+            f'C{x0 + 10},{y + 66} {x0 + 4},{y + 70} {x0},{y + 72} Z" '
+            f'fill="{GREY}" stroke="{OL}" stroke-width="3.5" stroke-linejoin="round"/>'
+            f'<path d="M{x0 + 8},{y + 14} C{x0 + 14},{y + 30} {x0 + 14},{y + 48} {x0 + 10},{y + 62}" '
+            f'fill="none" stroke="{GREY_D}" stroke-width="4" stroke-linecap="round"/>'
+            f'<path d="M{x0 + 24},{y + 14} C{x0 + 26},{y + 30} {x0 + 24},{y + 46} {x0 + 22},{y + 58}" '
+            f'fill="none" stroke="{GREY_D}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>'
+            f'<rect x="{POLE_X - 7}" y="{y - 4}" width="14" height="6" rx="2" fill="{GREY_D}" stroke="{OL}" stroke-width="2"/>')
 
 
 def frame(body, lit):
