@@ -96,6 +96,15 @@ Level loadLevel(const std::string& name) {
   level.width = raw.at("width").get<int>();
   level.height = raw.at("height").get<int>();
   readTiledMap(level.scene, file);
+  // A long level's regions hold enemies as children: the checks see them where they stand.
+  std::vector<ObjectDesc> held;
+  for (const auto& obj : level.scene.objects)
+    if (obj.name.rfind("region_", 0) == 0)
+      for (ObjectDesc child : obj.children) {
+        child.position = obj.position + child.position;
+        held.push_back(std::move(child));
+      }
+  for (auto& obj : held) level.scene.objects.push_back(std::move(obj));
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
@@ -117,7 +126,9 @@ Level loadLevel(const std::string& name) {
         if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
           level.pickups.push_back(obj.name);
       level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
-      if (auto box = boxOf(obj)) {
+      // Checkpoints and region borders are trigger strips, not bodies.
+      bool strip = hasComponent(obj, "SavePosition") || hasComponent(obj, "BigOptimization");
+      if (auto box = strip ? std::nullopt : boxOf(obj)) {
         if (const Json* offset = fieldOf(obj, "BoxCollider", "offset")) {
           float dx = (*offset)[0].get<float>(), dy = (*offset)[1].get<float>();
           *box = {box->x0 + dx, box->y0 + dy, box->x1 + dx, box->y1 + dy};
@@ -330,7 +341,8 @@ TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
       EXPECT_TRUE(p.x >= 0 && p.x <= level.width && p.y >= 0 && p.y <= level.height)
           << name << " at (" << p.x << ", " << p.y << ") is outside the map";
       auto [x, y] = cellOf(p);
-      bool frame = name == "map start" || name == "endmap" || name == "map top";
+      // A region stands at the map's corner with the limits: its enemies keep their own places.
+      bool frame = name == "map start" || name == "endmap" || name == "map top" || name.rfind("region_", 0) == 0;
       EXPECT_TRUE(frame || !level.solid(x, y)) << name << " is buried in a solid tile";
     }
   }
