@@ -25,7 +25,7 @@ const Json* find(const Json& dump, const std::string& name) {
 
 TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   TempDir dir;
-  Json dump = play(5000, dir);
+  Json dump = play(5800, dir);
   EXPECT_EQ(find(dump, "DragonBoss"), nullptr) << "the dragon is defeated and gone";
   EXPECT_EQ(find(dump, "Doors"), nullptr) << "its barrier went with it";
   ASSERT_NE(find(dump, "hole(Clone)"), nullptr) << "the dragon's defeat opens the exit portal";
@@ -44,7 +44,7 @@ TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
 // the start of the pass: at the second over the second pit, at the third at
 // the dragon's gate.
 struct Revival {
-  int frames;       // a moment after the revival
+  int frames;       // a moment after the revival, in the script
   float x;          // the checkpoint's
   int hearts;
   int checkpoints;  // the chimes so far
@@ -68,7 +68,7 @@ TEST_P(Level5Revival, ADeathPastACheckpointRevivesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checkpoints, Level5Revival,
-                         ::testing::Values(Revival{2443, 67.9f, 2, 2}, Revival{4098, 101.9f, 1, 3}),
+                         ::testing::Values(Revival{3396, 67.9f, 2, 2}, Revival{4776, 101.9f, 1, 3}),
                          [](const auto& info) { return "Checkpoint" + std::to_string(info.index + 2); });
 
 }  // namespace
