@@ -499,5 +499,42 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                                            LevelCase{"level13", true, 4, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A long level's regions: a revival at a checkpoint leaves live the region it
+// stands in, and the level starts with only the start's region live.
+class Regions : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
+  Level level = loadLevel(GetParam());
+  std::map<std::string, const ObjectDesc*> roots;
+  for (const auto& o : level.scene.objects) roots["/" + o.name] = &o;
+  // The span of each region, from its two borders (the level's ends where it has none).
+  auto span = [&](const std::string& region) {
+    const ObjectDesc* left = roots.count(region + " left") ? roots[region + " left"] : nullptr;
+    const ObjectDesc* right = roots.count(region + " right") ? roots[region + " right"] : nullptr;
+    return std::pair{left ? left->position.x : 0.f, right ? right->position.x : float(level.width)};
+  };
+  int regions = 0;
+  for (const auto& [path, o] : roots) {
+    if (path.rfind("/region_", 0) != 0 || path.find(' ') != std::string::npos) continue;
+    ++regions;
+    auto [from, to] = span(path);
+    const float start = level.marker("sp0").x;
+    EXPECT_EQ(o->active, from <= start && start < to) << path << ": only the start's region is live at first";
+  }
+  EXPECT_GE(regions, 2);
+  for (const auto& [path, o] : roots) {
+    if (path.rfind("/checkpoint_", 0) != 0) continue;
+    const Json* border = fieldOf(*o, "SavePosition", "Obj");
+    ASSERT_TRUE(border && border->is_string() && roots.count(border->get<std::string>())) << path;
+    const Json* region = fieldOf(*roots[border->get<std::string>()], "BigOptimization", "Obj");
+    ASSERT_TRUE(region && region->is_string()) << path;
+    auto [from, to] = span(region->get<std::string>());
+    EXPECT_TRUE(from < o->position.x && o->position.x < to) << path << " stands outside " << region->get<std::string>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5"),
+                         [](const auto& info) { return std::string(info.param); });
+
 }  // namespace
 }  // namespace wf::test
