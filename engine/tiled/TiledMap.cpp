@@ -34,6 +34,9 @@ struct MapReader {
   std::map<std::uint32_t, std::string> sprites;  // gid → "<atlas>/<sprite>"
   std::map<std::uint32_t, bool> standing;         // gid → drawn standing on its cell's bottom
   std::map<int, std::string> objectPaths;        // Tiled object id → scene path
+  std::map<int, int> parentOf;                   // Tiled object id → the id of its "parent"
+  std::map<int, ObjectDesc> adopted;             // objects with a parent, until the parents are read
+  std::map<int, size_t> rootAt;                  // Tiled object id → its index in the scene's objects
   std::set<std::uint32_t> drawable;              // gids whose sprite was found
 
   [[noreturn]] void fail(const std::string& where, const std::string& property, const std::string& problem) const {
@@ -418,11 +421,27 @@ struct MapReader {
       desc.rotation = -pixels(obj, "rotation", -kMaxDegrees, kMaxDegrees, where);
       for (const auto& p : list(obj, "properties", where)) {
           std::string pname = text(p, "name", "", where);
-          if (cls.empty() && (pname == "collider" || pname == "trigger")) continue;
+          if ((cls.empty() && (pname == "collider" || pname == "trigger")) || pname == "parent") continue;
           applyProperty(desc, p, where);
       }
+      int id = int(whole(obj, "id", 0, 0, INT_MAX, layerWhere));
+      if (parentOf.count(id)) {
+        adopted[id] = std::move(desc);
+        continue;
+      }
+      rootAt[id] = scene.objects.size();
       scene.objects.push_back(std::move(desc));
     }
+  }
+
+  // The "parent" property: an object property naming another object of the map.
+  int parentId(const Json& p, int id) const {
+    std::string where = "object " + std::to_string(id);
+    if (text(p, "type", "string", where) != "object") fail(where, "parent", "must be an object property");
+    const Json& v = propertyValue(p, where);
+    if (!v.is_number_integer() || v.get<long long>() <= 0 || v.get<long long>() > INT_MAX || v.get<long long>() == id)
+      fail(where, "parent", "expected the id of another object");
+    return v.get<int>();
   }
 
   std::string objectClass(const Json& obj, const std::string& where) const {
@@ -446,13 +465,30 @@ struct MapReader {
         for (const auto& obj : list(layer, "objects", "object layer")) {
           std::string n = text(obj, "name", "", "object layer");
           if (n.empty()) n = objectClass(obj, "object layer");
-          objectPaths[int(whole(obj, "id", 0, 0, INT_MAX, "object layer"))] = "/" + n;
+          int id = int(whole(obj, "id", 0, 0, INT_MAX, "object layer"));
+          objectPaths[id] = "/" + n;
+          for (const auto& p : list(obj, "properties", "object " + std::to_string(id)))
+            if (text(p, "name", "", "object " + std::to_string(id)) == "parent") parentOf[id] = parentId(p, id);
         }
+    for (auto& [id, path] : objectPaths)
+      if (auto parent = parentOf.find(id); parent != parentOf.end()) {
+        if (!objectPaths.count(parent->second))
+          fail("object " + std::to_string(id), "parent", "refers to object " + std::to_string(parent->second) + ", which the map does not have");
+        if (parentOf.count(parent->second))
+          fail("object " + std::to_string(id), "parent", "its parent has a parent of its own: keep to one level");
+        path = objectPaths[parent->second] + path;
+      }
     for (const auto& layer : layers) {
       std::string type = text(layer, "type", "", "layer");
       if (type == "tilelayer") readTileLayer(layer);
       else if (type == "objectgroup") readObjectLayer(layer);
       else if (type == "group") fail("layer \"" + text(layer, "name", "", "layer") + "\"", "", "group layers are not supported");
+    }
+    // Children keep their place in the world: the parent's position only is taken off.
+    for (auto& [id, desc] : adopted) {
+      ObjectDesc& parent = scene.objects[rootAt.at(parentOf.at(id))];
+      desc.position = desc.position - parent.position;
+      parent.children.push_back(std::move(desc));
     }
   }
 };
@@ -460,7 +496,7 @@ struct MapReader {
 }  // namespace
 
 void readTiledMap(SceneDesc& scene, const std::filesystem::path& mapFile, Vec2 offset) {
-  MapReader reader{mapFile, scene, offset, {}, {}, {}, {}, {}, {}, {}, {}};
+  MapReader reader{mapFile, scene, offset, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}};
   try {
     reader.read();
   } catch (const nlohmann::json::exception& e) {

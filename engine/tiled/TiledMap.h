@@ -15,7 +15,9 @@
 // - Object layers place objects. An object's class (or type) is the template
 //   to copy; its custom properties override fields ("Component.field": value;
 //   object-typed properties reference other objects of the map). Properties
-//   "tag", "layer" and "active" set the object's own. An object without a
+//   "tag", "layer" and "active" set the object's own; "parent" (an object
+//   property) makes it a child of that object, keeping its place in the world
+//   (one level deep: a parent has no parent of its own). An object without a
 //   class is a plain marker named by its name (start points, limits); a plain
 //   rectangle with the property "collider" gets a box collider of its size on
 //   that layer ("trigger" and "tag" as for tile layers).

@@ -307,9 +307,14 @@ TEST_F(EnemyArena, AFallenBruteKeepsItsGroundAndIsGoneOnceItsDeathHasPlayed) {
 }
 
 // A shipped level scene, with its Tiled map, as the game loads it.
+bool inRegion(const GameObject& o) { return o.parent() && o.parent()->name().rfind("region_", 0) == 0; }
+
+// The level with the far regions of a long level woken too, so that every enemy is in play.
 void loadLevel(GameWorld& game, const std::string& name) {
   registerTiledMaps();
   game.world.loadSceneNow(Assets::path("scenes/" + name + ".json").string());
+  for (GameObject* o : game.world.allObjects())
+    if (o->name().rfind("region_", 0) == 0 && !o->parent()) o->setActive(true);
 }
 
 // Nova on the arena's ground, facing right; each ground enemy stands in front of her fist.
@@ -388,7 +393,7 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   };
   std::vector<Placed> enemies;
   for (GameObject* o : game.world.allObjects())
-    if (o->name().rfind("enemy_", 0) == 0 && !o->parent()) enemies.push_back({o, o->name(), o->position()});
+    if (o->name().rfind("enemy_", 0) == 0 && (!o->parent() || inRegion(*o))) enemies.push_back({o, o->name(), o->position()});
   EXPECT_GE(int(enemies.size()), GetParam().minEnemies);
   EXPECT_LE(int(enemies.size()), GetParam().maxEnemies);
 

@@ -27,7 +27,7 @@ const Json* find(const Json& dump, const std::string& name) {
 TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   TempDir dir;
   Json start = play(1, dir);
-  Json dump = play(5650, dir);
+  Json dump = play(5800, dir);
   expectClaimsKept(start, dump, {"03", "00", 16});
   EXPECT_EQ(find(dump, "DragonBoss"), nullptr) << "the dragon is defeated and gone";
   EXPECT_EQ(find(dump, "Doors"), nullptr) << "its barrier went with it";
@@ -42,6 +42,37 @@ TEST(Level5, ThroughThePassTheDragonFallsAndItsPortalOpens) {
   for (const auto& s : dump["sounds"]) explosions += s["clip"] == "explosion";
   EXPECT_GE(explosions, 3) << "it dived and crashed again and again";
 }
+
+// A death just past a checkpoint brings her back at that checkpoint, not at
+// the start of the pass: at the second over the second pit, at the third at
+// the dragon's gate.
+struct Revival {
+  int frames;       // a moment after the revival, in the script
+  float x;          // the checkpoint's
+  int hearts;
+  int checkpoints;  // the chimes so far
+};
+
+class Level5Revival : public ::testing::TestWithParam<Revival> {};
+
+TEST_P(Level5Revival, ADeathPastACheckpointRevivesThere) {
+  const Revival& r = GetParam();
+  TempDir dir;
+  Json dump = runDumped("--scene level5 --frames " + std::to_string(r.frames) + " --input " +
+                            dataScript("level5_checkpoints.input"), dir);
+  const Json* player = find(dump, "Player");
+  ASSERT_NE(player, nullptr);
+  EXPECT_NEAR((*player)["position"][0].get<float>(), r.x, 0.05);
+  EXPECT_EQ((*player)["activeInHierarchy"], true);
+  EXPECT_EQ((*find(dump, "THeart"))["components"]["UIText"]["text"], "0" + std::to_string(r.hearts));
+  int chimes = 0;
+  for (const auto& s : dump["sounds"]) chimes += s["clip"] == "checkpoint";
+  EXPECT_EQ(chimes, r.checkpoints) << "each checkpoint chimes once, and not again on the revival";
+}
+
+INSTANTIATE_TEST_SUITE_P(Checkpoints, Level5Revival,
+                         ::testing::Values(Revival{2973, 67.9f, 2, 2}, Revival{4290, 101.9f, 1, 3}),
+                         [](const auto& info) { return "Checkpoint" + std::to_string(info.index + 2); });
 
 }  // namespace
 }  // namespace wf::test

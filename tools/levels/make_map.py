@@ -27,6 +27,7 @@ TEMPLATES_DIR = os.path.join(ROOT, "assets", "templates")
 TILE_PX = 100
 PLANK_PX = 28  # the plank along the top of a platform tile (tools/art/README.md)
 TILED_VERSION = "1.10.2"
+REGION_MARGIN = 14  # columns: half the view of a 21:9 phone, and a little more
 
 # Kinds: ground, platform, wall, crate, barrier (invisible wall), deadzone,
 # start, enemy, checkpoint, exit, marker:<name>, prop:<sprite>, empty, and
@@ -59,11 +60,13 @@ class LayoutError(Exception):
 
 
 def parse_layout(path):
-    """Returns (legend, grid rows, number of lines before the grid, tile set name) of a layout file."""
+    """Returns (legend, grid rows, number of lines before the grid, tile set name, region
+    borders) of a layout file."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
     legend = dict(LEGEND)
     tiles = "tiles"
+    regions = []
     try:
         sep = next(i for i, line in enumerate(lines) if line.rstrip() == "---")
     except StopIteration:
@@ -71,6 +74,12 @@ def parse_layout(path):
     for n, line in enumerate(lines[:sep], 1):
         text = line.strip()
         if not text or text.startswith("#"):
+            continue
+        m = re.fullmatch(r"regions\s*=\s*(\d+(?:\s+\d+)*)", text)
+        if m:
+            regions = [int(v) for v in m.group(1).split()]
+            if regions != sorted(set(regions)):
+                raise LayoutError(f"{path}:{n}: region borders go from left to right, each once")
             continue
         m = re.fullmatch(r"tiles\s*=\s*([a-z0-9_]+)", text)
         if m:
@@ -97,7 +106,9 @@ def parse_layout(path):
         for c, ch in enumerate(row):
             if ch not in legend:
                 raise LayoutError(f"{path}:{line_no}:{c + 1}: '{ch}' is not in the legend")
-    return legend, grid, sep + 1, tiles
+    if regions and not (0 < regions[0] and regions[-1] < width):
+        raise LayoutError(f"{path}: region borders must lie inside the map (columns 1 to {width - 1})")
+    return legend, grid, sep + 1, tiles, regions
 
 
 def check_kind(kind, where):
@@ -229,7 +240,7 @@ def prop(name, ptype, value):
 
 
 def build_map(layout_path, out_path, tiles_dir=None):
-    legend, grid, header_lines, tiles_name = parse_layout(layout_path)
+    legend, grid, header_lines, tiles_name, borders = parse_layout(layout_path)
     if tiles_dir is None:
         tiles_dir = os.path.join(ROOT, "assets", "art", tiles_name)
     tiles_name = os.path.basename(os.path.normpath(tiles_dir))
@@ -322,6 +333,48 @@ def build_map(layout_path, out_path, tiles_dir=None):
     obj("endmap", width * TILE_PX, height * TILE_PX)
     obj("map top", 0, 0)
 
+    # Regions of a long level: its enemies at least REGION_MARGIN columns inside
+    # a region's borders are children of the region, which is live only while
+    # the player is between its borders (so none switches on or off in view).
+    # Every border column holds two borders: the right one of the region before
+    # it, the left one of the region after; a checkpoint names a border of its own.
+    region_ids, border_ids, border_paths = [], [], []
+    start_col = next(x for x in range(width) for y in range(height) if kind_at(x, y) == "start")
+    if borders:
+        edges = [0] + borders + [width]
+        for i in range(len(edges) - 1):
+            live = edges[i] <= start_col < edges[i + 1]
+            obj(f"region_{i + 1}", 0, height * TILE_PX, properties=None if live else [prop("active", "bool", False)])
+            region_ids.append(next_object[0] - 1)
+        for i, b in enumerate(borders):
+            for side, region, before, after in (("right", i, True, False), ("left", i + 1, False, True)):
+                name = f"region_{region + 1} {side}"
+                obj(name, b * TILE_PX, height * TILE_PX / 2, template="RegionBorder",
+                    properties=[prop("BigOptimization.Obj", "object", region_ids[region]),
+                                prop("BigOptimization.E3", "bool", before), prop("BigOptimization.E4", "bool", after)])
+                border_ids.append((region, next_object[0] - 1))
+                border_paths.append("/" + name)
+        obj("Optimization Manager", 0, 0, template="OptimizationManager",
+            properties=[prop("OptimizationManager.BigOptimizations", "string", json.dumps(border_paths))])
+
+    def region_of(col):
+        return sum(1 for b in borders if b <= col)
+
+    def content_region(col):
+        """The region whose content an enemy in this column is, or None."""
+        if not borders:
+            return None
+        i = region_of(col)
+        edges = [None] + borders + [None]
+        lo, hi = edges[i], edges[i + 1]
+        if (lo is None or col >= lo + REGION_MARGIN) and (hi is None or col < hi - REGION_MARGIN):
+            return region_ids[i]
+        return None
+
+    def in_region(col):
+        r = content_region(col)
+        return [prop("parent", "object", r)] if r is not None else None
+
     # Named markers at the centre of their cell, numbered in reading order
     # by column (left to right), so enemy_1 is the first one met. Enemies
     # placed from a template count with the enemy markers: "enemy:" ones stand
@@ -339,9 +392,16 @@ def build_map(layout_path, out_path, tiles_dir=None):
             elif kind == "exit":
                 exits.append((x, y))
                 obj("exit", cx, cy)
-            elif kind in counters:
+            elif kind == "enemy":
                 counters[kind] += 1
                 obj(f"{kind}_{counters[kind]}", cx, cy)
+            elif kind == "checkpoint":
+                # A working checkpoint (its flag and trigger), standing where a
+                # marker would: the fighter comes back at the centre of the cell.
+                counters[kind] += 1
+                own = [b for r, b in border_ids if r == region_of(x)]
+                obj(f"{kind}_{counters[kind]}", cx, cy, template="Checkpoint",
+                    properties=[prop("SavePosition.Obj", "object", own[0])] if own else None)
             elif kind.startswith("item:"):
                 # Pickups stand on their cell's bottom edge and are numbered per
                 # template: Wishorb_1, Wishorb_2, ...
@@ -352,7 +412,7 @@ def build_map(layout_path, out_path, tiles_dir=None):
                 counters["enemy"] += 1
                 feet = kind.startswith("enemy:")
                 obj(f"enemy_{counters['enemy']}", cx, (y + 1) * TILE_PX if feet else cy,
-                    template=kind.split(":", 1)[1])
+                    template=kind.split(":", 1)[1], properties=in_region(x))
             elif kind.startswith("marker:"):
                 obj(kind[7:], cx, cy)
     if len(starts) != 1:

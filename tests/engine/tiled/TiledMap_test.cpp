@@ -67,6 +67,21 @@ TEST(TiledMap, PlanksAreOneWayStripsAlongTheTopOfTheirRows) {
   }
 }
 
+// A region of a long level holds its objects as children, where they stood.
+TEST(TiledMap, AnObjectWithAParentBecomesItsChildKeepingItsPlace) {
+  SceneDesc scene;
+  readTiledMap(scene, kMaps / "parented.tmj", {10, 0});
+  ASSERT_EQ(scene.objects.size(), 2u);
+  const ObjectDesc& region = scene.objects[0];
+  EXPECT_EQ(region.name, "region");
+  EXPECT_EQ(scene.objects[1].name, "loose");
+  ASSERT_EQ(region.children.size(), 1u);
+  EXPECT_EQ(region.children[0].name, "guard");
+  Vec2 world = region.position + region.children[0].position;
+  EXPECT_NEAR(world.x, 13, 1e-5f);
+  EXPECT_NEAR(world.y, 0.5f, 1e-5f);
+}
+
 struct BadMap {
   const char* file;
   const char* says;
@@ -102,6 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"tile_missing_from_atlas.tmj", "tile layer \"ground\", tile 1 at (0, 0): SpriteRenderer.sprite"},
         BadMap{"layers_not_a_list.tmj", "field \"layers\": expected a list"},
         BadMap{"property_name_a_number.tmj", "field \"name\": expected a string"},
+        BadMap{"parent_missing.tmj", "object 1, property \"parent\": refers to object 7, which the map does not have"},
+        BadMap{"parent_nested.tmj", "object 3, property \"parent\": its parent has a parent of its own"},
+        BadMap{"parent_a_string.tmj", "object 2, property \"parent\": must be an object property"},
         BadMap{"plank_height_zero.tmj", "tile layer \"platforms\", property \"colliderHeight\": must be from 1 to the tile height (100 px)"}),
     [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
 

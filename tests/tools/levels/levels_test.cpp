@@ -158,6 +158,15 @@ Level loadLevel(const std::string& name) {
   level.width = raw.at("width").get<int>();
   level.height = raw.at("height").get<int>();
   readTiledMap(level.scene, file);
+  // A long level's regions hold enemies as children: the checks see them where they stand.
+  std::vector<ObjectDesc> held;
+  for (const auto& obj : level.scene.objects)
+    if (obj.name.rfind("region_", 0) == 0)
+      for (ObjectDesc child : obj.children) {
+        child.position = obj.position + child.position;
+        held.push_back(std::move(child));
+      }
+  for (auto& obj : held) level.scene.objects.push_back(std::move(obj));
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
@@ -179,7 +188,9 @@ Level loadLevel(const std::string& name) {
         if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
           level.pickups.push_back(obj.name);
       level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
-      if (auto box = boxOf(obj)) {
+      // Checkpoints and region borders are trigger strips, not bodies.
+      bool strip = hasComponent(obj, "SavePosition") || hasComponent(obj, "BigOptimization");
+      if (auto box = strip ? std::nullopt : boxOf(obj)) {
         if (const Json* offset = fieldOf(obj, "BoxCollider", "offset")) {
           float dx = (*offset)[0].get<float>(), dy = (*offset)[1].get<float>();
           *box = {box->x0 + dx, box->y0 + dy, box->x1 + dx, box->y1 + dy};
@@ -393,7 +404,8 @@ TEST_P(Levels, HaveOneOfEachMarkerInsideTheMap) {
       EXPECT_TRUE(p.x >= 0 && p.x <= level.width && p.y >= 0 && p.y <= level.height)
           << name << " at (" << p.x << ", " << p.y << ") is outside the map";
       auto [x, y] = cellOf(p);
-      bool frame = name == "map start" || name == "endmap" || name == "map top";
+      // A region stands at the map's corner with the limits: its enemies keep their own places.
+      bool frame = name == "map start" || name == "endmap" || name == "map top" || name.rfind("region_", 0) == 0;
       EXPECT_TRUE(frame || !level.solid(x, y)) << name << " is buried in a solid tile";
     }
   }
@@ -588,6 +600,43 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                                            LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 12, 17},
                                            LevelCase{"level13", true, 4, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A long level's regions: a revival at a checkpoint leaves live the region it
+// stands in, and the level starts with only the start's region live.
+class Regions : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
+  Level level = loadLevel(GetParam());
+  std::map<std::string, const ObjectDesc*> roots;
+  for (const auto& o : level.scene.objects) roots["/" + o.name] = &o;
+  // The span of each region, from its two borders (the level's ends where it has none).
+  auto span = [&](const std::string& region) {
+    const ObjectDesc* left = roots.count(region + " left") ? roots[region + " left"] : nullptr;
+    const ObjectDesc* right = roots.count(region + " right") ? roots[region + " right"] : nullptr;
+    return std::pair{left ? left->position.x : 0.f, right ? right->position.x : float(level.width)};
+  };
+  int regions = 0;
+  for (const auto& [path, o] : roots) {
+    if (path.rfind("/region_", 0) != 0 || path.find(' ') != std::string::npos) continue;
+    ++regions;
+    auto [from, to] = span(path);
+    const float start = level.marker("sp0").x;
+    EXPECT_EQ(o->active, from <= start && start < to) << path << ": only the start's region is live at first";
+  }
+  EXPECT_GE(regions, 2);
+  for (const auto& [path, o] : roots) {
+    if (path.rfind("/checkpoint_", 0) != 0) continue;
+    const Json* border = fieldOf(*o, "SavePosition", "Obj");
+    ASSERT_TRUE(border && border->is_string() && roots.count(border->get<std::string>())) << path;
+    const Json* region = fieldOf(*roots[border->get<std::string>()], "BigOptimization", "Obj");
+    ASSERT_TRUE(region && region->is_string()) << path;
+    auto [from, to] = span(region->get<std::string>());
+    EXPECT_TRUE(from < o->position.x && o->position.x < to) << path << " stands outside " << region->get<std::string>();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace wf::test
