@@ -1,8 +1,10 @@
 #pragma once
 // The stored settings on SQLite: one table of integer values by key, in WAL
-// mode with full syncs. Writes land in the file from a thread of their own, so
-// a store held by another process never stalls a frame: they wait in a queue,
-// are retried until they land, and the player is told once when they can't.
+// mode with full syncs. Each commit's writes land in the file in one
+// transaction, from a thread of their own, so a store held by another process
+// never stalls a frame: they wait in a queue, are retried until they land, and
+// the player is told once when they can't. While they can't, they are kept in
+// a file beside the store ("<name>.unsaved"), which the next open puts in.
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -59,10 +61,15 @@ class SqlitePrefs : public Prefs {
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Waits until every value written so far is in the file (true), or the time is up.
+  // Commits, then waits until every value written so far is in the file (true), or the time is up.
   bool flush(std::chrono::milliseconds timeout);
   // How many written values are not in the file yet.
   std::size_t unsaved() const;
+  // Where the values the store could not take yet are kept.
+  std::filesystem::path unsavedPath() const;
+
+ protected:
+  void commitWrites() override;
 
  private:
   SqlitePrefs(sqlite3* db, std::filesystem::path path, Timing timing);
@@ -70,13 +77,22 @@ class SqlitePrefs : public Prefs {
   void writeLoop();
   // Puts a batch in the file in one transaction; the SQLite result code.
   int land(const std::map<std::string, int>& batch);
+  // Keeps what is not in the store yet beside it; true once it is on disk.
+  bool keepUnsaved(const std::map<std::string, int>& values);
+  // Takes in what an earlier run had to keep beside the store.
+  void takeUnsaved();
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
   Timing timing_;
-  // Reads are served from memory; writes wait in `queued_` for the writer.
+  // Reads are served from memory; writes gather in `uncommitted_` until the
+  // commit, then wait in `queued_` for the writer.
   std::map<std::string, int> values_;
+  std::map<std::string, int> uncommitted_;
+  // The writer's: what the file holds, as far as this store knows.
+  std::map<std::string, int> inFile_;
+  bool keptBeside_ = false;  // the ".unsaved" file holds values not landed yet
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, landed_;
