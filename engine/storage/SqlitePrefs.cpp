@@ -630,16 +630,29 @@ std::filesystem::path moveStoreAside(const std::filesystem::path& path) {
   return target;
 }
 
-std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path) {
-  SqlitePrefs::Opened opened = SqlitePrefs::open(path);
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path) { return openPrefs(path, SqlitePrefs::Timing{}); }
+
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, SqlitePrefs::Timing timing) {
+  const std::string where = path.string();
+  SqlitePrefs::Opened opened = SqlitePrefs::open(path, timing);
+  if (opened.error == SqlitePrefs::OpenError::InUse) {
+    platformLog("the saved settings " + where + " are held by another program (" + opened.reason +
+                "); waiting to read them");
+    const auto deadline = std::chrono::steady_clock::now() + timing.waitToRead;
+    for (auto delay = timing.firstRetry;
+         opened.error == SqlitePrefs::OpenError::InUse && std::chrono::steady_clock::now() < deadline;
+         delay = std::min(delay * 2, timing.longestRetry)) {
+      std::this_thread::sleep_for(delay);
+      opened = SqlitePrefs::open(path, timing);
+    }
+  }
   if (opened.prefs) return std::move(opened.prefs);
 
-  const std::string where = path.string();
   const std::string lost = "; this run's changes will not be kept.";
   switch (opened.error) {
     case SqlitePrefs::OpenError::InUse:
-      StartupNotices::report("The saved settings " + where + " are in use by another copy of the game (" +
-                             opened.reason + ")" + lost);
+      StartupNotices::report("The saved settings " + where + " are held by another program (" + opened.reason +
+                             ")" + lost);
       return std::make_unique<MemoryPrefs>();
     case SqlitePrefs::OpenError::Invalid: {
       std::filesystem::path aside = moveStoreAside(path);

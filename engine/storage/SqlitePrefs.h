@@ -43,6 +43,7 @@ class SqlitePrefs : public Prefs {
     std::chrono::milliseconds longestRetry{2000};  // retries back off up to this
     std::chrono::milliseconds reportAfter{3000};   // the player hears of a store held this long
     std::chrono::milliseconds graceAtExit{5000};   // the last writes may wait this long at exit
+    std::chrono::milliseconds waitToRead{15000};   // a store no one may even read is waited for this long
   };
 
   // Opens the store at `path`, creating it (and its folder) when missing.
@@ -110,6 +111,9 @@ std::filesystem::path defaultPrefsPath();
 // and a fresh store takes its place; the event is logged and kept as a
 // startup notice. When no file store can be had, the game goes on with an
 // in-memory one (holding what could be read), also reported. Never null.
+// A store another program holds so that it can't even be read is waited for
+// (the player told once), so that the saved progress is there to play on.
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, SqlitePrefs::Timing timing);
 std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path);
 
 // Renames `path` (and its "-wal"/"-shm" companions) aside with a timestamp;

@@ -493,6 +493,37 @@ TEST_F(SqlitePrefsTest, StoreLockedForTheWholeRunGetsTheRunsValuesAtTheNextOpen)
   EXPECT_EQ(fromFile.prefs->getInt("Character3"), 1);
 }
 
+// Held so that not even a reader gets in: the start waits for it, telling the
+// player once, and then plays on the saved progress and keeps what it earns.
+TEST_F(SqlitePrefsTest, StoreHeldExclusivelyAtStartIsWaitedForAndRead) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 5000); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  ASSERT_EQ(SqlitePrefs::open(store(), kQuickTiming).error, SqlitePrefs::OpenError::InUse) << "no reader gets in";
+  std::thread letGo([&] {  // held past a reader's own wait for a lock
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  ::testing::internal::CaptureStderr();
+  SqlitePrefs::Timing timing = kQuickTiming;
+  timing.waitToRead = std::chrono::seconds(30);
+  auto prefs = openPrefs(store(), timing);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  letGo.join();
+  EXPECT_EQ(prefs->getInt("Coins"), 5000);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_THAT(log, ::testing::HasSubstr("waiting")) << log;
+  EXPECT_TRUE(StartupNotices::pending().empty());
+  prefs->setInt("Coins", 5400);
+  prefs.reset();
+  EXPECT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), 5400);
+}
+
 // Killed while the store is held: what was committed is on disk already.
 TEST_F(SqlitePrefsTest, KillWhileTheStoreIsHeldKeepsWhatWasCommitted) {
   { SqlitePrefs::open(store()).prefs->setInt("Coins", 5000); }
