@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <system_error>
@@ -227,12 +228,13 @@ std::optional<Failure> readExisting(const std::filesystem::path& path, std::map<
 }
 
 // The values a store could not take yet, one a line: the value the store
-// held when it was written ("-" for none), the value, and the key with its
-// spaces and unusual bytes as %XX. A last line "end" shows the file whole.
+// held when it was written ("-" for none), the value, and ":" and the key
+// with its spaces and unusual bytes as %XX (so an empty key is ":"). A last
+// line "end" shows the file whole.
 constexpr const char* kUnsavedHeader = "wishorb unsaved values 1";
 
 std::string escapeKey(const std::string& key) {
-  std::string out;
+  std::string out = ":";
   for (unsigned char c : key) {
     if (c > ' ' && c < 0x7f && c != '%') {
       out += char(c);
@@ -246,8 +248,9 @@ std::string escapeKey(const std::string& key) {
 }
 
 std::optional<std::string> unescapeKey(const std::string& text) {
+  if (text.empty() || text[0] != ':') return std::nullopt;
   std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
+  for (size_t i = 1; i < text.size(); ++i) {
     if (text[i] != '%') {
       out += text[i];
       continue;

@@ -470,6 +470,8 @@ TEST_F(SqlitePrefsTest, StoreLockedForTheWholeRunGetsTheRunsValuesAtTheNextOpen)
     kept = opened.prefs->unsavedPath();
     opened.prefs->setInt("Coins", 3500);
     opened.prefs->setInt("Character3", 1);
+    opened.prefs->setInt("", -9);  // keys as odd as the store itself takes
+    opened.prefs->setInt("it's 100%\n", INT_MIN);
     opened.prefs->commit();
   }
   std::string log = ::testing::internal::GetCapturedStderr();
@@ -485,6 +487,8 @@ TEST_F(SqlitePrefsTest, StoreLockedForTheWholeRunGetsTheRunsValuesAtTheNextOpen)
     ASSERT_TRUE(reopened.prefs) << reopened.reason;
     EXPECT_EQ(reopened.prefs->getInt("Coins"), 3500);
     EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
+    EXPECT_EQ(reopened.prefs->getInt("", 0), -9);
+    EXPECT_EQ(reopened.prefs->getInt("it's 100%\n", 0), INT_MIN);
     ASSERT_TRUE(reopened.prefs->flush(std::chrono::seconds(20)));
     EXPECT_FALSE(fs::exists(kept));
   }
@@ -568,17 +572,18 @@ TEST_F(SqlitePrefsTest, KeptValuesTheStoreHasMovedPastAreNotPutBack) {
     opened.prefs->setInt("Character3", 1);
   }
   const fs::path kept = store().string() + ".unsaved";
-  writeFile(kept, "wishorb unsaved values 1\n5000 100 Coins\n- 1 Character3\n- 7 it%27s%20mine\nend\n");
+  writeFile(kept, "wishorb unsaved values 1\n5000 100 :Coins\n- 1 :Character3\n- 7 :it's%20mine\n- 8 :\nend\n");
   auto reopened = SqlitePrefs::open(store());
   ASSERT_TRUE(reopened.prefs) << reopened.reason;
   EXPECT_EQ(reopened.prefs->getInt("Coins"), 50);
   EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
   EXPECT_EQ(reopened.prefs->getInt("it's mine"), 7);
+  EXPECT_EQ(reopened.prefs->getInt(""), 8);
   ASSERT_TRUE(reopened.prefs->flush(std::chrono::seconds(20)));
   EXPECT_FALSE(fs::exists(kept));
 
   // One cut short is moved aside, not half taken.
-  writeFile(kept, "wishorb unsaved values 1\n- 100 Coins\n");
+  writeFile(kept, "wishorb unsaved values 1\n- 100 :Coins\n");
   reopened.prefs.reset();
   ::testing::internal::CaptureStderr();
   auto again = SqlitePrefs::open(store());
