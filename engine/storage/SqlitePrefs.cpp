@@ -15,6 +15,7 @@
 #include <optional>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
@@ -337,7 +338,7 @@ SqlitePrefs::~SqlitePrefs() {
   if (writer_.joinable()) {
     {
       std::lock_guard lock(mutex_);
-      for (auto& [key, value] : uncommitted_) queued_[key] = value;
+      for (auto written : uncommitted_) queued_[written->first] = written->second.value;
       stopping_ = true;
     }
     wake_.notify_all();
@@ -394,7 +395,7 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing 
 
   if (!failure) {
     prefs->inFile_ = values;
-    prefs->values_ = std::move(values);
+    for (auto& [key, value] : values) prefs->values_[key].value = value;
     prefs->takeUnsaved();
     prefs->startWriter();
     result.prefs = std::move(prefs);
@@ -434,21 +435,31 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing 
 
 int SqlitePrefs::getInt(const std::string& key, int defaultValue) const {
   auto it = values_.find(key);
-  return it == values_.end() ? defaultValue : it->second;
+  return it == values_.end() ? defaultValue : it->second.value;
 }
 
 bool SqlitePrefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::map<std::string, int> SqlitePrefs::all() const {
+  std::map<std::string, int> out;
+  for (const auto& [key, stored] : values_) out.emplace_hint(out.end(), key, stored.value);
+  return out;
+}
+
 void SqlitePrefs::setInt(const std::string& key, int value) {
-  values_[key] = value;
-  uncommitted_[key] = value;
+  auto it = values_.try_emplace(key).first;
+  it->second.value = value;
+  if (!std::exchange(it->second.uncommitted, true)) uncommitted_.push_back(it);
 }
 
 void SqlitePrefs::commitWrites() {
   if (uncommitted_.empty()) return;
   {
     std::lock_guard lock(mutex_);
-    for (auto& [key, value] : uncommitted_) queued_[key] = value;
+    for (auto written : uncommitted_) {
+      queued_[written->first] = written->second.value;
+      written->second.uncommitted = false;
+    }
   }
   uncommitted_.clear();
   wake_.notify_one();
@@ -463,7 +474,7 @@ bool SqlitePrefs::flush(std::chrono::milliseconds timeout) {
 std::size_t SqlitePrefs::unsaved() const {
   std::lock_guard lock(mutex_);
   std::size_t waiting = queued_.size() + inFlight_;
-  for (auto& entry : uncommitted_) waiting += queued_.count(entry.first) ? 0 : 1;
+  for (auto written : uncommitted_) waiting += queued_.count(written->first) ? 0 : 1;
   return waiting;
 }
 
@@ -500,7 +511,7 @@ void SqlitePrefs::takeUnsaved() {
     auto held = inFile_.find(key);
     std::optional<int> now = held == inFile_.end() ? std::nullopt : std::optional<int>(held->second);
     if (now != entry.before || now == entry.value) continue;
-    values_[key] = entry.value;
+    values_[key].value = entry.value;
     queued_[key] = entry.value;
     ++taken;
   }

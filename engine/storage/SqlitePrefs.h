@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/Prefs.h"
 
@@ -58,7 +59,7 @@ class SqlitePrefs : public Prefs {
   int getInt(const std::string& key, int defaultValue = 0) const override;
   void setInt(const std::string& key, int value) override;
   bool hasKey(const std::string& key) const override;
-  std::map<std::string, int> all() const override { return values_; }
+  std::map<std::string, int> all() const override;
 
   const std::filesystem::path& path() const { return path_; }
 
@@ -87,10 +88,14 @@ class SqlitePrefs : public Prefs {
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
   Timing timing_;
-  // Reads are served from memory; writes gather in `uncommitted_` until the
-  // commit, then wait in `queued_` for the writer.
-  std::map<std::string, int> values_;
-  std::map<std::string, int> uncommitted_;
+  // Reads are served from memory; the values written since the last commit
+  // are marked and named in `uncommitted_`, then wait in `queued_` for the writer.
+  struct Value {
+    int value = 0;
+    bool uncommitted = false;
+  };
+  std::map<std::string, Value> values_;
+  std::vector<std::map<std::string, Value>::iterator> uncommitted_;
   // The writer's: what the file holds, as far as this store knows.
   std::map<std::string, int> inFile_;
   bool keptBeside_ = false;  // the ".unsaved" file holds values not landed yet
