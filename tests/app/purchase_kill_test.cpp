@@ -51,7 +51,7 @@ TEST(PurchaseKill, KilledAnywhereAroundAPurchaseTheCoinsAndTheFighterLandTogethe
   };
 
   // How long a whole run takes here: the kills spread over its second half,
-  // where the purchase is, and a little after.
+  // where the purchase is, and after it (a busy machine runs slower than this one run).
   reset();
   auto started = std::chrono::steady_clock::now();
   pid_t whole = startGame(args);
@@ -70,7 +70,7 @@ TEST(PurchaseKill, KilledAnywhereAroundAPurchaseTheCoinsAndTheFighterLandTogethe
   for (int kill = 0; kill < kKills; ++kill) {
     reset();
     pid_t game = startGame(args);
-    std::this_thread::sleep_for(span * std::uniform_int_distribution<int>(500, 1100)(random) / 1000);
+    std::this_thread::sleep_for(span * std::uniform_int_distribution<int>(500, 1500)(random) / 1000);
     ::kill(game, SIGKILL);
     waitpid(game, &status, 0);
 
