@@ -1,5 +1,6 @@
 // Cost on the game thread of one stored write: to a free store, and to one
-// another process holds (the write must still return within a frame).
+// another process holds (the write must still return within a frame); and of
+// a frame that writes three values and commits them.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -45,5 +46,17 @@ void BM_WriteToLockedStore(benchmark::State& state) {
   store.prefs->flush(std::chrono::seconds(30));
 }
 BENCHMARK(BM_WriteToLockedStore);
+
+void BM_FrameOfWritesCommitted(benchmark::State& state) {
+  Store store;
+  int i = 0;
+  for (auto _ : state) {
+    ++i;
+    for (const char* key : {"Coins", "TimeADS", "StarPlayer_Nova"}) store.prefs->setInt(key, i);
+    store.prefs->commit();
+  }
+  store.prefs->flush(std::chrono::seconds(30));
+}
+BENCHMARK(BM_FrameOfWritesCommitted);
 
 }  // namespace

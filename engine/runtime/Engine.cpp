@@ -6,6 +6,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/Template.h"
+#include "engine/storage/Prefs.h"
 #include "engine/tiled/TiledMap.h"
 
 namespace wf {
@@ -44,6 +45,8 @@ void Engine::frame(float dt) {
 void Engine::advance(float dt) {
   Platform::current().tick(dt);
   world.advance(dt);
+  // A frame's writes are one step of the game: a kill keeps all or none of them.
+  Prefs::current().commit();
 }
 
 }  // namespace wf

@@ -2,14 +2,20 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <iterator>
 #include <optional>
+#include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
@@ -222,6 +228,98 @@ std::optional<Failure> readExisting(const std::filesystem::path& path, std::map<
   return failure;
 }
 
+// The values a store could not take yet, one a line: the value the store
+// held when it was written ("-" for none), the value, and ":" and the key
+// with its spaces and unusual bytes as %XX (so an empty key is ":"). A last
+// line "end" shows the file whole.
+constexpr const char* kUnsavedHeader = "wishorb unsaved values 1";
+
+std::string escapeKey(const std::string& key) {
+  std::string out = ":";
+  for (unsigned char c : key) {
+    if (c > ' ' && c < 0x7f && c != '%') {
+      out += char(c);
+    } else {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+std::optional<std::string> unescapeKey(const std::string& text) {
+  if (text.empty() || text[0] != ':') return std::nullopt;
+  std::string out;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (text[i] != '%') {
+      out += text[i];
+      continue;
+    }
+    if (i + 2 >= text.size() || !std::isxdigit((unsigned char)text[i + 1]) || !std::isxdigit((unsigned char)text[i + 2]))
+      return std::nullopt;
+    out += char(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+    i += 2;
+  }
+  return out;
+}
+
+struct UnsavedValue {
+  std::optional<int> before;  // what the store held when it was kept
+  int value;
+};
+
+std::optional<std::map<std::string, UnsavedValue>> parseUnsaved(const std::string& text) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kUnsavedHeader) return std::nullopt;
+  std::map<std::string, UnsavedValue> values;
+  while (std::getline(in, line)) {
+    if (line == "end") return values;
+    std::istringstream fields(line);
+    std::string before, key;
+    long long value = 0;
+    if (!(fields >> before >> value >> key) || value < INT_MIN || value > INT_MAX) return std::nullopt;
+    auto name = unescapeKey(key);
+    if (!name) return std::nullopt;
+    UnsavedValue entry{std::nullopt, int(value)};
+    if (before != "-") {
+      char* end = nullptr;
+      long long b = std::strtoll(before.c_str(), &end, 10);
+      if (*end || b < INT_MIN || b > INT_MAX) return std::nullopt;
+      entry.before = int(b);
+    }
+    values[*name] = entry;
+  }
+  return std::nullopt;  // cut short
+}
+
+// Writes a whole file or leaves the old one: a new copy, synced, renamed over it.
+bool replaceFile(const std::filesystem::path& path, const std::string& bytes) {
+  const std::string temporary = path.string() + ".new";
+  int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  for (size_t done = 0; ok && done < bytes.size();) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    ok = n > 0;
+    if (ok) done += size_t(n);
+  }
+  ok = ok && ::fsync(fd) == 0;
+  ok = ::close(fd) == 0 && ok;
+  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+  if (int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return true;
+}
+
 std::string timestamp() {
   std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -240,6 +338,7 @@ SqlitePrefs::~SqlitePrefs() {
   if (writer_.joinable()) {
     {
       std::lock_guard lock(mutex_);
+      for (auto written : uncommitted_) queued_[written->first] = written->second.value;
       stopping_ = true;
     }
     wake_.notify_all();
@@ -295,7 +394,9 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing 
   }
 
   if (!failure) {
-    prefs->values_ = std::move(values);
+    prefs->inFile_ = values;
+    for (auto& [key, value] : values) prefs->values_[key].value = value;
+    prefs->takeUnsaved();
     prefs->startWriter();
     result.prefs = std::move(prefs);
     return result;
@@ -334,28 +435,93 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing 
 
 int SqlitePrefs::getInt(const std::string& key, int defaultValue) const {
   auto it = values_.find(key);
-  return it == values_.end() ? defaultValue : it->second;
+  return it == values_.end() ? defaultValue : it->second.value;
 }
 
 bool SqlitePrefs::hasKey(const std::string& key) const { return values_.count(key) != 0; }
 
+std::map<std::string, int> SqlitePrefs::all() const {
+  std::map<std::string, int> out;
+  for (const auto& [key, stored] : values_) out.emplace_hint(out.end(), key, stored.value);
+  return out;
+}
+
 void SqlitePrefs::setInt(const std::string& key, int value) {
-  values_[key] = value;
+  auto it = values_.try_emplace(key).first;
+  it->second.value = value;
+  if (!std::exchange(it->second.uncommitted, true)) uncommitted_.push_back(it);
+}
+
+void SqlitePrefs::commitWrites() {
+  if (uncommitted_.empty()) return;
   {
     std::lock_guard lock(mutex_);
-    queued_[key] = value;
+    for (auto written : uncommitted_) {
+      queued_[written->first] = written->second.value;
+      written->second.uncommitted = false;
+    }
   }
+  uncommitted_.clear();
   wake_.notify_one();
 }
 
 bool SqlitePrefs::flush(std::chrono::milliseconds timeout) {
+  commit();
   std::unique_lock lock(mutex_);
   return landed_.wait_for(lock, timeout, [&] { return queued_.empty() && inFlight_ == 0; });
 }
 
 std::size_t SqlitePrefs::unsaved() const {
   std::lock_guard lock(mutex_);
-  return queued_.size() + inFlight_;
+  std::size_t waiting = queued_.size() + inFlight_;
+  for (auto written : uncommitted_) waiting += queued_.count(written->first) ? 0 : 1;
+  return waiting;
+}
+
+std::filesystem::path SqlitePrefs::unsavedPath() const { return path_.string() + ".unsaved"; }
+
+bool SqlitePrefs::keepUnsaved(const std::map<std::string, int>& values) {
+  std::string text = std::string(kUnsavedHeader) + "\n";
+  for (const auto& [key, value] : values) {
+    auto held = inFile_.find(key);
+    text += (held == inFile_.end() ? std::string("-") : std::to_string(held->second)) + " " + std::to_string(value) +
+            " " + escapeKey(key) + "\n";
+  }
+  text += "end\n";
+  return replaceFile(unsavedPath(), text);
+}
+
+// A value is taken in only where the store still holds what it held when the
+// value was kept: a run killed after landing it must not bring back an older one.
+void SqlitePrefs::takeUnsaved() {
+  std::error_code ec;
+  const std::filesystem::path kept = unsavedPath();
+  if (!std::filesystem::exists(kept, ec)) return;
+  std::ifstream in(kept, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), {}};
+  auto values = parseUnsaved(text);
+  if (!values) {
+    std::filesystem::path aside = kept.string() + ".unreadable-" + timestamp();
+    std::filesystem::rename(kept, aside, ec);
+    platformLog("the values kept beside the saved settings could not be read; moved to " + aside.string());
+    return;
+  }
+  int taken = 0;
+  for (const auto& [key, entry] : *values) {
+    auto held = inFile_.find(key);
+    std::optional<int> now = held == inFile_.end() ? std::nullopt : std::optional<int>(held->second);
+    if (now != entry.before || now == entry.value) continue;
+    values_[key].value = entry.value;
+    queued_[key] = entry.value;
+    ++taken;
+  }
+  keptBeside_ = true;
+  if (taken == 0) {
+    std::filesystem::remove(kept, ec);
+    keptBeside_ = false;
+  } else {
+    platformLog("taking " + std::to_string(taken) + " values kept beside the saved settings into " + path_.string());
+  }
 }
 
 void SqlitePrefs::startWriter() { writer_ = std::thread([this] { writeLoop(); }); }
@@ -384,6 +550,7 @@ void SqlitePrefs::writeLoop() {
   std::chrono::milliseconds delay = timing_.firstRetry;
   std::optional<std::chrono::steady_clock::time_point> failingSince, stopDeadline;
   bool reported = false;
+  std::map<std::string, int> keptValues;  // what the ".unsaved" file holds
   for (;;) {
     wake_.wait(lock, [&] { return stopping_ || !queued_.empty(); });
     if (queued_.empty()) break;  // stopping, with everything landed
@@ -392,11 +559,21 @@ void SqlitePrefs::writeLoop() {
     inFlight_ = batch.size();
     lock.unlock();
     int rc = land(batch);
+    if (rc == SQLITE_OK) {
+      for (auto& [key, value] : batch) inFile_[key] = value;
+      // Everything kept beside the store went into this batch.
+      if (keptBeside_) {
+        std::error_code ec;
+        std::filesystem::remove(unsavedPath(), ec);
+        keptBeside_ = false;
+      }
+    }
     lock.lock();
     inFlight_ = 0;
     if (rc == SQLITE_OK) {
       if (failingSince) platformLog("the saved settings " + path_.string() + " take writes again");
       failingSince.reset();
+      keptValues.clear();
       reported = false;
       delay = timing_.firstRetry;
       landed_.notify_all();
@@ -404,6 +581,17 @@ void SqlitePrefs::writeLoop() {
     }
     // Newer values written meanwhile win over the ones that failed.
     for (auto& [key, value] : batch) queued_.try_emplace(key, value);
+    // Kept on disk until the store takes them, should the game end first.
+    if (queued_ != keptValues) {
+      std::map<std::string, int> waiting = queued_;
+      lock.unlock();
+      bool kept = keepUnsaved(waiting);
+      lock.lock();
+      if (kept) {
+        keptBeside_ = true;
+        keptValues = std::move(waiting);
+      }
+    }
     const auto now = std::chrono::steady_clock::now();
     if (!failingSince) failingSince = now;
     const bool busy = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
@@ -418,7 +606,11 @@ void SqlitePrefs::writeLoop() {
       if (now >= *stopDeadline) {
         std::string keys;
         for (auto& entry : queued_) keys += (keys.empty() ? "" : ", ") + entry.first;
-        platformLog("gave up saving to " + path_.string() + " at exit; not saved: " + keys);
+        if (queued_ == keptValues)
+          platformLog("the saved settings " + path_.string() + " still refuse writes at exit; kept in " +
+                      unsavedPath().string() + " for the next start: " + keys);
+        else
+          platformLog("gave up saving to " + path_.string() + " at exit; not saved: " + keys);
         queued_.clear();
         landed_.notify_all();
         break;
@@ -440,8 +632,9 @@ std::filesystem::path moveStoreAside(const std::filesystem::path& path) {
   std::filesystem::rename(path, target, ec);
   if (ec) return {};
   // The write-ahead log belongs to the file it was written for; leaving it
-  // beside a fresh store would let SQLite replay it there.
-  for (const char* suffix : {"-wal", "-shm"}) {
+  // beside a fresh store would let SQLite replay it there. So do the values
+  // kept for it, which go with it rather than in part into the fresh one.
+  for (const char* suffix : {"-wal", "-shm", ".unsaved"}) {
     std::filesystem::path companion = path.string() + suffix;
     if (std::filesystem::exists(companion, ec)) {
       std::filesystem::rename(companion, target.string() + suffix, ec);
@@ -451,16 +644,29 @@ std::filesystem::path moveStoreAside(const std::filesystem::path& path) {
   return target;
 }
 
-std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path) {
-  SqlitePrefs::Opened opened = SqlitePrefs::open(path);
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path) { return openPrefs(path, SqlitePrefs::Timing{}); }
+
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, SqlitePrefs::Timing timing) {
+  const std::string where = path.string();
+  SqlitePrefs::Opened opened = SqlitePrefs::open(path, timing);
+  if (opened.error == SqlitePrefs::OpenError::InUse) {
+    platformLog("the saved settings " + where + " are held by another program (" + opened.reason +
+                "); waiting to read them");
+    const auto deadline = std::chrono::steady_clock::now() + timing.waitToRead;
+    for (auto delay = timing.firstRetry;
+         opened.error == SqlitePrefs::OpenError::InUse && std::chrono::steady_clock::now() < deadline;
+         delay = std::min(delay * 2, timing.longestRetry)) {
+      std::this_thread::sleep_for(delay);
+      opened = SqlitePrefs::open(path, timing);
+    }
+  }
   if (opened.prefs) return std::move(opened.prefs);
 
-  const std::string where = path.string();
   const std::string lost = "; this run's changes will not be kept.";
   switch (opened.error) {
     case SqlitePrefs::OpenError::InUse:
-      StartupNotices::report("The saved settings " + where + " are in use by another copy of the game (" +
-                             opened.reason + ")" + lost);
+      StartupNotices::report("The saved settings " + where + " are held by another program (" + opened.reason +
+                             ")" + lost);
       return std::make_unique<MemoryPrefs>();
     case SqlitePrefs::OpenError::Invalid: {
       std::filesystem::path aside = moveStoreAside(path);

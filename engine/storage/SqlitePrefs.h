@@ -1,8 +1,10 @@
 #pragma once
 // The stored settings on SQLite: one table of integer values by key, in WAL
-// mode with full syncs. Writes land in the file from a thread of their own, so
-// a store held by another process never stalls a frame: they wait in a queue,
-// are retried until they land, and the player is told once when they can't.
+// mode with full syncs. Each commit's writes land in the file in one
+// transaction, from a thread of their own, so a store held by another process
+// never stalls a frame: they wait in a queue, are retried until they land, and
+// the player is told once when they can't. While they can't, they are kept in
+// a file beside the store ("<name>.unsaved"), which the next open puts in.
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/storage/Prefs.h"
 
@@ -41,6 +44,7 @@ class SqlitePrefs : public Prefs {
     std::chrono::milliseconds longestRetry{2000};  // retries back off up to this
     std::chrono::milliseconds reportAfter{3000};   // the player hears of a store held this long
     std::chrono::milliseconds graceAtExit{5000};   // the last writes may wait this long at exit
+    std::chrono::milliseconds waitToRead{15000};   // a store no one may even read is waited for this long
   };
 
   // Opens the store at `path`, creating it (and its folder) when missing.
@@ -55,14 +59,19 @@ class SqlitePrefs : public Prefs {
   int getInt(const std::string& key, int defaultValue = 0) const override;
   void setInt(const std::string& key, int value) override;
   bool hasKey(const std::string& key) const override;
-  std::map<std::string, int> all() const override { return values_; }
+  std::map<std::string, int> all() const override;
 
   const std::filesystem::path& path() const { return path_; }
 
-  // Waits until every value written so far is in the file (true), or the time is up.
+  // Commits, then waits until every value written so far is in the file (true), or the time is up.
   bool flush(std::chrono::milliseconds timeout);
   // How many written values are not in the file yet.
   std::size_t unsaved() const;
+  // Where the values the store could not take yet are kept.
+  std::filesystem::path unsavedPath() const;
+
+ protected:
+  void commitWrites() override;
 
  private:
   SqlitePrefs(sqlite3* db, std::filesystem::path path, Timing timing);
@@ -70,13 +79,26 @@ class SqlitePrefs : public Prefs {
   void writeLoop();
   // Puts a batch in the file in one transaction; the SQLite result code.
   int land(const std::map<std::string, int>& batch);
+  // Keeps what is not in the store yet beside it; true once it is on disk.
+  bool keepUnsaved(const std::map<std::string, int>& values);
+  // Takes in what an earlier run had to keep beside the store.
+  void takeUnsaved();
 
   sqlite3* db_;
   sqlite3_stmt* upsert_ = nullptr;
   std::filesystem::path path_;
   Timing timing_;
-  // Reads are served from memory; writes wait in `queued_` for the writer.
-  std::map<std::string, int> values_;
+  // Reads are served from memory; the values written since the last commit
+  // are marked and named in `uncommitted_`, then wait in `queued_` for the writer.
+  struct Value {
+    int value = 0;
+    bool uncommitted = false;
+  };
+  std::map<std::string, Value> values_;
+  std::vector<std::map<std::string, Value>::iterator> uncommitted_;
+  // The writer's: what the file holds, as far as this store knows.
+  std::map<std::string, int> inFile_;
+  bool keptBeside_ = false;  // the ".unsaved" file holds values not landed yet
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, landed_;
@@ -94,6 +116,9 @@ std::filesystem::path defaultPrefsPath();
 // and a fresh store takes its place; the event is logged and kept as a
 // startup notice. When no file store can be had, the game goes on with an
 // in-memory one (holding what could be read), also reported. Never null.
+// A store another program holds so that it can't even be read is waited for
+// (the player told once), so that the saved progress is there to play on.
+std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path, SqlitePrefs::Timing timing);
 std::unique_ptr<Prefs> openPrefs(const std::filesystem::path& path);
 
 // Renames `path` (and its "-wal"/"-shm" companions) aside with a timestamp;

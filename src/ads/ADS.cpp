@@ -5,7 +5,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
-#include "engine/storage/Prefs.h"
 #include "engine/ui/UIText.h"
 #include "src/ads/Shared.h"
 #include "src/core/Library.h"
@@ -16,7 +15,6 @@ namespace wf {
 
 namespace {
 constexpr int kCoinReward = 400;
-constexpr int kCoinWait = 60;
 }  // namespace
 
 void ADS::awake() {
@@ -71,7 +69,7 @@ void ADS::FinishedADS() {
     Library::SetCoins(kCoinReward);
     if (shared && shared->store) shared->store->Buy();
     ShowInfoADS("You get 400 coins !");
-    SetTimeShowADS(kCoinWait);
+    SetTimeShowADS(Library::kCoinWait);
     stopRoutine(countTime_);
     countTime_ = startRoutine(CountTimeADS());
     return;
@@ -102,9 +100,8 @@ void ADS::GetCoinsADS() {
 }
 
 int ADS::SetTimeShowADS(int Time) {
-  if (Time != -1) Prefs::current().setInt("TimeADS", Time);
-  // A damaged store's wait would never count down to the reward.
-  return std::clamp(Prefs::current().getInt("TimeADS", 0), 0, kCoinWait);
+  if (Time != -1) Library::SetTimeADS(Time);
+  return Library::GetTimeADS();
 }
 
 void ADS::ShowInfoADS(const std::string& info) {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
+#include <set>
 
+#include "engine/platform/Notices.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +21,23 @@ Prefs& store() { return Prefs::current(); }
 int clampedSum(long long a, long long b) {
   return int(std::clamp<long long>(a + b, INT_MIN, INT_MAX));
 }
+
+struct ToldKeys {
+  std::set<std::string> keys;
+};
+
+// A store edited by hand or damaged is never trusted: a value out of range is
+// read as the nearest one in it (or as `outside`) and left stored as it is.
+// Told once per key and run.
+int read(const std::string& key, int defaultValue, int lo, int hi, std::optional<int> outside = {}) {
+  int value = store().getInt(key, defaultValue);
+  if (value >= lo && value <= hi) return value;
+  int inside = outside.value_or(std::clamp(value, lo, hi));
+  if (runState<ToldKeys>().keys.insert(key).second)
+    platformLog("the stored \"" + key + "\" is " + std::to_string(value) + ", outside " + std::to_string(lo) + " to " +
+                std::to_string(hi) + ": read as " + std::to_string(inside));
+  return inside;
+}
 }  // namespace
 
 Library::RunValues& Library::run() { return runState<RunValues>(); }
@@ -30,30 +50,30 @@ int Library::levelsHeldUpTo(int most) {
   return held;
 }
 
-int Library::GetCoins() { return store().getInt("Coins", 0); }
+int Library::GetCoins() { return read("Coins", 0, 0, INT_MAX); }
 void Library::SetCoins(int newCoins) { store().setInt("Coins", clampedSum(GetCoins(), newCoins)); }
 
-int Library::GetLevel() { return store().getInt("level", 1); }
+int Library::GetLevel() { return read("level", 1, 1, run().totalLevel); }
 void Library::SetLevel(int level) {
   if (level <= run().totalLevel) store().setInt("level", level);
 }
 
-int Library::GetStar(int level) { return store().getInt(std::to_string(level), 0); }
+int Library::GetStar(int level) { return read(std::to_string(level), 0, 0, kMaxLevelStars); }
 void Library::SetStar(int level, int star) { store().setInt(std::to_string(level), star); }
 
-int Library::GetSound() { return store().getInt("Sound", 1); }
+int Library::GetSound() { return read("Sound", 1, 0, 1); }
 void Library::SetSound(int set) { store().setInt("Sound", set); }
 
-int Library::GetCharacter() { return store().getInt("Character", 0); }
+int Library::GetCharacter() { return read("Character", 0, 0, kRosterSize - 1, 0); }
 void Library::SetCharacter(int index) { store().setInt("Character", index); }
 
-int Library::Getowned(int index) { return store().getInt("Character" + std::to_string(index), 0); }
+int Library::Getowned(int index) { return read("Character" + std::to_string(index), 0, 0, 1); }
 void Library::Setowned(int index) { store().setInt("Character" + std::to_string(index), 1); }
 
 int Library::StartPlayer(const std::string& name, int newstar) {
   const std::string key = "StarPlayer_" + name;
   if (newstar != 0) store().setInt(key, newstar);
-  return store().getInt(key, 1);
+  return read(key, 1, 1, kMaxStar);
 }
 
 int Library::heart() { return clampedSum(run().Myheart, PlusHeart()); }
@@ -74,7 +94,7 @@ void Library::setHeart(int value) {
   run().Myheart = clampedSum(value, -(long long)banked);
 }
 
-int Library::PlusHeart() { return store().getInt("PlusHeart", 0); }
+int Library::PlusHeart() { return read("PlusHeart", 0, 0, INT_MAX); }
 void Library::setPlusHeart(int value) { store().setInt("PlusHeart", value); }
 
 void Library::RevivalPlayer(GameObject* player) {
@@ -88,10 +108,13 @@ void Library::RevivalPlayer(GameObject* player) {
 }
 
 bool Library::IsShare() {
-  if (store().getInt("share", 0) == 1) return true;
+  if (read("share", 0, 0, 1) == 1) return true;
   store().setInt("share", 1);
   return false;
 }
+
+int Library::GetTimeADS() { return read("TimeADS", 0, 0, kCoinWait); }
+void Library::SetTimeADS(int seconds) { store().setInt("TimeADS", seconds); }
 
 Color Library::HexColor(const std::string& color) {
   try {

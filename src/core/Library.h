@@ -12,6 +12,13 @@ class GameObject;
 
 class Library {
  public:
+  // The ranges of the stored values: a value read outside its range is used
+  // as the nearest one inside (a fighter out of the roster as the free one).
+  static constexpr int kRosterSize = 5;
+  static constexpr int kMaxStar = 5;
+  static constexpr int kMaxLevelStars = 3;
+  static constexpr int kCoinWait = 60;
+
   // The levels this build holds without a gap from level 1 (at most totalLevel),
   // so that no portal or menu leads to a missing scene.
   static int LevelsHeld();
@@ -57,6 +64,9 @@ class Library {
   static void RevivalPlayer(GameObject* player);
   // False the first time of all (and records the share), true ever after.
   static bool IsShare();
+  // Seconds until the coin video may be offered again.
+  static int GetTimeADS();
+  static void SetTimeADS(int seconds);
   // "#RRGGBBAA"; anything else gives opaque white.
   static Color HexColor(const std::string& color);
 };

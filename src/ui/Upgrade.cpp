@@ -66,7 +66,7 @@ std::string Upgrade::selectedName() const {
 int Upgrade::GetIndexStar() const {
   const std::string name = selectedName();
   if (name.empty()) return 0;
-  return std::clamp(Library::StartPlayer(name, 0) - 1, 0, kMaxStar - 1);
+  return std::clamp(Library::StartPlayer(name, 0) - 1, 0, Library::kMaxStar - 1);
 }
 
 void Upgrade::UpdateAll() {
@@ -101,7 +101,7 @@ void Upgrade::UpdateIcon() {
 
 void Upgrade::UpdateButtonUpgrade() {
   const int i = GetIndexStar();
-  if (i >= kMaxStar - 1) {
+  if (i >= Library::kMaxStar - 1) {
     SetEnabledButtons(false, true);
     if (TextUpgrade) TextUpgrade->text = "Max Star";
     if (TextInfo) TextInfo->text = "you have reached the limit of the upgrade";
@@ -131,7 +131,7 @@ std::string Upgrade::OnUpgrade(bool get) {
   const int price = at(Olds, i);
   if (get) return "Upgrade rate of " + std::to_string(at(proportions, i)) + "%\nPrice " + std::to_string(price) + "$";
   // A fighter at the top has nothing left to buy.
-  if (i >= kMaxStar - 1 || attempting_) return {};
+  if (i >= Library::kMaxStar - 1 || attempting_) return {};
   if (Library::GetCoins() < price) {
     MessageBox("you don't have enough coins", 1);
     return {};

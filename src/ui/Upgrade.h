@@ -20,8 +20,6 @@ class Warning;
 
 class Upgrade : public Component {
  public:
-  static constexpr int kMaxStar = 5;
-
   // By fighter number: the name keys the stored star level.
   std::vector<std::string> Names;
   std::vector<Sprite> Icons;

@@ -4,6 +4,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
 
@@ -47,8 +48,12 @@ void Warning::carryOut() {
   } else if (command == "buy") {
     // The purse may have changed since the question was asked.
     if (Library::GetCoins() < old) return;
-    Library::SetCoins(-old);
-    Library::Setowned(index);
+    {
+      // Paid and owned together: never the coins gone without the fighter.
+      Prefs::Together purchase(Prefs::current());
+      Library::SetCoins(-old);
+      Library::Setowned(index);
+    }
     if (buySound) buySound->play();
     if (store) {
       store->sendMessage("UpdateTotalCoins");

@@ -126,5 +126,34 @@ TEST(LockedStore, EveryFrameIsPlayedThePlayerToldOnceAndNothingLostOnceTheLockGo
   for (const auto& [key, value] : dump["prefs"].items()) EXPECT_EQ(reopened.prefs->getInt(key, -1), value) << key;
 }
 
+// Held for the whole run: the purchase is kept beside the store and is in it
+// at the next start, once the other program has let go.
+TEST(LockedStore, HeldForTheWholeRunThePurchaseIsKeptForTheNextStart) {
+  if (!std::getenv("WF_EXE")) GTEST_SKIP() << "WF_EXE is not set";
+  TempDir dir;
+  auto store = dir.path() / "prefs.db";
+  ASSERT_EQ(runGame("--headless --frames 1 --prefs '" + store.string() + "' --set Coins=5000").code, 0);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  auto input = dir.write("buy.input", "1 click Store\n40 click Canvas/Store/Shop/Card3/Button\n80 click Accept\n");
+  GameRun run = runGame("--headless --frames 200 --prefs '" + store.string() + "' --input '" + input.string() + "'");
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(run.code, 0) << run.output;
+  EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("gave up saving"))) << run.output;
+  EXPECT_THAT(run.output, ::testing::HasSubstr("prefs.db.unsaved")) << run.output;
+
+  GameRun next = runGame("--headless --frames 1 --prefs '" + store.string() + "' --dump '" +
+                         (dir.path() / "next.json").string() + "'");
+  ASSERT_EQ(next.code, 0) << next.output;
+  auto reopened = SqlitePrefs::open(store);
+  ASSERT_TRUE(reopened.prefs) << reopened.reason;
+  EXPECT_EQ(reopened.prefs->getInt("Coins"), 4500);
+  EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
+  EXPECT_FALSE(std::filesystem::exists(store.string() + ".unsaved"));
+}
+
 }  // namespace
 }  // namespace wf::test

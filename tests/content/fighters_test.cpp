@@ -13,6 +13,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Body.h"
 #include "engine/scene/Template.h"
+#include "src/core/Library.h"
 #include "src/player/ConfigLevel.h"
 #include "src/player/Controller.h"
 #include "src/player/PowerManager.h"
@@ -202,6 +203,34 @@ TEST_P(Fighters, DamageFollowsEveryStarLevel) {
         EXPECT_EQ((*scaled)[i], exact) << list << "[" << i << "]";
       }
     }
+  }
+}
+
+// A store edited by hand or damaged still starts the level with a fighter of
+// the roster, at a star level the upgrade screen can reach.
+TEST(StoredFighter, OutOfRangeValuesStartAsTheNearestFighterAndStarLevel) {
+  struct Case {
+    const char* key;
+    int stored;
+    int star;  // the star level the damage follows
+  };
+  for (Case c : {Case{"Character", 5, 1}, {"Character", 99, 1}, {"Character", -1, 1},
+                 {"StarPlayer_Nova", 1000, 5}, {"StarPlayer_Nova", 214748365, 5}, {"StarPlayer_Nova", -3, 1}}) {
+    SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+    GameWorld game;
+    game.prefs.setInt(c.key, c.stored);
+    game.load(kLevel);
+    ASSERT_NE(game.find("Nova(Clone)"), nullptr);
+    auto& config = *game.player().getComponent<ConfigLevel>();
+    std::ifstream in(Templates::get("Nova").file);
+    Json raw = Json::parse(in)["children"][0]["components"];
+    for (const Json& component : raw) {
+      if (component["type"] == "ConfigLevel") {
+        EXPECT_EQ(config.Dames1[0], component["Dames1"][0].get<int>() * (70 + 10 * c.star) / 100);
+      }
+    }
+    EXPECT_EQ(Library::run().lucky, 11 - c.star);
+    EXPECT_EQ(game.prefs.getInt(c.key), c.stored) << "what is stored stays";
   }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
+#include <vector>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/Random.h"
@@ -85,9 +88,6 @@ TEST_F(LibraryTest, StoredValuesAtTheEndsOfAnIntNeverWrap) {
   prefs.setInt("Coins", INT_MAX - 5);
   Library::SetCoins(100);  // a kill's reward
   EXPECT_EQ(Library::GetCoins(), INT_MAX);
-  prefs.setInt("Coins", INT_MIN + 5);
-  Library::SetCoins(-100);
-  EXPECT_EQ(Library::GetCoins(), INT_MIN);
 
   prefs.setInt("PlusHeart", INT_MAX);
   EXPECT_EQ(Library::heart(), INT_MAX);
@@ -102,6 +102,48 @@ TEST_F(LibraryTest, StoredValuesAtTheEndsOfAnIntNeverWrap) {
     EXPECT_GE(Random::range(0, Library::run().lucky), 0);
   }
   for (int i = 0; i < 100; ++i) EXPECT_GE(Random::range(INT_MIN, INT_MAX), INT_MIN);
+}
+
+// Every stored value with a range is read inside it, whatever the file holds;
+// the file keeps it, and the log names each key once.
+TEST_F(LibraryTest, StoredValuesOutOfRangeAreReadAsTheNearestInRangeAndToldOnce) {
+  struct Case {
+    const char* key;
+    int stored;
+    std::function<int()> read;
+    int expected;
+  };
+  const std::vector<Case> cases = {
+      {"Coins", -40, Library::GetCoins, 0},
+      {"level", 0, Library::GetLevel, 1},
+      {"level", 99, Library::GetLevel, 20},
+      {"7", 9, [] { return Library::GetStar(7); }, 3},
+      {"7", -1, [] { return Library::GetStar(7); }, 0},
+      {"Sound", 5, Library::GetSound, 1},
+      {"Sound", -5, Library::GetSound, 0},
+      {"Character", 5, Library::GetCharacter, 0},
+      {"Character", -1, Library::GetCharacter, 0},
+      {"Character3", 7, [] { return Library::Getowned(3); }, 1},
+      {"StarPlayer_Zalvo", 1000, [] { return Library::StartPlayer("Zalvo", 0); }, 5},
+      {"StarPlayer_Zalvo", 0, [] { return Library::StartPlayer("Zalvo", 0); }, 1},
+      {"PlusHeart", -5, Library::heart, 3},  // the HUD showed -02
+      {"share", 2, [] { return int(Library::IsShare()); }, 1},
+      {"TimeADS", 100000, Library::GetTimeADS, Library::kCoinWait},
+      {"TimeADS", -7, Library::GetTimeADS, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + "=" + std::to_string(c.stored));
+    World run;  // a run of its own, so every key is told again
+    prefs.setInt(c.key, c.stored);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(c.read(), c.expected);
+    EXPECT_EQ(c.read(), c.expected);
+    std::string told = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(told.find(std::string("\"") + c.key + "\" is " + std::to_string(c.stored)), std::string::npos) << told;
+    EXPECT_EQ(std::count(told.begin(), told.end(), '\n'), 1) << told;
+    EXPECT_EQ(prefs.getInt(c.key), c.stored) << "what is stored stays";
+    prefs.setInt(c.key, c.expected);
+  }
 }
 
 TEST_F(LibraryTest, RevivalSpendsAHeart) {

@@ -26,6 +26,13 @@ namespace fs = std::filesystem;
 namespace wf {
 namespace {
 
+// Kills a child process without warning and waits for it.
+void killAndWait(pid_t child) {
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
 class SqlitePrefsTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -384,6 +391,7 @@ TEST_F(SqlitePrefsTest, LockedStoreTakesEveryFramesWritesAndLandsThemLater) {
   for (int frame = 0; frame < 1200; ++frame) {
     prefs.setInt("Coins", frame);
     prefs.setInt("k" + std::to_string(frame % 7), frame);
+    prefs.commit();
   }
   EXPECT_EQ(prefs.getInt("Coins"), 1199);
   EXPECT_GT(prefs.unsaved(), 0u);
@@ -401,6 +409,191 @@ TEST_F(SqlitePrefsTest, LockedStoreTakesEveryFramesWritesAndLandsThemLater) {
   auto reopened = SqlitePrefs::open(store());
   EXPECT_EQ(reopened.prefs->getInt("Coins"), 1199);
   EXPECT_EQ(reopened.prefs->getInt("k3"), 1193);
+}
+
+// One commit is one step of the game (a frame): a kill at any moment leaves
+// the three values of the same step, never one of a step and one of the next.
+TEST_F(SqlitePrefsTest, ACommitsWritesSurviveAKillAllTogetherOrNotAtAll) {
+  constexpr int kKills = 300;
+  int killedWithValues = 0;
+  for (int kill = 0; kill < kKills; ++kill) {
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(store().string() + suffix);
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(ready[0]);
+      auto opened = SqlitePrefs::open(store());
+      if (!opened.prefs) _exit(2);
+      if (write(ready[1], "r", 1) != 1) _exit(3);
+      for (int step = 1;; ++step) {
+        for (const char* key : {"TimeADS", "StarPlayer_Nova", "Coins"}) opened.prefs->setInt(key, step);
+        opened.prefs->commit();
+      }
+    }
+    close(ready[1]);
+    char byte;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    close(ready[0]);
+    std::this_thread::sleep_for(std::chrono::microseconds(kill * 37 % 20000));
+    killAndWait(child);
+    auto reopened = SqlitePrefs::open(store());
+    ASSERT_TRUE(reopened.prefs) << reopened.reason;
+    int coins = reopened.prefs->getInt("Coins", 0);
+    ASSERT_EQ(reopened.prefs->getInt("TimeADS", 0), coins) << "after kill " << kill;
+    ASSERT_EQ(reopened.prefs->getInt("StarPlayer_Nova", 0), coins) << "after kill " << kill;
+    if (coins > 0) ++killedWithValues;
+  }
+  std::printf("%d of %d kills found values in the store\n", killedWithValues, kKills);
+  EXPECT_GT(killedWithValues, kKills / 2);
+}
+
+constexpr SqlitePrefs::Timing kQuickTiming{.firstRetry = std::chrono::milliseconds(1),
+                                           .longestRetry = std::chrono::milliseconds(5),
+                                           .reportAfter = std::chrono::milliseconds(20),
+                                           .graceAtExit = std::chrono::milliseconds(50)};
+
+// Another program holding the store's write lock for the whole run: what the
+// run committed is kept beside the store and put in at the next open.
+TEST_F(SqlitePrefsTest, StoreLockedForTheWholeRunGetsTheRunsValuesAtTheNextOpen) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 5000); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  fs::path kept;
+  ::testing::internal::CaptureStderr();
+  {
+    auto opened = SqlitePrefs::open(store(), kQuickTiming);
+    ASSERT_TRUE(opened.prefs) << opened.reason;
+    EXPECT_EQ(opened.prefs->getInt("Coins"), 5000) << "the saved progress is read under the lock";
+    kept = opened.prefs->unsavedPath();
+    opened.prefs->setInt("Coins", 3500);
+    opened.prefs->setInt("Character3", 1);
+    opened.prefs->setInt("", -9);  // keys as odd as the store itself takes
+    opened.prefs->setInt("it's 100%\n", INT_MIN);
+    opened.prefs->commit();
+  }
+  std::string log = ::testing::internal::GetCapturedStderr();
+  ScreenMessages::clear();
+  EXPECT_THAT(log, ::testing::Not(::testing::HasSubstr("gave up"))) << log;
+  EXPECT_THAT(log, ::testing::HasSubstr(kept.string())) << log;
+  ASSERT_TRUE(fs::exists(kept));
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  {
+    auto reopened = SqlitePrefs::open(store());
+    ASSERT_TRUE(reopened.prefs) << reopened.reason;
+    EXPECT_EQ(reopened.prefs->getInt("Coins"), 3500);
+    EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
+    EXPECT_EQ(reopened.prefs->getInt("", 0), -9);
+    EXPECT_EQ(reopened.prefs->getInt("it's 100%\n", 0), INT_MIN);
+    ASSERT_TRUE(reopened.prefs->flush(std::chrono::seconds(20)));
+    EXPECT_FALSE(fs::exists(kept));
+  }
+  auto fromFile = SqlitePrefs::open(store());
+  EXPECT_EQ(fromFile.prefs->getInt("Coins"), 3500);
+  EXPECT_EQ(fromFile.prefs->getInt("Character3"), 1);
+}
+
+// Held so that not even a reader gets in: the start waits for it, telling the
+// player once, and then plays on the saved progress and keeps what it earns.
+TEST_F(SqlitePrefsTest, StoreHeldExclusivelyAtStartIsWaitedForAndRead) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 5000); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK)
+      << sqlite3_errmsg(other);
+  ASSERT_EQ(SqlitePrefs::open(store(), kQuickTiming).error, SqlitePrefs::OpenError::InUse) << "no reader gets in";
+  std::thread letGo([&] {  // held past a reader's own wait for a lock
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+  });
+  ::testing::internal::CaptureStderr();
+  SqlitePrefs::Timing timing = kQuickTiming;
+  timing.waitToRead = std::chrono::seconds(30);
+  auto prefs = openPrefs(store(), timing);
+  std::string log = ::testing::internal::GetCapturedStderr();
+  letGo.join();
+  EXPECT_EQ(prefs->getInt("Coins"), 5000);
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_THAT(log, ::testing::HasSubstr("waiting")) << log;
+  EXPECT_TRUE(StartupNotices::pending().empty());
+  prefs->setInt("Coins", 5400);
+  prefs.reset();
+  EXPECT_EQ(SqlitePrefs::open(store()).prefs->getInt("Coins"), 5400);
+}
+
+// Killed while the store is held: what was committed is on disk already.
+TEST_F(SqlitePrefsTest, KillWhileTheStoreIsHeldKeepsWhatWasCommitted) {
+  { SqlitePrefs::open(store()).prefs->setInt("Coins", 5000); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(ready[0]);
+    auto opened = SqlitePrefs::open(store(), kQuickTiming);
+    if (!opened.prefs) _exit(2);
+    opened.prefs->setInt("Coins", 3500);
+    opened.prefs->setInt("Character3", 1);
+    opened.prefs->commit();
+    for (int i = 0; i < 5000 && !fs::exists(opened.prefs->unsavedPath()); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (write(ready[1], "k", 1) != 1) _exit(3);
+    pause();
+  }
+  close(ready[1]);
+  char byte;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  close(ready[0]);
+  killAndWait(child);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  auto reopened = SqlitePrefs::open(store());
+  ASSERT_TRUE(reopened.prefs) << reopened.reason;
+  EXPECT_EQ(reopened.prefs->getInt("Coins"), 3500);
+  EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
+}
+
+// Kept values are put in only over what the store held when they were kept:
+// a run killed after landing them, before it removed them, brings back nothing older.
+TEST_F(SqlitePrefsTest, KeptValuesTheStoreHasMovedPastAreNotPutBack) {
+  {
+    auto opened = SqlitePrefs::open(store());
+    opened.prefs->setInt("Coins", 50);  // spent after the kept 100 landed
+    opened.prefs->setInt("Character3", 1);
+  }
+  const fs::path kept = store().string() + ".unsaved";
+  writeFile(kept, "wishorb unsaved values 1\n5000 100 :Coins\n- 1 :Character3\n- 7 :it's%20mine\n- 8 :\nend\n");
+  auto reopened = SqlitePrefs::open(store());
+  ASSERT_TRUE(reopened.prefs) << reopened.reason;
+  EXPECT_EQ(reopened.prefs->getInt("Coins"), 50);
+  EXPECT_EQ(reopened.prefs->getInt("Character3"), 1);
+  EXPECT_EQ(reopened.prefs->getInt("it's mine"), 7);
+  EXPECT_EQ(reopened.prefs->getInt(""), 8);
+  ASSERT_TRUE(reopened.prefs->flush(std::chrono::seconds(20)));
+  EXPECT_FALSE(fs::exists(kept));
+
+  // One cut short is moved aside, not half taken.
+  writeFile(kept, "wishorb unsaved values 1\n- 100 :Coins\n");
+  reopened.prefs.reset();
+  ::testing::internal::CaptureStderr();
+  auto again = SqlitePrefs::open(store());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(again.prefs->getInt("Coins"), 50);
+  EXPECT_FALSE(fs::exists(kept));
+  bool movedAside = false;
+  for (auto& e : fs::directory_iterator(dir_))
+    movedAside = movedAside || e.path().filename().string().rfind("prefs.db.unsaved.unreadable-", 0) == 0;
+  EXPECT_TRUE(movedAside);
 }
 
 }  // namespace
