@@ -84,9 +84,20 @@ std::vector<std::string> UIText::lines() const {
   return out;
 }
 
-void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth) {
+namespace {
+bool sameInk(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+SDL_Color opaque(const Color& c) {
+  auto byte = [](float v) { return Uint8(std::lround(clamp01(v) * 255)); };
+  return SDL_Color{byte(c.r), byte(c.g), byte(c.b), 255};
+}
+}  // namespace
+
+void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth, const Color& ink) {
   lines_.clear();
   laidRing_ = ringWidth;
+  laidInk_ = ink;
+  laidRingInk_ = outlineColor;
   laidText_ = text;
   laidSize_ = pixelSize;
   laidWrap_ = wrapWidth;
@@ -114,11 +125,11 @@ void UIText::relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight,
     Line line;
     line.text = s;
     if (!s.empty())
-      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255})) {
+      if (SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), opaque(ink))) {
         line.image = std::make_unique<Image>(surf);
         line.width = surf->w;
         if (TTF_Font* ring = ringWidth > 0 ? Fonts::get(face, bold, pixelSize, ringWidth) : nullptr)
-          if (SDL_Surface* back = TTF_RenderUTF8_Blended(ring, s.c_str(), SDL_Color{255, 255, 255, 255}))
+          if (SDL_Surface* back = TTF_RenderUTF8_Blended(ring, s.c_str(), opaque(outlineColor)))
             line.ring = std::make_unique<Image>(back);
       }
     lines_.push_back(std::move(line));
@@ -159,7 +170,10 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
     }
   }
   const int ring = outline > 0 ? std::max(1, int(std::lround(outline * std::fabs(frame.pixelScale.y)))) : 0;
-  if (changed || px != laidSize_ || ring != laidRing_) relayout(px, wrapWidth, cutWidth, cutHeight, ring);
+  const Color c = drawColor();
+  if (changed || px != laidSize_ || ring != laidRing_ || !sameInk(c, laidInk_) ||
+      (ring > 0 && !sameInk(outlineColor, laidRingInk_)))
+    relayout(px, wrapWidth, cutWidth, cutHeight, ring, c);
   if (lines_.empty()) return;
 
   float skip = lineSkip_ * lineSpacing;
@@ -167,7 +181,6 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
   int row = int(alignment) / 3, column = int(alignment) % 3;
   const Rect& r = frame.screen;
   float y = row == 0 ? r.y : (row == 1 ? r.y + (r.h - block) / 2 : r.y + r.h - block);
-  Color c = drawColor();
   for (const auto& line : lines_) {
     if (line.image) {
       float x = column == 0 ? r.x : (column == 1 ? r.x + (r.w - line.width) / 2 : r.x + r.w - line.width);
@@ -176,10 +189,10 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
         // The ring's picture is wider by its width on every side.
         const Image& back = *line.ring;
         Rect ringDest{dest.x - laidRing_, dest.y - laidRing_, float(back.width()), float(back.height())};
-        Color oc{outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * c.a};
-        renderer.drawImage(back, {0, 0, float(back.width()), float(back.height())}, ringDest, oc);
+        renderer.drawImage(back, {0, 0, float(back.width()), float(back.height())}, ringDest,
+                           Color{1, 1, 1, outlineColor.a * c.a});
       }
-      renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, c);
+      renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, Color{1, 1, 1, c.a});
     }
     y += skip;
   }

@@ -62,12 +62,15 @@ class UIText : public Graphic {
     std::unique_ptr<Image> image, ring;  // the letters, and their outline
     int width = 0;
   };
-  void relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth);
+  void relayout(int pixelSize, int wrapWidth, int cutWidth, int cutHeight, int ringWidth, const Color& ink);
   int fittingSize(int pixelSize, int wrapWidth, const Rect& box) const;
   std::vector<Line> lines_;
   std::string laidText_;
   int laidSize_ = -1, laidWrap_ = -1, laidCutWidth_ = -1, laidCutHeight_ = -1, lineSkip_ = 0, height_ = 0;
   int laidRing_ = 0;
+  // The letters and their ring are drawn in their colours when laid out: a
+  // tinted copy is the software renderer's slow path.
+  Color laidInk_{-1, -1, -1, -1}, laidRingInk_{-1, -1, -1, -1};
   int askedSize_ = -1, askedWidth_ = -1, askedHeight_ = -1;  // what the fitted laidSize_ was chosen for
   float laidSpacing_ = 1;
   TextFace laidFace_ = TextFace::Plain;

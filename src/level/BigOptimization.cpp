@@ -47,5 +47,5 @@ WF_COMPONENT(BigOptimization) { WF_FIELDS(Obj, Top, Bottom, Left, Right, E1, E2,
 
 WF_COMPONENT(OptimizationManager) {
   WF_FIELDS(BigOptimizations);
-  t.method("CallBigOptimization", &OptimizationManager::CallBigOptimization);
+  WF_METHODS(CallBigOptimization);
 }
