@@ -70,13 +70,27 @@ class Level:
         return False
 
 
+class Flat:
+    """A scene without a map: one ground from x0 to x1 whose top is at y."""
+
+    def __init__(self, x0, x1, y):
+        self.x0, self.x1, self.y = x0, x1, y
+
+    def floor_below(self, x, y):
+        return self.x0 <= x <= self.x1 and self.y <= y <= self.y + 6
+
+    def pit_between(self, x0, x1, y):
+        return not (self.floor_below(x0, y + 0.05) and self.floor_below(x1, y + 0.05))
+
+
 class Bot:
     def __init__(self, scene, header='', layout=None, offset=(-16.6, -6.0)):
-        """`layout` and `offset`: the scene's map, when it is not the level's own."""
+        """`layout` and `offset`: the scene's map, when it is not the level's own;
+        `layout` may also be a Flat, for a scene whose ground is one object."""
         os.makedirs(CACHE, exist_ok=True)
         self.game = game_stamp()
         self.scene = scene
-        self.level = Level(layout or scene, offset)
+        self.level = layout if isinstance(layout, Flat) else Level(layout or scene, offset)
         self.header = header
         self.ev = []
         self.t = 0

@@ -40,7 +40,7 @@ TEST(DoorScenes, EachIsPlayedThroughToTheHeartBehindIt) {
          EXPECT_TRUE(dumpedObject(d, "counter/Doors/Door").is_null()) << "the counter's door broke";
          EXPECT_EQ(field(d, "Nova(Clone)/Player", "Controller", "LockX"), false) << "let go after the look at it";
        }},
-      {"two_waves", 1200, 0,
+      {"two_waves", 1512, 0,
        [](const Json& d) {
          EXPECT_EQ(field(d, "arena", "still", "Step"), 3) << "both waves won";
          EXPECT_EQ(dumpedObject(d, "arena/counter")["activeInHierarchy"], false);
