@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sys/wait.h>
@@ -424,6 +426,25 @@ TEST_F(UI, AShrinkingTextFitsItsRectangle) {
 
 // An outline draws a ring in its own colour under the letters, wider by the
 // ring on each side and growing with the screen like the letters do.
+// The colour of a text's most opaque pixel.
+Color inkOf(const Image& image) {
+  SDL_Surface* surface = image.surface();
+  SDL_LockSurface(surface);
+  Uint8 r = 0, g = 0, b = 0, a = 0, best = 0;
+  Color ink;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x) {
+      Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4);
+      SDL_GetRGBA(p, surface->format, &r, &g, &b, &a);
+      if (a > best) {
+        best = a;
+        ink = Color{r / 255.f, g / 255.f, b / 255.f, 1};
+      }
+    }
+  SDL_UnlockSurface(surface);
+  return ink;
+}
+
 TEST_F(UI, AnOutlineRingsTheLettersInItsColour) {
   load(R"({"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
       {"name": "T", "components": [{"type": "UIRect", "sizeDelta": [600, 100]},
@@ -438,8 +459,12 @@ TEST_F(UI, AnOutlineRingsTheLettersInItsColour) {
     EXPECT_NEAR(ring.position.x, letters.position.x - 4 * scale, 0.5);
     EXPECT_NEAR(ring.position.y, letters.position.y - 4 * scale, 0.5);
     EXPECT_NEAR(ring.size.x, letters.size.x + 8 * scale, 1);
-    EXPECT_NEAR(ring.color.r, 0x10 / 255.f, 0.01);
+    // Drawn in its colour, so the copy is untinted and fades with the text.
+    EXPECT_EQ(inkOf(*ring.image), (Color{0x10 / 255.f, 0x20 / 255.f, 0x30 / 255.f, 1}));
+    EXPECT_EQ(inkOf(*letters.image), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(ring.color.r, 1.f);
     EXPECT_NEAR(ring.color.a, 0x40 / 255.f * 0x80 / 255.f, 0.01) << "fades with the text";
+    EXPECT_NEAR(letters.color.a, 0x80 / 255.f, 0.01);
   }
   world.find("T")->getComponent<UIText>()->outline = 0;
   DrawList plain(1920, 1080);
