@@ -199,14 +199,14 @@ struct Parser {
   ObjectDesc parseInstance(const Json& node, const std::string& parentPath) {
     checkKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
                      "overrides", "children"},
-              joinPath(parentPath, nameOf(node, node["template"].is_string() ? node["template"].get<std::string>() : "?")));
+              joinPath(parentPath, shownName(nameOf(node, node["template"].is_string() ? node["template"].get<std::string>() : "?"))));
     if (!node["template"].is_string()) failAt(file, parentPath, "", "template", "expected a template name");
     std::string tname = node["template"].get<std::string>();
     const Template* t = nullptr;
     try {
       t = &Templates::get(tname);
     } catch (const LoadError& e) {
-      failAt(file, joinPath(parentPath, tname), "", "template", e.what());
+      failAt(file, joinPath(parentPath, shownName(tname)), "", "template", e.what());
     }
     size_t firstRef = refs.size();
     ObjectDesc desc = t->root;
@@ -303,12 +303,13 @@ std::filesystem::path templateFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
       name.find('\\') != std::string::npos)
     return {};
+  std::error_code unreadable;
   for (const auto& folder : templateFolders()) {
     auto p = folder / (name + ".json");
-    if (std::filesystem::exists(p)) return p;
+    if (std::filesystem::exists(p, unreadable)) return p;
   }
   auto p = Assets::path("templates/" + name + ".json");
-  return std::filesystem::exists(p) ? p : std::filesystem::path();
+  return std::filesystem::exists(p, unreadable) ? p : std::filesystem::path();
 }
 
 }  // namespace
@@ -450,8 +451,10 @@ SceneDesc loadSceneDesc(const std::filesystem::path& file) {
 const Template& Templates::get(const std::string& name) {
   auto& cache = templateCache();
   if (auto it = cache.find(name); it != cache.end()) return *it->second;
+  if (std::string problem = fileNameProblem(name); !problem.empty()) throw LoadError("no template: " + problem);
   auto file = templateFile(name);
-  if (file.empty()) throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
+  if (file.empty())
+    throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
   if (isLoading(name)) {
     std::string chain;
     auto& loading = templatesLoading();

@@ -49,6 +49,7 @@ class RefusedFiles : public BadData, public ::testing::WithParamInterface<BadFil
 TEST_P(RefusedFiles, AreRefusedNamingTheFileAndField) {
   std::string message = loadError(GetParam().file);
   for (const char* part : GetParam().says) EXPECT_THAT(message, HasSubstr(part));
+  EXPECT_LT(message.size(), 600u) << "a long name or value is shown cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +73,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"animator_speed_3e38.json", {"Animator", "speed", "must be from 0 to 1000"}},
         BadFile{"tiled_sprite_100000.json", {"SpriteRenderer", "size"}},
         BadFile{"map_offset_1e300.json", {"map_offset_1e300.json", "offset"}},
-        BadFile{"reference_without_component.json", {"\"button\"", "UIButton", "targetGraphic", "no component"}}),
+        BadFile{"reference_without_component.json", {"\"button\"", "UIButton", "targetGraphic", "no component"}},
+        // Names longer than any file's once escaped as file system errors, printing all of the name.
+        BadFile{"template_name_300.json", {"template_name_300.json", "field \"template\"", "longer than 255 bytes"}},
+        BadFile{"clip_name_300.json", {"\"speaker\"", "AudioSource", "field \"clip\"", "longer than 255 bytes"}},
+        BadFile{"map_name_300.json", {"map_name_300.json", "field \"map\"", "longer than 255 bytes"}},
+        BadFile{"camera_size_0.json", {"\"cam\"", "Camera", "orthographicSize", "above 0"}},
+        BadFile{"camera_size_negative.json", {"\"cam\"", "Camera", "orthographicSize", "above 0"}}),
     [](const auto& info) {
       std::string name = std::filesystem::path(info.param.file).stem().string();
       std::erase(name, '-');
