@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Probe.h"
 #include "engine/tiled/TiledMap.h"
+#include "support/TempDir.h"
 
 namespace wf::test {
 namespace {
@@ -102,6 +103,45 @@ TEST_F(BadData, AFailedReloadKeepsTheRunningScene) {
   }
   EXPECT_THAT(probeLog(), Not(Contains("keep.disable")));
   EXPECT_THAT(probeLog(), Not(Contains("keep.destroy")));
+}
+
+// A file of thousands of objects once took minutes and gigabytes to build:
+// past the cap it is refused at once, naming the file.
+TEST_F(BadData, AFileOfTooManyObjectsIsRefused) {
+  TempDir dir;
+  Templates::addFolder(dir.path() / "templates");
+  auto plain = [](std::size_t n) {
+    Json list = Json::array();
+    for (std::size_t i = 0; i < n; ++i) list.push_back({{"name", "o" + std::to_string(i)}});
+    return list;
+  };
+  dir.write("templates/Squad.json", Json{{"name", "Squad"}, {"children", plain(9)}}.dump());
+  // Each Crowd keeps under the cap; two of them in an Army do not.
+  dir.write("templates/Crowd.json", Json{{"name", "Crowd"}, {"children", plain(kMostObjectsPerTemplate * 3 / 5)}}.dump());
+  Json squads = Json::array();
+  for (std::size_t i = 0; i <= kMostObjectsPerScene / 10; ++i) squads.push_back({{"template", "Squad"}});
+  dir.write("templates/Army.json", Json{{"name", "Army"}, {"children", Json::array({{{"template", "Crowd"}}, {{"template", "Crowd"}}})}}.dump());
+  struct Case {
+    Json scene;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{{"objects", plain(kMostObjectsPerScene + 1)}}, {"more than 20000 objects in one scene"}},
+      {{{"objects", squads}}, {"more than 20000 objects in one scene", "\"Squad\""}},
+      {{{"objects", Json::array({{{"template", "Army"}}})}}, {"Army.json", "more than 1000 objects in one template"}},
+  };
+  for (const auto& c : cases) {
+    auto file = dir.write("crowded.json", c.scene.dump());
+    try {
+      world.loadSceneNow(file.string());
+      ADD_FAILURE() << "loaded " << c.says[0];
+    } catch (const LoadError& e) {
+      for (const auto& part : c.says) EXPECT_THAT(e.what(), HasSubstr(part));
+    }
+  }
+  // At the caps, each loads.
+  dir.write("templates/Full.json", Json{{"name", "Full"}, {"children", plain(kMostObjectsPerTemplate - 1)}}.dump());
+  world.loadSceneNow(dir.write("full.json", Json{{"objects", Json::array({{{"template", "Full"}}})}}.dump()).string());
+  EXPECT_EQ(world.allObjects().size(), kMostObjectsPerTemplate);
 }
 
 // So many particles can't be told apart: the emitter stops at its cap.
