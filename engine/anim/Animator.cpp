@@ -3,6 +3,8 @@
 #include "engine/scene/Limits.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -196,8 +198,8 @@ void Animator::enter(int s, float normalized) {
   const Clip& clip = ctrl_->clips()[size_t(ctrl_->states()[size_t(s)].clip)];
   normalized = std::max(0.f, normalized);
   if (clip.loop) {
-    passes_ = int(std::floor(normalized));
-    time_ = (normalized - float(passes_)) * clip.length;
+    passes_ = int(std::min(std::floor(double(normalized)), double(INT_MAX)));
+    time_ = float(std::fmod(double(normalized), 1.0)) * clip.length;
   } else {
     passes_ = 0;
     time_ = std::min(normalized, 1.f) * clip.length;
@@ -368,12 +370,13 @@ void Animator::advance(float dt) {
     const float len = clip.length;
     if (!clip.loop && time_ >= len) break;  // finished: holds its last frame
     if (passes >= kMaxPassesPerStep) {
-      float t = time_ + remaining * rate;
+      // In doubles: a fast speed parameter on a short clip makes more passes than an int holds.
+      double t = double(time_) + double(remaining) * double(rate);
       if (clip.loop) {
-        passes_ += int(std::floor(t / len));
-        time_ = std::fmod(t, len);
+        passes_ = int(std::min(double(passes_) + std::floor(t / len), double(INT_MAX)));
+        time_ = float(std::fmod(t, len));
       } else {
-        time_ = std::min(t, len);
+        time_ = float(std::min(t, double(len)));
       }
       break;
     }
@@ -400,7 +403,7 @@ void Animator::advance(float dt) {
     if (epoch != epoch_ || !isActiveAndEnabled()) break;
     if (passEnded && clip.loop) {
       time_ = 0;
-      ++passes_;
+      if (passes_ < INT_MAX) ++passes_;
       ++passes;
     }
     transition(passEnded);

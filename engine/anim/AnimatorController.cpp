@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <regex>
+#include <optional>
 #include <set>
 
 #include "engine/scene/Assets.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/LoadError.h"
 #include "engine/scene/Template.h"
 
@@ -69,34 +70,81 @@ bool safeName(const std::string& name) {
 }
 
 std::filesystem::path findFile(const std::string& name) {
+  std::error_code unreadable;
   for (const auto& f : extraFolders())
-    if (std::filesystem::exists(f / (name + ".json"))) return f / (name + ".json");
+    if (std::filesystem::exists(f / (name + ".json"), unreadable)) return f / (name + ".json");
   if (Assets::exists("anims/" + name + ".json")) return Assets::path("anims/" + name + ".json");
   return {};
 }
 
+bool mergesEntries(const std::string& key) { return key == "parameters" || key == "clips" || key == "states"; }
+
+// Which file each part of a folded controller came from, so that a fault in a
+// base is blamed on the base: "clips/Run" for an entry of a merged section,
+// "transitions" for a key taken whole.
+struct Origins {
+  std::map<std::string, std::string> files;
+  std::string main;
+
+  const std::string& of(const std::string& section, const std::string& entry = {}) const {
+    if (auto it = files.find(section + "/" + entry); !entry.empty() && it != files.end()) return it->second;
+    if (auto it = files.find(section); it != files.end()) return it->second;
+    return main;
+  }
+  void take(const std::string& key, const Json& value, const std::string& file) {
+    std::string prefix = key + "/";
+    for (auto it = files.lower_bound(prefix); it != files.end() && it->first.starts_with(prefix);) it = files.erase(it);
+    files[key] = file;
+    if (mergesEntries(key) && value.is_object())
+      for (auto e = value.begin(); e != value.end(); ++e) files[prefix + e.key()] = file;
+  }
+};
+
 // The file's JSON with its base (and the base's base) folded in.
-Json resolved(const std::filesystem::path& file, std::set<std::string>& seen) {
+Json resolved(const std::filesystem::path& file, std::set<std::string>& seen, Origins& origins) {
   Json j = readJsonFile(file);
   if (!j.is_object()) throw LoadError(file.string() + ": a controller must be a JSON object");
-  if (!j.contains("base")) return j;
+  if (!j.contains("base")) {
+    for (auto it = j.begin(); it != j.end(); ++it) origins.take(it.key(), it.value(), file.string());
+    return j;
+  }
   const Json& b = j["base"];
-  if (!b.is_string() || !safeName(b.get<std::string>()))
+  if (!b.is_string() || !safeName(b.get<std::string>()) || !fileNameProblem(b.get<std::string>()).empty())
     throw LoadError(file.string() + ": \"base\" must name another controller");
   std::string baseName = b.get<std::string>();
   if (!seen.insert(baseName).second) throw LoadError(file.string() + ": base \"" + baseName + "\" includes itself");
   auto baseFile = findFile(baseName);
   if (baseFile.empty()) throw LoadError(file.string() + ": no controller named \"" + baseName + "\" for \"base\"");
-  Json out = resolved(baseFile, seen);
+  Json out = resolved(baseFile, seen, origins);
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "base") continue;
-    bool merges = it.key() == "parameters" || it.key() == "clips" || it.key() == "states";
-    if (merges && it.value().is_object() && out.contains(it.key()) && out[it.key()].is_object())
-      for (auto e = it.value().begin(); e != it.value().end(); ++e) out[it.key()][e.key()] = e.value();
-    else
+    if (mergesEntries(it.key()) && it.value().is_object() && out.contains(it.key()) && out[it.key()].is_object()) {
+      for (auto e = it.value().begin(); e != it.value().end(); ++e) {
+        out[it.key()][e.key()] = e.value();
+        origins.files[it.key() + "/" + e.key()] = file.string();
+      }
+    } else {
       out[it.key()] = it.value();
+      origins.take(it.key(), it.value(), file.string());
+    }
   }
   return out;
+}
+
+// "run3..6": the frames run3, run4, run5 and run6 (or downwards, "run6..3").
+struct FrameRange {
+  std::string prefix, first, last;
+};
+std::optional<FrameRange> frameRange(const std::string& s) {
+  auto isDigit = [](char ch) { return ch >= '0' && ch <= '9'; };
+  std::size_t lastStart = s.size();
+  while (lastStart > 0 && isDigit(s[lastStart - 1])) --lastStart;
+  if (lastStart == s.size() || lastStart < 2 || s.compare(lastStart - 2, 2, "..") != 0) return std::nullopt;
+  std::size_t firstEnd = lastStart - 2, firstStart = firstEnd;
+  while (firstStart > 0 && isDigit(s[firstStart - 1])) --firstStart;
+  if (firstStart == firstEnd) return std::nullopt;
+  return FrameRange{s.substr(0, firstStart), s.substr(firstStart, firstEnd - firstStart),
+                    s.substr(lastStart)};
 }
 
 const std::pair<const char*, CondOp> kOps[] = {{"Greater", CondOp::Greater},
@@ -107,7 +155,8 @@ const std::pair<const char*, CondOp> kOps[] = {{"Greater", CondOp::Greater},
 }  // namespace
 
 struct ControllerParser {
-  std::string file;
+  const Origins& origins;
+  std::string file;  // of the part being read
   std::string atlas;
   AnimatorController& c;
   std::map<std::string, int> clipIndex;
@@ -132,16 +181,18 @@ struct ControllerParser {
     }
   }
 
+  void checkKey(const std::string& key, std::initializer_list<const char*> allowed, const std::string& entry) const {
+    if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return key == a; }) == allowed.end())
+      fail(entry, "unknown key \"" + key + "\"");
+  }
   void checkKeys(const Json& j, std::initializer_list<const char*> allowed, const std::string& entry) const {
-    for (auto it = j.begin(); it != j.end(); ++it)
-      if (std::find_if(allowed.begin(), allowed.end(), [&](const char* a) { return it.key() == a; }) == allowed.end())
-        fail(entry, "unknown key \"" + it.key() + "\"");
+    for (auto it = j.begin(); it != j.end(); ++it) checkKey(it.key(), allowed, entry);
   }
 
   Sprite sprite(const std::string& name, const std::string& atlasName, const std::string& entry) const {
     std::string full = name;
     if (name.find('/') == std::string::npos) {
-      if (atlasName.empty()) fail(entry, "sprite \"" + name + "\" needs \"<atlas>/\" (or set \"atlas\")");
+      if (atlasName.empty()) fail(entry, "sprite \"" + shownName(name) + "\" needs \"<atlas>/\" (or set \"atlas\")");
       full = atlasName + "/" + name;
     }
     try {
@@ -152,8 +203,10 @@ struct ControllerParser {
   }
 
   void parameters(const Json& j) {
+    file = origins.of("parameters");
     if (!j.is_object()) fail("parameters", "must be an object of name: type");
     for (auto it = j.begin(); it != j.end(); ++it) {
+      file = origins.of("parameters", it.key());
       const std::string entry = "parameter \"" + it.key() + "\"";
       ParamDef p;
       p.name = it.key();
@@ -183,16 +236,14 @@ struct ControllerParser {
 
   void addFrames(Clip& clip, const Json& f, float duration, const std::string& atlasName, const std::string& entry) {
     if (f.is_string()) {
-      static const std::regex range(R"(^(.*?)(\d+)\.\.(\d+)$)");
-      std::smatch m;
       const std::string s = f.get<std::string>();
-      if (std::regex_match(s, m, range)) {
+      if (auto range = frameRange(s)) {
         // A range names frames the atlas has; a few thousand is already far more.
-        if (m[2].length() > 5 || m[3].length() > 5) fail(entry, "the frame range \"" + s + "\" is too long");
-        int a = std::stoi(m[2]), b = std::stoi(m[3]);
+        if (range->first.size() > 5 || range->last.size() > 5) fail(entry, "the frame range \"" + s + "\" is too long");
+        int a = std::stoi(range->first), b = std::stoi(range->last);
         int step = a <= b ? 1 : -1;
         for (int i = a;; i += step) {
-          clip.frames.push_back({sprite(m[1].str() + std::to_string(i), atlasName, entry), duration, 0});
+          clip.frames.push_back({sprite(range->prefix + std::to_string(i), atlasName, entry), duration, 0});
           if (i == b) break;
         }
         return;
@@ -222,7 +273,8 @@ struct ControllerParser {
     float duration = 0.1f;
     if (j.contains("fps")) {
       float fps = number(j["fps"], entry, "fps");
-      if (fps <= 0) fail(entry, "\"fps\" must be above 0");
+      if (!(fps > 0 && fps <= kMostFps))
+        fail(entry, "\"fps\" must be above 0 and at most " + std::to_string(int(kMostFps)));
       duration = 1 / fps;
     }
     if (j.contains("frameDuration")) duration = number(j["frameDuration"], entry, "frameDuration");
@@ -239,7 +291,8 @@ struct ControllerParser {
         addFrames(clip, j["frames"][i], duration, atlasName, entry + " frame " + std::to_string(i));
     float t = 0;
     for (size_t i = 0; i < clip.frames.size(); ++i) {
-      if (clip.frames[i].duration <= 0) fail(entry + " frame " + std::to_string(i), "the duration must be above 0");
+      if (!(clip.frames[i].duration >= 1 / kMostFps))
+        fail(entry + " frame " + std::to_string(i), "the duration must be at least " + limits::number(1 / kMostFps) + " s");
       clip.frames[i].start = t;
       t += clip.frames[i].duration;
     }
@@ -301,6 +354,8 @@ struct ControllerParser {
         if (!cj["path"].is_string()) fail(where, "\"path\" must be a child's name or path");
         curve.path = cj["path"].get<std::string>();
       }
+      if (cj.contains("property") && !cj["property"].is_string())
+        fail(where, "\"property\" must be \"scale\" or \"alpha\", not " + jsonTypeName(cj["property"]));
       std::string property = cj.value("property", "");
       if (property == "scale") curve.property = CurveProperty::Scale;
       else if (property == "alpha") curve.property = CurveProperty::Alpha;
@@ -320,8 +375,10 @@ struct ControllerParser {
   }
 
   void clips(const Json& j) {
+    file = origins.of("clips");
     if (!j.is_object()) fail("clips", "must be an object of name: clip");
     for (auto it = j.begin(); it != j.end(); ++it) {
+      file = origins.of("clips", it.key());
       clipIndex[it.key()] = int(c.clips_.size());
       c.clips_.push_back(clip(it.key(), it.value(), "clip \"" + it.key() + "\""));
     }
@@ -337,8 +394,10 @@ struct ControllerParser {
   }
 
   void states(const Json& j) {
+    file = origins.of("states");
     if (!j.is_object() || j.empty()) fail("states", "must be an object of name: state, with at least one state");
     for (auto it = j.begin(); it != j.end(); ++it) {
+      file = origins.of("states", it.key());
       const std::string entry = "state \"" + it.key() + "\"";
       const Json& s = it.value();
       if (!s.is_object()) fail(entry, "must be an object");
@@ -423,6 +482,7 @@ struct ControllerParser {
   }
 
   void transitions(const Json& j) {
+    file = origins.of("transitions");
     if (!j.is_array()) fail("transitions", "must be a list");
     for (size_t i = 0; i < j.size(); ++i) {
       const Json& t = j[i];
@@ -452,15 +512,21 @@ struct ControllerParser {
   }
 
   void parse(const Json& j) {
-    checkKeys(j, {"atlas", "parameters", "clips", "states", "default", "transitions"}, "the controller");
+    for (auto it = j.begin(); it != j.end(); ++it) {
+      file = origins.of(it.key());
+      checkKey(it.key(), {"atlas", "parameters", "clips", "states", "default", "transitions"}, "the controller");
+    }
+    file = origins.of("atlas");
     if (j.contains("atlas")) {
       if (!j["atlas"].is_string()) fail("atlas", "must be an atlas name");
       atlas = j["atlas"].get<std::string>();
     }
     if (j.contains("parameters")) parameters(j["parameters"]);
     if (j.contains("clips")) clips(j["clips"]);
+    file = origins.of("states");
     if (!j.contains("states")) fail("states", "missing");
     states(j["states"]);
+    file = origins.of("default");
     if (j.contains("default")) {
       if (!j["default"].is_string()) fail("default", "must be a state name");
       c.default_ = c.stateIndex(j["default"].get<std::string>());
@@ -487,9 +553,16 @@ std::unique_ptr<AnimatorController> AnimatorController::load(const std::string& 
   c->name_ = name;
   c->file_ = file;
   std::set<std::string> seen{name};
-  Json j = resolved(file, seen);
-  ControllerParser parser{file.string(), "", *c, {}};
-  parser.parse(j);
+  Origins origins;
+  origins.main = file.string();
+  Json j = resolved(file, seen, origins);
+  ControllerParser parser{origins, file.string(), "", *c, {}};
+  try {
+    parser.parse(j);
+  } catch (const nlohmann::json::exception& e) {
+    // A shape no check above foresaw is still this file's fault.
+    throw LoadError(file.string() + ": " + e.what());
+  }
   return c;
 }
 
@@ -497,6 +570,7 @@ const AnimatorController& AnimatorControllers::get(const std::string& name) {
   auto& c = cache();
   auto it = c.find(name);
   if (it != c.end()) return *it->second;
+  if (std::string problem = fileNameProblem(name); !problem.empty()) throw LoadError("no animator controller: " + problem);
   if (!safeName(name)) throw LoadError("no animator controller named \"" + name + "\"");
   auto file = findFile(name);
   if (file.empty())

@@ -61,6 +61,8 @@ namespace wf {
 
 // Playback faster than this is no animation any more, and far past it times overflow.
 constexpr float kFastestSpeed = 1000;
+// Frames shorter than a millisecond are never seen, and shorter still the clip's passes overflow.
+constexpr float kMostFps = 1000;
 
 enum class ParamType { Float, Int, Bool, Trigger };
 const char* paramTypeName(ParamType type);

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/scene/Assets.h"
+#include "engine/scene/LoadError.h"
 
 namespace wf {
 
@@ -95,9 +96,11 @@ bool readWavInfo(const std::filesystem::path& file, ClipData& out, std::string& 
 const ClipData* AudioClips::find(const std::string& name, std::string* problem) {
   auto& c = cache();
   if (auto it = c.find(name); it != c.end()) return it->second.get();
-  std::string why;
-  if (!plainName(name)) {
-    why = "\"" + name + "\" is not a clip name (letters, digits, _ and - only)";
+  std::string why = fileNameProblem(name);
+  if (!why.empty()) {
+    // too long for any file: not looked for
+  } else if (!plainName(name)) {
+    why = "\"" + shownName(name) + "\" is not a clip name (letters, digits, _ and - only)";
   } else if (!Assets::exists("sounds/" + name + ".ogg") && !Assets::exists("sounds/" + name + ".wav")) {
     why = "no sound clip \"" + name + "\" (neither sounds/" + name + ".ogg nor .wav is among the assets)";
   } else {

@@ -42,9 +42,13 @@ std::unique_ptr<Atlas> Atlas::load(const std::string& name, const std::filesyste
   const std::string f = file.string();
   if (!j.is_object() || !j.contains("image") || !j["image"].is_string())
     throw LoadError(f + ": \"image\" must name the atlas picture");
-  atlas->imageFile_ = file.parent_path() / j["image"].get<std::string>();
-  if (!std::filesystem::exists(atlas->imageFile_))
-    throw LoadError(f + ": the atlas picture " + atlas->imageFile_.string() + " does not exist");
+  const std::string image = j["image"].get<std::string>();
+  if (std::string problem = fileNameProblem(image); !problem.empty())
+    throw LoadError(f + ", field \"image\": " + problem);
+  atlas->imageFile_ = Assets::fileInside(file.parent_path(), image);
+  if (atlas->imageFile_.empty())
+    throw LoadError(f + ", field \"image\": \"" + shownName(image) +
+                    "\" must name a picture file in the atlas's folder");
   float ppu = j.contains("pixelsPerUnit") ? number(j["pixelsPerUnit"], f + ": pixelsPerUnit") : 100.f;
   if (ppu <= 0) throw LoadError(f + ": pixelsPerUnit must be above 0");
   if (!j.contains("sprites") || !j["sprites"].is_object()) throw LoadError(f + ": \"sprites\" must be an object");
@@ -86,6 +90,7 @@ const Atlas& Atlases::get(const std::string& name) {
   auto& c = cache();
   auto it = c.find(name);
   if (it != c.end()) return *it->second;
+  if (std::string problem = fileNameProblem(name); !problem.empty()) throw LoadError("no atlas: " + problem);
   const std::string relative = "atlases/" + name + ".json";
   if (name.empty() || name.find("..") != std::string::npos || !Assets::exists(relative))
     throw LoadError("no atlas named \"" + name + "\" (looked for " + relative + ")");
@@ -104,12 +109,12 @@ const SpriteDef* Atlases::trySprite(const std::string& fullName) {
 const SpriteDef& Atlases::sprite(const std::string& fullName) {
   auto slash = fullName.find('/');
   if (slash == std::string::npos)
-    throw LoadError("sprite \"" + fullName + "\" must be named \"<atlas>/<sprite>\"");
+    throw LoadError("sprite \"" + shownName(fullName) + "\" must be named \"<atlas>/<sprite>\"");
   const Atlas& atlas = get(fullName.substr(0, slash));
   const SpriteDef* d = atlas.find(fullName.substr(slash + 1));
   if (!d)
     throw LoadError("atlas \"" + atlas.name() + "\" (" + atlas.file().string() + ") has no sprite \"" +
-                    fullName.substr(slash + 1) + "\"");
+                    shownName(fullName.substr(slash + 1)) + "\"");
   return *d;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/Limits.h"
 #include "engine/scene/World.h"
 
 namespace wf {
@@ -101,6 +102,10 @@ Rect Camera::visibleWorld() const {
   return sized.visibleWorld();
 }
 
-WF_COMPONENT(Camera) { WF_FIELDS(orthographicSize, backgroundColor); }
+WF_COMPONENT(Camera) {
+  // Half the visible height: at 0 or below the view has no size, or shows the world upside down.
+  t.field("orthographicSize", &Camera::orthographicSize, limits::above0(kWorldReach));
+  WF_FIELDS(backgroundColor);
+}
 
 }  // namespace wf

@@ -1,5 +1,7 @@
 #include "engine/runtime/Dump.h"
 
+#include <map>
+
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -20,11 +22,12 @@ Json dumpObject(const GameObject& o) {
   j["position"] = {p.x, p.y};
   j["scale"] = {s.x, s.y};
   Json comps = Json::object();
+  std::map<std::string, int> seen;  // of each type so far
   for (const auto& c : o.components()) {
     const ComponentType* t = c->type();
-    std::string key = c->typeName();
     // Several components of one type: "AudioSource", "AudioSource (1)", ...
-    for (int n = 1; comps.contains(key); ++n) key = c->typeName() + " (" + std::to_string(n) + ")";
+    int n = seen[c->typeName()]++;
+    std::string key = n == 0 ? c->typeName() : c->typeName() + " (" + std::to_string(n) + ")";
     Json fields = Json::object();
     if (t)
       for (const auto& f : t->fields) fields[f.name] = f.write(*c);

@@ -1,5 +1,6 @@
 #include "engine/scene/Assets.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -52,14 +53,29 @@ void Assets::setRoots(std::vector<std::filesystem::path> roots) { rootList() = s
 std::filesystem::path Assets::path(const std::string& relative) {
   for (const auto& root : rootList()) {
     auto p = root / relative;
-    if (std::filesystem::exists(p)) return p;
+    std::error_code unreadable;  // a name too long for a file is no asset
+    if (std::filesystem::exists(p, unreadable)) return p;
   }
   return rootList().empty() ? std::filesystem::path(relative) : rootList().back() / relative;
 }
 
+std::filesystem::path Assets::fileInside(const std::filesystem::path& folder, const std::string& relative) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (relative.empty() || fs::path(relative).is_absolute()) return {};
+  fs::path base = fs::weakly_canonical(folder, ec);
+  if (ec) return {};
+  fs::path target = fs::weakly_canonical(folder / relative, ec);
+  if (ec) return {};
+  auto [end, at] = std::mismatch(base.begin(), base.end(), target.begin(), target.end());
+  if (end != base.end() || !fs::is_regular_file(target, ec)) return {};
+  return target;
+}
+
 bool Assets::exists(const std::string& relative) {
+  std::error_code unreadable;
   for (const auto& root : rootList())
-    if (std::filesystem::exists(root / relative)) return true;
+    if (std::filesystem::exists(root / relative, unreadable)) return true;
   return false;
 }
 

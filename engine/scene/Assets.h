@@ -20,6 +20,10 @@ class Assets {
   static void addRoots(const std::string& folders);
   // In place of the build's folders (the engine's tests use assets of their own).
   static void setRoots(std::vector<std::filesystem::path> roots);
+  // The regular file `relative` names inside `folder`, or empty: a data file
+  // may point only at files beside it, never out of its folder (an absolute
+  // path, "..", a link) nor at a pipe or device that would block the reader.
+  static std::filesystem::path fileInside(const std::filesystem::path& folder, const std::string& relative);
 };
 
 }  // namespace wf

@@ -1,6 +1,7 @@
 #pragma once
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace wf {
 
@@ -23,5 +24,21 @@ class UnknownName : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;
 };
+
+// A name as a message shows it: a long one (a name may be a megabyte of data)
+// is cut to its start.
+inline std::string shownName(std::string_view name) {
+  constexpr std::size_t kShown = 60;
+  return name.size() <= kShown ? std::string(name) : std::string(name.substr(0, kShown)) + "...";
+}
+
+// No file system takes a longer file name; the name of a file the data points
+// at is checked before it is looked for.
+constexpr std::size_t kLongestFileName = 255;
+inline std::string fileNameProblem(std::string_view name) {
+  if (name.size() <= kLongestFileName) return {};
+  return "the name \"" + shownName(name) + "\" is longer than " + std::to_string(kLongestFileName) +
+         " bytes: no file has it";
+}
 
 }  // namespace wf

@@ -60,7 +60,17 @@ std::string nameOf(const Json& node, const std::string& fallback) {
 
 struct Parser {
   std::string file;
+  std::size_t mostObjects;
+  const char* kind;  // "scene" or "template", for the message
   std::vector<PendingRef> refs;
+  std::size_t objects = 0;
+
+  // Counted before an object or a template's copy is built.
+  void count(std::size_t more, const std::string& path) {
+    objects += more;
+    if (objects > mostObjects)
+      failAt(file, path, "", "", "more than " + std::to_string(mostObjects) + " objects in one " + kind);
+  }
 
   template <class F>
   void checked(const std::string& object, const std::string& component, const std::string& field, F&& f) {
@@ -186,6 +196,7 @@ struct Parser {
     desc.file = file;
     if (!node.contains("name")) failAt(file, joinPath(parentPath, "?"), "", "name", "every object needs a name");
     std::string path = joinPath(parentPath, node["name"].is_string() ? node["name"].get<std::string>() : "?");
+    count(1, path);
     readTransformKeys(desc, node, path);
     if (node.contains("components")) applyComponents(desc, node["components"], path, false, sceneWide);
     if (node.contains("children")) {
@@ -199,15 +210,16 @@ struct Parser {
   ObjectDesc parseInstance(const Json& node, const std::string& parentPath) {
     checkKeys(node, {"template", "name", "tag", "layer", "active", "position", "rotation", "scale", "components",
                      "overrides", "children"},
-              joinPath(parentPath, nameOf(node, node["template"].is_string() ? node["template"].get<std::string>() : "?")));
+              joinPath(parentPath, shownName(nameOf(node, node["template"].is_string() ? node["template"].get<std::string>() : "?"))));
     if (!node["template"].is_string()) failAt(file, parentPath, "", "template", "expected a template name");
     std::string tname = node["template"].get<std::string>();
     const Template* t = nullptr;
     try {
       t = &Templates::get(tname);
     } catch (const LoadError& e) {
-      failAt(file, joinPath(parentPath, tname), "", "template", e.what());
+      failAt(file, joinPath(parentPath, shownName(tname)), "", "template", e.what());
     }
+    count(t->root.objectCount(), joinPath(parentPath, shownName(tname)));
     size_t firstRef = refs.size();
     ObjectDesc desc = t->root;
     desc.templateRoot = true;
@@ -303,18 +315,25 @@ std::filesystem::path templateFile(const std::string& name) {
   if (name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos ||
       name.find('\\') != std::string::npos)
     return {};
+  std::error_code unreadable;
   for (const auto& folder : templateFolders()) {
     auto p = folder / (name + ".json");
-    if (std::filesystem::exists(p)) return p;
+    if (std::filesystem::exists(p, unreadable)) return p;
   }
   auto p = Assets::path("templates/" + name + ".json");
-  return std::filesystem::exists(p) ? p : std::filesystem::path();
+  return std::filesystem::exists(p, unreadable) ? p : std::filesystem::path();
 }
 
 }  // namespace
 
 const ObjectDesc* ObjectDesc::findChild(const std::string& path) const {
   return const_cast<ObjectDesc*>(this)->findChild(path);
+}
+
+std::size_t ObjectDesc::objectCount() const {
+  std::size_t n = 1;
+  for (const auto& c : children) n += c.objectCount();
+  return n;
 }
 
 ObjectDesc* ObjectDesc::findChild(const std::string& path) {
@@ -412,7 +431,7 @@ Json readJsonFile(const std::filesystem::path& file) {
 }
 
 ObjectDesc parseObjectDesc(const Json& node, const std::string& file, const std::string& parentPath) {
-  Parser parser{file, {}};
+  Parser parser{file, kMostObjectsPerScene, "scene", {}};
   return parser.parse(node, parentPath, true);
 }
 
@@ -428,7 +447,7 @@ SceneDesc loadSceneDesc(const std::filesystem::path& file) {
   scene.file = file;
   scene.name = file.stem().string();
   if (!j.is_object()) throw LoadError(file.string() + ": a scene must be a JSON object");
-  Parser parser{file.string(), {}};
+  Parser parser{file.string(), kMostObjectsPerScene, "scene", {}};
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it.key() == "name") {
       if (!it.value().is_string()) failAt(file.string(), "", "", "name", "expected a string");
@@ -443,6 +462,11 @@ SceneDesc loadSceneDesc(const std::filesystem::path& file) {
   }
   for (auto it = j.begin(); it != j.end(); ++it)
     if (auto r = sectionReaders().find(it.key()); r != sectionReaders().end()) r->second(scene, it.value(), file);
+  std::size_t objects = 0;
+  for (const auto& o : scene.objects) objects += o.objectCount();
+  if (objects > kMostObjectsPerScene)
+    throw LoadError(file.string() + ": more than " + std::to_string(kMostObjectsPerScene) +
+                    " objects in one scene, with those of its map");
   parser.checkSceneRefs(&scene.objects);
   return scene;
 }
@@ -450,8 +474,10 @@ SceneDesc loadSceneDesc(const std::filesystem::path& file) {
 const Template& Templates::get(const std::string& name) {
   auto& cache = templateCache();
   if (auto it = cache.find(name); it != cache.end()) return *it->second;
+  if (std::string problem = fileNameProblem(name); !problem.empty()) throw LoadError("no template: " + problem);
   auto file = templateFile(name);
-  if (file.empty()) throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
+  if (file.empty())
+    throw LoadError("no template named \"" + name + "\" (looked for templates/" + name + ".json)");
   if (isLoading(name)) {
     std::string chain;
     auto& loading = templatesLoading();
@@ -463,7 +489,7 @@ const Template& Templates::get(const std::string& name) {
   struct Done {
     ~Done() { templatesLoading().pop_back(); }
   } done;
-  Parser parser{file.string(), {}};
+  Parser parser{file.string(), kMostObjectsPerTemplate, "template", {}};
   auto t = std::make_unique<Template>();
   t->name = name;
   t->file = file;

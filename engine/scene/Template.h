@@ -39,7 +39,14 @@ struct ObjectDesc {
 
   const ObjectDesc* findChild(const std::string& path) const;
   ObjectDesc* findChild(const std::string& path);
+  std::size_t objectCount() const;  // this one and all below it
 };
+
+// The most objects one file may build, far above what the game's own hold (a
+// template at most 71, a level about 1,700 with its map): past them a file is a
+// mistake, and building it would take minutes and gigabytes.
+constexpr std::size_t kMostObjectsPerTemplate = 1000;
+constexpr std::size_t kMostObjectsPerScene = 20000;
 
 struct Template {
   std::string name;

@@ -490,7 +490,8 @@ void World::loadSceneNow(const std::string& nameOrPath) {
   bool isPath = nameOrPath.find('/') != std::string::npos || nameOrPath.ends_with(".json");
   if (isPath) {
     file = nameOrPath;
-    if (!std::filesystem::exists(file)) throw LoadError(nameOrPath + ": no such scene file");
+    std::error_code unreadable;
+    if (!std::filesystem::exists(file, unreadable)) throw LoadError(shownName(nameOrPath) + ": no such scene file");
   } else {
     index = buildIndexOf(nameOrPath);
     if (index < 0) throw LoadError("no scene named \"" + nameOrPath + "\" in the build list");

@@ -132,13 +132,10 @@ struct MapReader {
 
   // A tileset kept in a file of its own; only files in the map's folder are read.
   Json externalTileset(const std::string& source) const {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    fs::path folder = fs::weakly_canonical(file.parent_path(), ec);
-    fs::path target = fs::weakly_canonical(file.parent_path() / source, ec);
-    auto [end, at] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-    if (ec || fs::path(source).is_absolute() || end != folder.end())
-      failField("tileset", "source", "must name a file in the map's folder, not \"" + source + "\"");
+    if (std::string problem = fileNameProblem(source); !problem.empty()) failField("tileset", "source", problem);
+    auto target = Assets::fileInside(file.parent_path(), source);
+    if (target.empty())
+      failField("tileset", "source", "must name a file in the map's folder, not \"" + shownName(source) + "\"");
     return readJsonFile(target);
   }
 
@@ -219,6 +216,7 @@ struct MapReader {
     root.file = file.string();
     bool art = prop<bool>(layer, "art", where).value_or(true) && flag(layer, "visible", true, where);
     std::string sorting = prop<std::string>(layer, "sortingLayer", where).value_or("Default");
+    checkField("SpriteRenderer", "sortingLayer", sorting, where, "sortingLayer");
     int order = prop<int>(layer, "order", where).value_or(0);
 
     if (art) {
@@ -387,7 +385,7 @@ struct MapReader {
       std::string cls = objectClass(obj, layerWhere);
       std::string name = text(obj, "name", "", layerWhere);
       std::string where = "object " + std::to_string(whole(obj, "id", 0, 0, INT_MAX, layerWhere)) + " \"" +
-                          (name.empty() ? cls : name) + "\" of layer \"" + layerName + "\"";
+                          shownName(name.empty() ? cls : name) + "\" of layer \"" + layerName + "\"";
       float x = pixels(obj, "x", -kMaxPixels, kMaxPixels, where), y = pixels(obj, "y", -kMaxPixels, kMaxPixels, where);
       float w = pixels(obj, "width", 0, kMaxPixels, where), h = pixels(obj, "height", 0, kMaxPixels, where);
       Vec2 pos;
@@ -400,7 +398,7 @@ struct MapReader {
         try {
           desc = Templates::get(cls).root;
         } catch (const LoadError& e) {
-          fail(where, "", e.what());
+          failField(where, obj.contains("class") ? "class" : "type", e.what());
         }
         desc.templateRoot = true;
         desc.name = name.empty() ? cls : name;
@@ -482,7 +480,10 @@ struct MapReader {
       std::string type = text(layer, "type", "", "layer");
       if (type == "tilelayer") readTileLayer(layer);
       else if (type == "objectgroup") readObjectLayer(layer);
-      else if (type == "group") fail("layer \"" + text(layer, "name", "", "layer") + "\"", "", "group layers are not supported");
+      // Any other layer would leave out its ground or its objects without a word.
+      else failField("layer \"" + shownName(text(layer, "name", "", "layer")) + "\"", "type",
+                     type.empty() ? "missing: a layer is a \"tilelayer\" or an \"objectgroup\""
+                                  : "\"" + shownName(type) + "\" is not supported: use a \"tilelayer\" or an \"objectgroup\"");
     }
     // Children keep their place in the world: the parent's position only is taken off.
     for (auto& [id, desc] : adopted) {
@@ -520,9 +521,13 @@ void registerTiledMaps() {
       offset = {o[0].get<float>(), o[1].get<float>()};
     }
     std::string name = fileName.get<std::string>();
+    if (std::string problem = fileNameProblem(name); !problem.empty())
+      throw LoadError(sceneFile.string() + ", field \"map\": " + problem);
     if (name.find("..") != std::string::npos) throw LoadError(sceneFile.string() + ": \"map\" must stay inside levels/");
     auto file = Assets::path("levels/" + name);
-    if (!std::filesystem::exists(file)) throw LoadError(sceneFile.string() + ": no map levels/" + name);
+    std::error_code unreadable;
+    if (!std::filesystem::is_regular_file(file, unreadable))
+      throw LoadError(sceneFile.string() + ", field \"map\": no map levels/" + name);
     readTiledMap(scene, file, offset);
   });
 }

@@ -346,7 +346,7 @@ TEST_F(AnimatorTest, APanelEndsItsOpeningOnItsLastKeysAndOpensAfreshWhenSwitched
 // Each bad controller fails its load with the file and the entry named.
 TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* entry;
     const char* problem;
   } cases[] = {
@@ -391,6 +391,16 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
       {R"({"atlas": "$ATLAS", "parameters": {"V": "float"}, "states": {"A": {"clip": {"frames": ["f1"]}}},
            "transitions": [{"from": "any", "to": "A", "when": [["V", "Greater", 1e39]]}]})",
        "transition 0 condition 0", "out of range"},
+      {R"({"states": {"A": {"clip": {"curves": [{"property": [1], "keys": [[0, 1]]}]}}}})", "curve 0",
+       "\"property\" must be \"scale\" or \"alpha\", not a list"},
+      // A frame would last less than a nanosecond and the clip's passes overflow an int.
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"fps": 4294967297, "loop": true, "frames": ["f1"]}}}})",
+       "clip", "\"fps\" must be above 0 and at most 1000"},
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frameDuration": 1e-9, "frames": ["f1"]}}}})", "frame 0",
+       "the duration must be at least 0.001 s"},
+      // Once read by a pattern that recursed once per character, past the stack's end.
+      {R"({"atlas": "$ATLAS", "states": {"A": {"clip": {"frames": [")" + std::string(30000, 'f') + R"(1..2"]}}}})",
+       "frame 0", "no sprite \"ffff"},
   };
   for (const auto& c : cases) {
     std::string name = controller(c.text);
@@ -401,8 +411,44 @@ TEST_F(AnimatorTest, BadControllersFailNamingFileAndEntry) {
       EXPECT_THAT(e.what(), HasSubstr(name + ".json: "));
       EXPECT_THAT(e.what(), HasSubstr(c.entry)) << e.what();
       EXPECT_THAT(e.what(), HasSubstr(c.problem)) << e.what();
+      EXPECT_LT(std::string(e.what()).size(), 1000u) << "a long name is shown cut";
     }
   }
+}
+
+// The fighters share base controllers: a fault there is the base's, whoever loads it.
+TEST_F(AnimatorTest, AFaultInABaseControllerNamesTheBase) {
+  std::string broken = controller(R"({"atlas": "$ATLAS", "parameters": {"Speed": "float"},
+      "clips": {"Run": {"frames": ["f1", "nope"]}, "Idle": {"frames": ["f1"]}},
+      "states": {"Idle": {}}, "default": "Idle"})");
+  std::string onBroken = controller(R"({"base": "$BASE", "clips": {"Idle": {"frames": ["f2"]}}})");
+  std::string sound = controller(R"({"atlas": "$ATLAS", "clips": {"Idle": {"frames": ["f1"]}},
+      "states": {"Idle": {}}, "default": "Idle", "transitions": [{"from": "Idle", "to": "Idle", "exitTime": 1}]})");
+  std::string badState = controller(R"({"base": "$BASE", "states": {"Hop": {"clip": "Missing"}}})");
+  std::string badTransitions = controller(R"({"base": ")" + sound + R"(", "transitions": [{"from": "Idle"}]})");
+  struct Case {
+    std::string controller;
+    std::string blamed;
+  } cases[] = {{onBroken, broken + ".json: clip \"Run\""},
+               {badState, badState + ".json: state \"Hop\""},
+               {badTransitions, badTransitions + ".json: transition 0"}};
+  for (const auto& c : cases) try {
+      AnimatorControllers::get(c.controller);
+      ADD_FAILURE() << "loaded " << c.controller;
+    } catch (const LoadError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(c.blamed));
+    }
+}
+
+// A speed parameter far past any the game sets makes more passes in one step than an int counts.
+TEST_F(AnimatorTest, AHugeSpeedParameterKeepsTheClipTimeInRange) {
+  std::string ctrl = controller(R"({"atlas": "$ATLAS", "parameters": {"Rate": "float"},
+      "states": {"Spin": {"speedParameter": "Rate", "clip": {"loop": true, "frameDuration": 0.001, "frames": ["f1"]}}}})");
+  Animator* a = make(ctrl, false);
+  a->setFloat("Rate", 3e38f);
+  run(0.5f);
+  EXPECT_GE(a->normalizedTime(), 0);
+  EXPECT_TRUE(std::isfinite(a->normalizedTime()));
 }
 
 // A pop on its own object and a fade on a child, read between the keys, held

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleEmitter.h"
 #include "engine/scene/Probe.h"
 #include "engine/tiled/TiledMap.h"
+#include "support/TempDir.h"
 
 namespace wf::test {
 namespace {
@@ -49,6 +50,7 @@ class RefusedFiles : public BadData, public ::testing::WithParamInterface<BadFil
 TEST_P(RefusedFiles, AreRefusedNamingTheFileAndField) {
   std::string message = loadError(GetParam().file);
   for (const char* part : GetParam().says) EXPECT_THAT(message, HasSubstr(part));
+  EXPECT_LT(message.size(), 600u) << "a long name or value is shown cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,7 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"animator_speed_3e38.json", {"Animator", "speed", "must be from 0 to 1000"}},
         BadFile{"tiled_sprite_100000.json", {"SpriteRenderer", "size"}},
         BadFile{"map_offset_1e300.json", {"map_offset_1e300.json", "offset"}},
-        BadFile{"reference_without_component.json", {"\"button\"", "UIButton", "targetGraphic", "no component"}}),
+        BadFile{"reference_without_component.json", {"\"button\"", "UIButton", "targetGraphic", "no component"}},
+        // Names longer than any file's once escaped as file system errors, printing all of the name.
+        BadFile{"template_name_300.json", {"template_name_300.json", "field \"template\"", "longer than 255 bytes"}},
+        BadFile{"clip_name_300.json", {"\"speaker\"", "AudioSource", "field \"clip\"", "longer than 255 bytes"}},
+        BadFile{"map_name_300.json", {"map_name_300.json", "field \"map\"", "longer than 255 bytes"}},
+        BadFile{"camera_size_0.json", {"\"cam\"", "Camera", "orthographicSize", "above 0"}},
+        BadFile{"camera_size_negative.json", {"\"cam\"", "Camera", "orthographicSize", "above 0"}}),
     [](const auto& info) {
       std::string name = std::filesystem::path(info.param.file).stem().string();
       std::erase(name, '-');
@@ -95,6 +103,45 @@ TEST_F(BadData, AFailedReloadKeepsTheRunningScene) {
   }
   EXPECT_THAT(probeLog(), Not(Contains("keep.disable")));
   EXPECT_THAT(probeLog(), Not(Contains("keep.destroy")));
+}
+
+// A file of thousands of objects once took minutes and gigabytes to build:
+// past the cap it is refused at once, naming the file.
+TEST_F(BadData, AFileOfTooManyObjectsIsRefused) {
+  TempDir dir;
+  Templates::addFolder(dir.path() / "templates");
+  auto plain = [](std::size_t n) {
+    Json list = Json::array();
+    for (std::size_t i = 0; i < n; ++i) list.push_back({{"name", "o" + std::to_string(i)}});
+    return list;
+  };
+  dir.write("templates/Squad.json", Json{{"name", "Squad"}, {"children", plain(9)}}.dump());
+  // Each Crowd keeps under the cap; two of them in an Army do not.
+  dir.write("templates/Crowd.json", Json{{"name", "Crowd"}, {"children", plain(kMostObjectsPerTemplate * 3 / 5)}}.dump());
+  Json squads = Json::array();
+  for (std::size_t i = 0; i <= kMostObjectsPerScene / 10; ++i) squads.push_back({{"template", "Squad"}});
+  dir.write("templates/Army.json", Json{{"name", "Army"}, {"children", Json::array({{{"template", "Crowd"}}, {{"template", "Crowd"}}})}}.dump());
+  struct Case {
+    Json scene;
+    std::vector<std::string> says;
+  } cases[] = {
+      {{{"objects", plain(kMostObjectsPerScene + 1)}}, {"more than 20000 objects in one scene"}},
+      {{{"objects", squads}}, {"more than 20000 objects in one scene", "\"Squad\""}},
+      {{{"objects", Json::array({{{"template", "Army"}}})}}, {"Army.json", "more than 1000 objects in one template"}},
+  };
+  for (const auto& c : cases) {
+    auto file = dir.write("crowded.json", c.scene.dump());
+    try {
+      world.loadSceneNow(file.string());
+      ADD_FAILURE() << "loaded " << c.says[0];
+    } catch (const LoadError& e) {
+      for (const auto& part : c.says) EXPECT_THAT(e.what(), HasSubstr(part));
+    }
+  }
+  // At the caps, each loads.
+  dir.write("templates/Full.json", Json{{"name", "Full"}, {"children", plain(kMostObjectsPerTemplate - 1)}}.dump());
+  world.loadSceneNow(dir.write("full.json", Json{{"objects", Json::array({{{"template", "Full"}}})}}.dump()).string());
+  EXPECT_EQ(world.allObjects().size(), kMostObjectsPerTemplate);
 }
 
 // So many particles can't be told apart: the emitter stops at its cap.

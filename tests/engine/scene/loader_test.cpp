@@ -101,6 +101,18 @@ TEST_F(Loading, DumpShowsObjectsAndFieldsSetFromData) {
   EXPECT_EQ(dump["objects"][1]["position"], Json::array({1.5, 2.0}));
 }
 
+// Components of one type on one object keep apart in the dump, numbered in their order.
+TEST_F(Loading, DumpNumbersComponentsOfOneType) {
+  auto file = dir.write("scene.json", R"({"objects": [{"name": "Crowd", "components": [
+      {"type": "Probe", "health": 1}, {"type": "Probe", "health": 2}, {"type": "Probe", "health": 3}]}]})");
+  world.loadSceneNow(file.string());
+  const Json components = dumpWorld(world)["objects"][0]["components"];
+  ASSERT_EQ(components.size(), 3u);
+  EXPECT_EQ(components["Probe"]["health"], 1);
+  EXPECT_EQ(components["Probe (1)"]["health"], 2);
+  EXPECT_EQ(components["Probe (2)"]["health"], 3);
+}
+
 struct BadInput {
   const char* what;
   const char* scene;

@@ -94,6 +94,7 @@ TEST_P(BadMapTest, IsRefusedNamingTheFileAndField) {
   std::string error = loadError(GetParam().file);
   EXPECT_THAT(error, ::testing::HasSubstr((kMaps / GetParam().file).string()));
   EXPECT_THAT(error, ::testing::HasSubstr(GetParam().says));
+  EXPECT_LT(error.size(), 600u) << "a long name is shown cut";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,7 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadMap{"parent_missing.tmj", "object 1, property \"parent\": refers to object 7, which the map does not have"},
         BadMap{"parent_nested.tmj", "object 3, property \"parent\": its parent has a parent of its own"},
         BadMap{"parent_a_string.tmj", "object 2, property \"parent\": must be an object property"},
-        BadMap{"plank_height_zero.tmj", "tile layer \"platforms\", property \"colliderHeight\": must be from 1 to the tile height (100 px)"}),
+        BadMap{"plank_height_zero.tmj", "tile layer \"platforms\", property \"colliderHeight\": must be from 1 to the tile height (100 px)"},
+        // Once dropped without a word: the level had no ground and the fighter fell for ever.
+        BadMap{"layer_without_type.tmj", "layer \"ground\", field \"type\": missing"},
+        // Once blamed on the scene's object when the tiles were built.
+        BadMap{"sorting_layer_unknown.tmj", "tile layer \"ground\", property \"sortingLayer\": no sorting layer named \"Nowhere\""},
+        BadMap{"object_type_300.tmj", "field \"type\": no template: the name \"GGG"},
+        BadMap{"tileset_source_300.tmj", "field \"source\": the name \"sss"}),
     [](const auto& info) { return std::filesystem::path(info.param.file).stem().string(); });
 
 // The refusal quotes nothing of a file outside the map's folder.
