@@ -71,7 +71,7 @@ TEST_P(Level5Revival, ADeathPastACheckpointRevivesThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Checkpoints, Level5Revival,
-                         ::testing::Values(Revival{2973, 67.9f, 2, 2}, Revival{4290, 101.9f, 1, 3}),
+                         ::testing::Values(Revival{3124, 67.9f, 2, 2}, Revival{4321, 101.9f, 1, 3}),
                          [](const auto& info) { return "Checkpoint" + std::to_string(info.index + 2); });
 
 }  // namespace

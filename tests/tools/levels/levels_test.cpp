@@ -499,6 +499,17 @@ TEST_P(Levels, NoStartCheckpointOrEnemyStandsWithinALungeBeforeAPit) {
   }
 }
 
+// A first-time player gets her first steps in peace.
+TEST_P(Levels, TheFirstTenUnitsAfterTheStartHoldNoEnemy) {
+  constexpr float kPeace = 10;
+  const float start = level.marker("sp0").x;
+  for (const auto& [name, where] : level.markers) {
+    if (name.rfind("enemy_", 0) != 0) continue;
+    float after = where.front().x - start;
+    EXPECT_FALSE(after >= 0 && after < kPeace) << name << " stands " << after << " units after the start";
+  }
+}
+
 TEST_P(Levels, TheExitIsReachable) {
   JumpSearch jumps(level);
   auto onFoot = jumps.from(level.marker("sp0"));
