@@ -99,6 +99,14 @@ def write_frames_atlas(folder, states, pivot):
     atlas.write()
 
 
+def write_sky(folder, svg):
+    """A place's sky: one opaque picture named `sky`, so nothing to keep apart."""
+    atlas = Atlas(folder, padding=0)
+    atlas.clear()
+    atlas.add("sky", svg)
+    atlas.write()
+
+
 def repaint_tileset(source, folder, palette):
     """Copies the tile set in `source` (its SVGs and atlas.json) into `folder`,
     every colour named in `palette` swapped for its new one: another place

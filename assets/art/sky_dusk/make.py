@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "art"))
-from svgkit import Atlas, f, glow, svg_doc  # noqa: E402
+from svgkit import f, glow, svg_doc, write_sky  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 1920, 1080
@@ -34,12 +34,5 @@ def sky():
     return svg_doc(W, H, "".join(body), defs)
 
 
-def main():
-    atlas = Atlas(HERE, padding=0)  # one opaque picture: nothing to keep apart
-    atlas.clear()
-    atlas.add("sky", sky())
-    atlas.write()
-
-
 if __name__ == "__main__":
-    main()
+    write_sky(HERE, sky())
