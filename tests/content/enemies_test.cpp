@@ -30,6 +30,7 @@
 #include "src/enemies/PatrolMarker.h"
 #include "src/enemies/PitFall.h"
 #include "src/enemies/WitEnemys.h"
+#include "src/level/Turret.h"
 #include "src/player/HealthManager.h"
 #include "support/Arena.h"
 
@@ -451,7 +452,7 @@ TEST_P(LevelRoster, SlimesAndGruntsPatrolAndTheZoneBrawlersComeWhereThePlanPutsT
 
 INSTANTIATE_TEST_SUITE_P(Maps, LevelRoster,
                          ::testing::Values(Roster{"level1", 0}, Roster{"level2", 1}, Roster{"level3", 1},
-                                           Roster{"level5", 2}),
+                                           Roster{"level4", 0}, Roster{"level5", 2}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(MapPit, AGruntDroppedIntoOneOfLevel1sPitsDiesOnItsDeathZoneAndIsRemoved) {
@@ -475,7 +476,8 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereHasABehaviour) {
   for (GameObject* o : game.world.allObjects()) {
     if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
     ++placed;
-    EXPECT_TRUE(o->getComponent<Enmity1>() || o->getComponent<Enmity4>() || o->getComponent<WitEnemys>())
+    EXPECT_TRUE(o->getComponent<Enmity1>() || o->getComponent<Enmity4>() || o->getComponent<WitEnemys>() ||
+                o->getComponent<EnemyAuto>() || o->getComponent<Enmity7>() || o->getComponent<Turret>())
         << o->name() << " stands there without a behaviour";
   }
   EXPECT_GT(placed, 0);
@@ -488,15 +490,17 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereThatCanFallDiesInAPit) {
   for (GameObject* o : game.world.allObjects()) {
     if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
     const Body* body = o->getComponent<Body>();
+    // One held sideways (a turret) stays on the ground it was placed on.
     const bool falls = body && body->type() == BodyType::Dynamic && body->gravityScale() > 0 &&
-                       !hasAll(body->constraints(), Constraints::FreezePositionY);
+                       !hasAll(body->constraints(), Constraints::FreezePositionY) &&
+                       !hasAll(body->constraints(), Constraints::FreezePositionX);
     falling += falls;
     if (falls) { EXPECT_TRUE(o->getComponent<PitFall>()) << o->name() << " would live on at the bottom of a pit"; }
   }
   EXPECT_GT(falling, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level5"));
+INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level4", "level5"));
 
 }  // namespace
 }  // namespace wf::test

@@ -172,15 +172,17 @@ TEST_F(LibraryTest, HexColor) {
   EXPECT_EQ(Library::HexColor("gold"), (Color{1, 1, 1, 1}));
 }
 
-// Levels 1 to 3 and 5: a build that lets the player enter levels 1 to 3.
+// The shipped levels, one more and a gap after it: a build that lets the player enter
+// the shipped ones and that one.
 TEST(LibraryLevels, TheBuildHoldsTheLevelsUpToTheFirstGap) {
   test::TempDir dir;
-  for (int n : {1, 2, 3, 5, 6}) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
-  dir.write("scenes/level40.json", "{}");
   int shipped = Library::LevelsHeld();
   EXPECT_GE(shipped, 1);
+  for (int n = 1; n <= shipped + 1; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
+  dir.write("scenes/level" + std::to_string(shipped + 3) + ".json", "{}");
+  dir.write("scenes/level40.json", "{}");
   Assets::addRoot(dir.path());
-  EXPECT_EQ(Library::LevelsHeld(), std::max(shipped, 3));
+  EXPECT_EQ(Library::LevelsHeld(), shipped + 1);
   for (int n = 4; n <= 25; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
   EXPECT_EQ(Library::LevelsHeld(), Library::run().totalLevel);
 }
