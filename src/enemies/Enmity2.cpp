@@ -60,10 +60,11 @@ void Enmity2::BirdDead() {
   if (dead || explode) return;
   dead = true;
   if (rig) {
-    rig->setVelocity({0, kShotUp});
+    // Free of its level flight first: a frozen axis would hold the rise back.
     rig->setConstraints(Constraints::None);
     rig->setConstraints(Constraints::FreezeRotation);
     rig->setGravityScale(kFallGravity);
+    rig->setVelocity({0, kShotUp});
   }
   if (eh) {
     eh->stopRoutine(autodead);
