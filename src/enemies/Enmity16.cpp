@@ -34,6 +34,10 @@ void Enmity16::update() {
   startRoutine(Drop({Player->position().x, PosY}));
 }
 
+// Switched off mid-drop (a region asleep), its wait ends with it: a drop
+// left marked as running would keep the rain dry for good.
+void Enmity16::onDisable() { IsCreate = false; }
+
 void Enmity16::dropAt(Vec2 at) {
   const Template* bomb = boom.get();
   if (!bomb) return;

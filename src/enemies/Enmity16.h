@@ -18,6 +18,7 @@ class Enmity16 : public Component {
 
   void start() override;
   void update() override;
+  void onDisable() override;
 
   // The player is over the ground: from its x, as wide as its box.
   bool CalculaterPos();

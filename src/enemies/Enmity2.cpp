@@ -45,6 +45,9 @@ void Enmity2::onTriggerEnter(Collider& other) {
   if (eh) eh->stopRoutine(autodead);
   Speed = 0;
   setVelocityX(rig, 0);
+  // It bursts where it is; what is left is fire, not a body to bump into.
+  for (Collider* c : gameObject().getComponents<Collider>())
+    if (!c->isTrigger()) c->setEnabled(false);
   explode = true;
   if (eh) {
     eh->Isdead = true;  // what follows pays no coins

@@ -232,6 +232,18 @@ TEST_F(Rain, ABombFallingOnHerHurtsAndTheRainStopsWhenSheLeaves) {
   }
 }
 
+TEST_F(Rain, SwitchedOffMidDropItRainsAgainWhenSwitchedBackOn) {
+  startRain(4);
+  game.frames(5);
+  ASSERT_TRUE(rain->IsCreate);
+  rain->gameObject().setActive(false);
+  game.seconds(1);
+  rain->gameObject().setActive(true);
+  game.frames(2);
+  EXPECT_TRUE(rain->IsCreate);
+  EXPECT_EQ(fresh().size(), 3u);
+}
+
 struct MineCase {
   const char* name;
   float leaveAfter;  // seconds after stepping on it; < 0: she stays

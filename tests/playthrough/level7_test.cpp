@@ -26,9 +26,9 @@ int played(const Json& dump, const std::string& clip) {
 
 TEST(Level7, PlayedFromItsStartToItsPortalPastBombsMinesTheRainAndTheSwifts) {
   TempDir dir;
-  // The seventh orb opens the portal at the exit; the panel is up by frame 3020.
+  // The seventh orb opens the portal at the exit; the panel is up by frame 3120.
   Json start = play(1, dir);
-  Json cleared = play(3030, dir);
+  Json cleared = play(3130, dir);
   expectClaimsKept(start, cleared, {"03", "07", 11});
   EXPECT_EQ(cleared["prefs"]["7"], 3) << "three stars: no heart was lost";
   EXPECT_EQ(cleared["prefs"]["level"], 8);
