@@ -13,10 +13,15 @@
 namespace wf::test {
 namespace {
 
-// Every level scene and the track of its theme: meadow, forest, mountain pass, sky.
+// Every level scene and the track of its theme: meadow, forest, mountain pass, sky, caves.
 const std::map<std::string, std::string> kLevelMusic = {
-    {"level1", "music_meadow"}, {"level2", "music_meadow"},        {"level3", "music_forest"},
-    {"level4", "music_forest"}, {"level5", "music_mountain_pass"}, {"level13", "music_sky"},
+    {"level1", "music_meadow"},
+    {"level2", "music_meadow"},
+    {"level3", "music_forest"},
+    {"level4", "music_forest"},
+    {"level5", "music_mountain_pass"},
+    {"level7", "music_caves"},
+    {"level13", "music_sky"},
 };
 
 // The clips of music (every track is named "music_...") started so far.
