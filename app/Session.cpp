@@ -363,6 +363,7 @@ int Session::runWindow() {
     while (running && owed >= kGameFrame && (!options_.frames || frame_ < *options_.frames)) {
       owed -= kGameFrame;
       gameFrame(false);
+      if (auto mode = platform_->lifecycle().takeDisplayRequest()) events.show(*mode);
       if (auto failed = world.takeFailedLoad()) ScreenMessages::post("The scene could not load: " + *failed);
       if (platform_->lifecycle().quitRequested()) running = false;
     }

@@ -10,7 +10,7 @@
 namespace wf {
 
 enum class Key : int {
-  A, D, W, S, Space, J, I, K, L, Escape, Enter, Left, Right, Up, Down, F11,
+  A, D, W, S, Space, J, I, K, L, Escape, Enter, Left, Right, Up, Down, F11, Back,
   Button0, Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9,
   Button10, Button11, Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19,
   Count

@@ -11,7 +11,7 @@ struct UIButtonFields {
 
 WF_COMPONENT(UIButton) {
   t.field("interactable", UIButtonFields::interactable);
-  WF_FIELDS(onClick, targetGraphic, normalColor, pressedColor, disabledColor);
+  WF_FIELDS(onClick, targetGraphic, normalColor, pressedColor, disabledColor, firstFocus);
   t.method("Click", &UIButton::click);
 }
 

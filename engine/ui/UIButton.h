@@ -19,6 +19,7 @@ class UIButton : public Component, public Clickable, public PointerTarget {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  bool firstFocus = false;  // where the keys' focus starts when its panel opens (FocusSystem)
 
   bool interactable() const override { return interactable_ && isActiveAndEnabled(); }
   void setInteractable(bool on);
