@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -123,6 +125,14 @@ InputScript readInputScript(const std::filesystem::path& file) {
       auto reply = parseNoticeArgument(arg);
       if (!reply) fail("a notice is none or a text in double quotes with %XX escapes, not " + arg);
       e.notice = std::move(*reply);
+    } else if (arg.starts_with("key:")) {
+      SDL_Keycode k = SDL_GetKeyFromName(arg.substr(4).c_str());
+      if (k == SDLK_UNKNOWN) fail("SDL knows no key \"" + arg.substr(4) + "\"");
+      e.control = {InputSource::Keyboard, int(k)};
+    } else if (arg.starts_with("pad:")) {
+      auto b = SDL_GameControllerGetButtonFromString(arg.substr(4).c_str());
+      if (b == SDL_CONTROLLER_BUTTON_INVALID) fail("SDL knows no controller button \"" + arg.substr(4) + "\"");
+      e.control = {InputSource::Gamepad, int(b)};
     } else {
       auto key = Input::keyNamed(arg);
       if (!key) fail("unknown key \"" + arg + "\"");

@@ -118,7 +118,13 @@ int Library::GetTimeADS() { return read("TimeADS", 0, 0, kCoinWait); }
 void Library::SetTimeADS(int seconds) { store().setInt("TimeADS", seconds); }
 
 int Library::GetSetting(const Setting& setting) {
-  return read(setting.key, setting.byDefault, setting.lo, setting.hi, setting.byDefault);
+  int value = store().getInt(setting.key, setting.byDefault);
+  if (value >= setting.lo && value <= setting.hi) return value;
+  if (runState<ToldKeys>().keys.insert(setting.key).second)
+    platformLog(std::string("the stored \"") + setting.key + "\" is " + std::to_string(value) + ", outside " +
+                std::to_string(setting.lo) + " to " + std::to_string(setting.hi) + ": read as its default " +
+                std::to_string(setting.byDefault));
+  return setting.byDefault;
 }
 
 void Library::SetSetting(const Setting& setting, int value) {
