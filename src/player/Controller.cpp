@@ -129,6 +129,9 @@ bool Controller::ISDead() const {
 }
 
 void Controller::update() {
+  // While the game stands still the keys and buttons drive the menus over it:
+  // the pad's A pressing RESUME is no jump.
+  if (world().timeScale() == 0) return;
   // A player who picks up the pad or a key while the hint shows reads its own control.
   if (showsFlyHint_ && Warning) Warning->text = flyHint(Input::lastDevice());
   Speed = 0;
