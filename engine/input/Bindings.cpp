@@ -13,6 +13,9 @@ int deviceIndex(InputSource device) { return device == InputSource::Gamepad ? 1 
 
 using Table = std::map<int, std::vector<Key>>;
 Table& tableOf(InputMap& m, InputSource device) { return device == InputSource::Gamepad ? m.buttons : m.keyboard; }
+const Table& tableOf(const InputMap& m, InputSource device) {
+  return device == InputSource::Gamepad ? m.buttons : m.keyboard;
+}
 }  // namespace
 
 InputBindings::State& InputBindings::state() { return runState<State>(); }
@@ -48,7 +51,7 @@ int InputBindings::control(int action, InputSource device) {
 std::optional<std::string> InputBindings::rebind(int action, InputSource device, int control) {
   const auto& all = actions();
   const InputAction& me = all.at(size_t(action));
-  const Table& now = tableOf(const_cast<InputMap&>(map()), device);
+  const Table& now = tableOf(map(), device);
   if (auto it = now.find(control); it != now.end())
     for (Key k : it->second)
       for (size_t i = 0; i < all.size(); ++i)

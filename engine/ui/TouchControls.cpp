@@ -7,7 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UIText.h"
@@ -82,9 +81,7 @@ void TouchControls::awake() {
 
 void TouchControls::update() {
   if (size != laidSize_ || leftHanded != laidLeft_) arrange();
-  auto* group = getComponent<CanvasGroup>();
-  if (!group) group = gameObject().addComponent<CanvasGroup>();
-  group->alpha = std::clamp(opacity, 0.f, 1.f);
+  alpha = std::clamp(opacity, 0.f, 1.f);
   show(Input::lastDevice() == InputSource::Touch);
 }
 

@@ -21,6 +21,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointer.h"
 
 namespace wf {
@@ -45,7 +46,8 @@ class TouchButton : public Component, public PointerTarget {
   int holds_ = 0;  // pointers on it
 };
 
-class TouchControls : public Component {
+// A group of its own: its alpha, the opacity, fades every control under it.
+class TouchControls : public CanvasGroup {
  public:
   Color buttonColor{1, 1, 1, 0.3f};
   Color labelColor{1, 1, 1, 0.9f};

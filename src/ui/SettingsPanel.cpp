@@ -33,7 +33,10 @@ bool backPressed() { return Input::pressed(Key::Back) || Input::pressed(Key::Esc
 void SettingsPanel::ApplyStored(World& world) {
   AudioListener::setGroupVolume(AudioGroup::Music, float(Library::GetSetting(Library::kMusic)) / 10.f);
   AudioListener::setGroupVolume(AudioGroup::Effects, float(Library::GetSetting(Library::kEffects)) / 10.f);
-  if (GameObject* overlay = world.find("Touch Overlay"))
+  // Hidden under the pause menu, the overlay is found by its path.
+  GameObject* overlay = world.find("Touch Overlay");
+  if (!overlay) overlay = world.findByPath("Touch/Touch Overlay");
+  if (overlay)
     if (auto* touch = overlay->getComponent<TouchControls>()) {
       touch->size = float(Library::GetSetting(Library::kTouchSize)) / 100.f;
       touch->opacity = float(Library::GetSetting(Library::kTouchOpacity)) / 100.f;

@@ -11,6 +11,7 @@
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/ui/TouchControls.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIText.h"
 #include "src/core/Library.h"
@@ -212,6 +213,29 @@ TEST(Settings, TheScreenIsAskedOfTheWindowOnceAndAgainWhenChanged) {
   // The list goes round.
   for (int i = 0; i < 3; ++i) run.click(std::string(kPanel) + "/General/Window/More");
   EXPECT_EQ(run.text("General/Window/Value"), "1280 x 720");
+}
+
+TEST(Settings, TheTouchLayoutIsStoredAndUsedInTheLevelAlsoWhenChangedWhilePaused) {
+  auto platform = Platform::headless(AppSettings{});
+  Platform::setCurrent(platform.get());
+  GameWorld game;
+  game.prefs.setInt("Settings.TouchSize", 140);
+  game.prefs.setInt("Settings.TouchOpacity", 50);
+  game.load(R"({"name": "level1", "objects": [{"template": "LevelHUD"}, {"template": "TouchOverlay"}]})");
+  game.frames(1);
+  auto* touch = game.world.findByPath("Touch/Touch Overlay")->getComponent<TouchControls>();
+  EXPECT_FLOAT_EQ(touch->size, 1.4f);
+  EXPECT_FLOAT_EQ(touch->opacity, 0.5f);
+  EXPECT_FALSE(touch->leftHanded);
+  game.tap(Key::Escape);  // the pause menu hides the controls
+  game.world.findByPath("Information/Pause Menu/Panel/Settings")->getComponent<UIButton>()->click();
+  game.frames(30);
+  game.world.findByPath("Information/Settings/General/Hand/Switch")->getComponent<UIButton>()->click();
+  game.world.findByPath("Information/Settings/General/Size/Less")->getComponent<UIButton>()->click();
+  EXPECT_TRUE(touch->leftHanded);
+  EXPECT_FLOAT_EQ(touch->size, 1.3f);
+  EXPECT_EQ(game.prefs.getInt("Settings.LeftHanded"), 1);
+  Platform::setCurrent(nullptr);
 }
 
 TEST(Settings, TheBackKeyClosesThePanelAndTheMainMenuWaitsForIt) {
