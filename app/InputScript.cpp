@@ -101,7 +101,15 @@ InputScript readInputScript(const std::filesystem::path& file) {
                                                 : "expected FRAME " + action + " BUTTON");
     } else {
       if (!(words >> arg)) fail("expected FRAME ACTION ARG");
-      if (words >> extra) fail("unexpected \"" + extra + "\" after the argument");
+      // SDL's key names may hold spaces ("key:Left Shift").
+      if (arg.starts_with("key:")) {
+        std::string more;
+        std::getline(words, more);
+        while (!more.empty() && std::isspace(static_cast<unsigned char>(more.back()))) more.pop_back();
+        arg += more;
+      } else if (words >> extra) {
+        fail("unexpected \"" + extra + "\" after the argument");
+      }
     }
     InputEvent e;
     e.line = number;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
 #include "engine/render/Camera.h"
@@ -56,6 +57,16 @@ class Session::Recording {
   // `forced`: a force-click of the script being replayed, which no finger made.
   void click(long frame, const std::string& path, bool forced = false) {
     out_ << frame << (forced ? " force-click " : " click ") << path << "\n";
+    out_.flush();
+  }
+
+  // A key or button that a settings page took as an action's new one: the
+  // replay presses the same one of the device.
+  void taken(long frame, InputSource device, int control) {
+    if (device == InputSource::Gamepad)
+      out_ << frame << " tap pad:" << SDL_GameControllerGetStringForButton(SDL_GameControllerButton(control)) << "\n";
+    else
+      out_ << frame << " tap key:" << SDL_GetKeyName(SDL_Keycode(control)) << "\n";
     out_.flush();
   }
 
@@ -112,6 +123,9 @@ Session::Session(const Options& options) : options_(options) {
     recording_ = std::make_unique<Recording>(options_.recordFile, seed, *prefs_);
     engine_->world.runState<PointerClicks>().listener = [this](const GameObject& button) {
       recording_->click(frame_, button.path());
+    };
+    engine_->world.runState<InputCapture::Listener>().taken = [this](InputSource device, int control) {
+      recording_->taken(frame_, device, control);
     };
   }
   if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);

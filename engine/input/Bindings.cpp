@@ -131,6 +131,7 @@ bool InputCapture::offer(InputSource device, int control) {
   State& s = state();
   if (s.device != device || s.got) return false;
   s.got = control;
+  if (auto& heard = runState<Listener>().taken) heard(device, control);
   return true;
 }
 

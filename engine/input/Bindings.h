@@ -10,6 +10,7 @@
 // InputCapture waits for the next key or button of one device, for a settings
 // screen asking "press the new key": while it waits, that device's presses go
 // to it instead of to the key codes.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -69,6 +70,10 @@ class InputCapture {
   static std::optional<int> take();
   // From the device's reader: true when the press was taken by a wait.
   static bool offer(InputSource device, int control);
+  // Who hears of the presses a wait took (a run being recorded: they reach no key code).
+  struct Listener {
+    std::function<void(InputSource device, int control)> taken;
+  };
 
  private:
   struct State {

@@ -7,7 +7,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIRect.h"
 #include "engine/ui/UISystem.h"
@@ -21,29 +20,22 @@ Rect rectOf(const UIButton* b) {
 }
 Vec2 centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
-bool topCanvas(const Canvas& c) {
-  for (GameObject* p = c.gameObject().parent(); p; p = p->parent())
-    if (p->getComponent<Canvas>()) return false;
-  return true;
-}
 }  // namespace
 
 bool FocusSystem::shown() { return Input::lastDevice() != InputSource::Touch; }
 
 std::vector<UIButton*> FocusSystem::reachable(World& world, int screenWidth, int screenHeight) {
-  ui_.layout(world, screenWidth, screenHeight);
   std::vector<UIButton*> out;
-  for (Canvas* c : Canvas::live(world)) {
-    GameObject& root = c->gameObject();
-    if (!root.activeInHierarchy() || root.removing() || !topCanvas(*c)) continue;
-    for (UIButton* b : root.getComponentsInChildren<UIButton>()) {
-      if (!b->interactable()) continue;
-      Rect r = rectOf(b);
-      if (r.empty()) continue;
-      Vec2 at = centre(r);
-      if (at.x < 0 || at.y < 0 || at.x >= screenWidth || at.y >= screenHeight) continue;
-      if (ui_.hitLaidOut(at).handler == b) out.push_back(b);
-    }
+  // A level in play has no button enabled: nothing to lay out.
+  if (UIButton::live(world).empty()) return out;
+  ui_.layout(world, screenWidth, screenHeight);
+  for (UIButton* b : UIButton::live(world)) {
+    if (!b->interactable() || b->gameObject().removing()) continue;
+    Rect r = rectOf(b);
+    if (r.empty()) continue;
+    Vec2 at = centre(r);
+    if (at.x < 0 || at.y < 0 || at.x >= screenWidth || at.y >= screenHeight) continue;
+    if (ui_.hitLaidOut(at).handler == b) out.push_back(b);
   }
   // Reading order: rows from the top, a row being the buttons level with its first one.
   std::sort(out.begin(), out.end(), [](UIButton* a, UIButton* b) { return centre(rectOf(a)).y < centre(rectOf(b)).y; });

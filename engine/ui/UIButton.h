@@ -26,7 +26,10 @@ class UIButton : public Component, public Clickable, public PointerTarget {
   void click() override;
   bool pressed() const { return pressed_; }
 
-  void onEnable() override { refreshTint(); }
+  // The buttons enabled in the world now (for the keys' focus).
+  static const std::vector<UIButton*>& live(const World& world);
+
+  void onEnable() override;
   void onDisable() override;
   void pointerDown() override;
   void pointerExit() override;

@@ -3,6 +3,8 @@
 // through the focus: no click and no touch.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "support/GameDump.h"
@@ -56,6 +58,32 @@ void play(const std::string& script, const std::string& device, int page, const 
 TEST(MenuLoop, PlayedWithTheKeyboardAlone) { play("runs/menu_loop_keys.input", "keyboard", 1, "Keyboard"); }
 
 TEST(MenuLoop, PlayedWithTheGamepadAlone) { play("runs/menu_loop_gamepad.input", "gamepad", 2, "Gamepad"); }
+
+}  // namespace
+}  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// A key pressed for a settings page in a recorded run is kept as the key
+// itself, so the replay moves the same action to it.
+TEST(MenuLoop, AMoveMadeWithTheDevicesOwnKeyIsRecordedAndReplayed) {
+  TempDir dir;
+  auto script = dir.write("move.input",
+                          "1 tap key:Down\n3 tap key:Right\n5 tap key:Return\n"  // from PLAY down and right to the cog
+                          "40 tap key:Right\n45 tap key:Return\n"                                   // KEYBOARD
+                          "50 tap key:Down\n55 tap key:Return\n"                                    // Run left's key
+                          "60 tap key:Q\n");
+  auto record = dir.path() / "again.input";
+  Json first = runDumped("--frames 80 --input '" + script.string() + "' --record '" + record.string() + "'", dir);
+  ASSERT_EQ(first["focus"], "Canvas/Settings/Controls/Row0/Key");
+  EXPECT_EQ(first["prefs"]["Keyboard.A"], 113);  // SDL's code of Q
+  std::ifstream in(record);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(text.find("60 tap key:Q"), std::string::npos) << text;
+  Json replay = runDumped("--frames 80 --input '" + record.string() + "'", dir);
+  EXPECT_EQ(replay["prefs"]["Keyboard.A"], 113);
+}
 
 }  // namespace
 }  // namespace wf::test
