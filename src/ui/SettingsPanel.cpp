@@ -210,8 +210,9 @@ void SettingsPanel::Remap(int action) {
   waitingFor = action;
   waitLeft = kWait;
   InputCapture::arm(device());
-  status(std::string("Press the new ") + (device() == InputSource::Gamepad ? "button" : "key") + " for " +
-         InputBindings::actions()[size_t(action)].name + " (Escape keeps it)");
+  const bool pad = device() == InputSource::Gamepad;
+  status(std::string("Press the new ") + (pad ? "button" : "key") + " for " + InputBindings::actions()[size_t(action)].name +
+         (pad ? " (none for 5 s keeps it)" : " (Escape keeps it)"));
   refresh();
 }
 
