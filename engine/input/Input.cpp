@@ -48,6 +48,8 @@ void Input::beginFrame() {
   s.wentUp.reset();
 }
 
+void Input::takePresses() { state().pressed.reset(); }
+
 void Input::reset() { state() = State{}; }
 
 InputSource Input::firstDevice() {

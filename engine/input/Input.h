@@ -29,6 +29,9 @@ class Input {
   static void releaseAll(InputSource source);
   // Called once at the start of every frame: turns the changes into this frame's states.
   static void beginFrame();
+  // This frame's presses are taken (a menu's button pressed by a key): nothing
+  // else reads them as pressed; the keys stay held.
+  static void takePresses();
   // The changes waiting for the next frame, and whether any source holds the key now (for recording a run).
   static bool goingDown(Key key);
   static bool goingUp(Key key);

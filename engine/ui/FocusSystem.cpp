@@ -96,7 +96,11 @@ void FocusSystem::beginFrame(World& world) {
   else if (left) focused_.reset(next(order, -1));
   else if (down) focused_.reset(nearest(order, 1));
   else if (up) focused_.reset(nearest(order, -1));
-  else if (enter) focused_->click();
+  else if (enter) {
+    focused_->click();
+    // The gamepad's A also jumps: pressing RESUME is no jump on the way back.
+    Input::takePresses();
+  }
 }
 
 void FocusSystem::drawPass(World&, Renderer& renderer) {

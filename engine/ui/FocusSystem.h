@@ -7,7 +7,8 @@
 // finger could press take part: active, interactable, and on top where
 // their centre is (a panel over the menu keeps the focus inside it). When
 // the focused one goes, the focus starts again on the button marked
-// `firstFocus`, or else on the first in reading order.
+// `firstFocus`, or else on the first in reading order. A press that clicks a
+// button is taken (Input::takePresses): the game does not read it too.
 #include <vector>
 
 #include "engine/render/RenderSystem.h"

@@ -51,6 +51,9 @@ void play(const std::string& script, const std::string& device, int page, const 
     if (s.frames == 300) {
       // Resumed: the game runs on, and the pad's A on RESUME was no jump.
       EXPECT_GT(dumpedObject(d, "Information")["components"]["Information"]["MyTime"].get<int>(), 0);
+      Json paused = runDumped("--frames 279 --device " + device + " --input " + dataScript(script), dir);
+      EXPECT_NEAR(float(dumpedObject(d, "Nova(Clone)/Player")["position"][1]),
+                  float(dumpedObject(paused, "Nova(Clone)/Player")["position"][1]), 0.01);
     }
   }
 }
