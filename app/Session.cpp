@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
 #include "engine/render/Camera.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float kGameFrame = 1.f / 60.f;
 // After a slow frame the game catches up by this many frames at most, then lets time go.
 constexpr int kMaxCatchUp = 4;
+// The gamepad a script's "pad:" presses come from.
+constexpr SDL_JoystickID kScriptPad = 1000;
 }  // namespace
 
 // Writes how the run began and every input with its frame, in the --input
@@ -57,6 +60,16 @@ class Session::Recording {
     out_.flush();
   }
 
+  // A key or button that a settings page took as an action's new one: the
+  // replay presses the same one of the device.
+  void taken(long frame, InputSource device, int control) {
+    if (device == InputSource::Gamepad)
+      out_ << frame << " tap pad:" << SDL_GameControllerGetStringForButton(SDL_GameControllerButton(control)) << "\n";
+    else
+      out_ << frame << " tap key:" << SDL_GetKeyName(SDL_Keycode(control)) << "\n";
+    out_.flush();
+  }
+
   void notice(long frame, const NoticeReply& reply) {
     out_ << frame << " notice " << noticeArgument(reply) << "\n";
     out_.flush();
@@ -74,6 +87,7 @@ class Session::Recording {
 
 Session::Session(const Options& options) : options_(options) {
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
+  devices_.useGamepad(kScriptPad);
   // Headless runs start from a fresh store unless told which one to use; the
   // game in a window keeps the player's own.
   if (!options_.prefsPath.empty()) prefs_ = openPrefs(options_.prefsPath);
@@ -110,6 +124,9 @@ Session::Session(const Options& options) : options_(options) {
     engine_->world.runState<PointerClicks>().listener = [this](const GameObject& button) {
       recording_->click(frame_, button.path());
     };
+    engine_->world.runState<InputCapture::Listener>().taken = [this](InputSource device, int control) {
+      recording_->taken(frame_, device, control);
+    };
   }
   if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);
   if (options_.size) engine_->render.setScreenshotSize(options_.size->first, options_.size->second);
@@ -126,8 +143,25 @@ void Session::loadStartScene() {
   if (!scene.empty()) engine_->world.loadSceneNow(scene);
 }
 
+void Session::press(const InputEvent& e, bool down) {
+  if (!e.control) {
+    Input::setDown(InputSource::Script, e.key, down);
+    return;
+  }
+  SDL_Event ev{};
+  if (e.control->first == InputSource::Keyboard) {
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.keysym.sym = SDL_Keycode(e.control->second);
+  } else {
+    ev.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    ev.cbutton.which = kScriptPad;
+    ev.cbutton.button = Uint8(e.control->second);
+  }
+  devices_.handle(ev);
+}
+
 void Session::applyInput() {
-  for (const auto& t : taps_) Input::setDown(InputSource::Script, t.key, false);
+  for (const auto& t : taps_) press(t, false);
   taps_.clear();
   if (notice_)
     if (auto reply = notice_->passReadReply(); reply && recording_) recording_->notice(frame_, *reply);
@@ -135,10 +169,10 @@ void Session::applyInput() {
   for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame_; ++nextEvent_) {
     const InputEvent& e = events[nextEvent_];
     switch (e.action) {
-      case InputEvent::Action::Down: Input::setDown(InputSource::Script, e.key, true); break;
-      case InputEvent::Action::Up: Input::setDown(InputSource::Script, e.key, false); break;
+      case InputEvent::Action::Down: press(e, true); break;
+      case InputEvent::Action::Up: press(e, false); break;
       case InputEvent::Action::Tap:
-        Input::setDown(InputSource::Script, e.key, true);
+        press(e, true);
         taps_.push_back(e);
         break;
       case InputEvent::Action::Click:
@@ -363,6 +397,7 @@ int Session::runWindow() {
     while (running && owed >= kGameFrame && (!options_.frames || frame_ < *options_.frames)) {
       owed -= kGameFrame;
       gameFrame(false);
+      if (auto mode = platform_->lifecycle().takeDisplayRequest()) events.show(*mode);
       if (auto failed = world.takeFailedLoad()) ScreenMessages::post("The scene could not load: " + *failed);
       if (platform_->lifecycle().quitRequested()) running = false;
     }

@@ -10,6 +10,7 @@
 #include "app/FrameNotice.h"
 #include "app/InputScript.h"
 #include "app/Options.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Platform.h"
 #include "engine/runtime/Engine.h"
 #include "engine/storage/Prefs.h"
@@ -46,6 +47,8 @@ class Session {
   FrameNoticeSource* notice_ = nullptr;  // the platform's, when the run records or replays its notice
   std::size_t nextEvent_ = 0;
   std::vector<InputEvent> taps_;
+  SdlInput devices_;  // the script's presses of the devices' own keys and buttons
+  void press(const InputEvent& e, bool down);
   long frame_ = 0;  // game frames run so far
 };
 
