@@ -22,6 +22,8 @@
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity13.h"
+#include "src/enemies/Enmity3.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/Enmity7.h"
 #include "src/enemies/EnemysHealth.h"
@@ -44,6 +46,7 @@ struct EnemyCase {
   bool flies = false;       // no gravity
   bool walks = false;       // a behaviour that walks: patrols between its markers, or walks and turns at walls
   bool chases = false;      // a grunt's: runs after whoever hit it
+  bool hops = false;        // a frog's: rests on the ground between hops
   float patrolReach = 0;    // how far from its place its markers let it go
 };
 
@@ -65,7 +68,9 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
-                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>();
+                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Enmity13>() ||
+                enemy->getComponent<Enmity3>();
+      c.hops = enemy->getComponent<Enmity3>() != nullptr;
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
@@ -228,7 +233,10 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : "Fly";
+  const std::string afterHit = GetParam().chases ? "Run"
+                               : GetParam().hops ? "Idle"
+                               : GetParam().walks ? "Walk"
+                                                  : "Fly";
   EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or flight";
   EXPECT_TRUE(enemy);
 }
@@ -259,6 +267,7 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   game.seconds(0.4f);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0) << "the coin burst lasts 0.6 s";
   game.seconds(0.4f);
+  if (GetParam().hops) game.seconds(1);  // a frog falls through the ground for 2 s before it goes
   EXPECT_FALSE(enemy) << "DestroyThis at the end of the death animation";
 }
 
@@ -268,7 +277,7 @@ TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
-  game.seconds(1.2f);
+  game.seconds(GetParam().hops ? 2.2f : 1.2f);
   EXPECT_FALSE(played(deathSound));
   EXPECT_FALSE(enemy);
 }
