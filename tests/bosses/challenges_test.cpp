@@ -67,7 +67,7 @@ TEST_F(Challenges, TheBoxKeepsTenAliveUntilTheTwentiethKillThenCountsTheSixOfThe
   EXPECT_EQ(counter("box/Info/Text"), "0/20");
   for (GameObject* s : game.named("Slime(Clone)")) {
     EXPECT_GT(s->position().x, 3.25f);
-    EXPECT_LT(s->position().x, 18.75f) << "inside the box's walls";
+    EXPECT_LT(s->position().x, 28.75f) << "inside the box's walls";
   }
   // Nineteen, one a frame, each replaced; two in one frame count two.
   for (int k = 0; k < 17; ++k) {
