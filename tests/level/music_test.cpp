@@ -18,6 +18,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"},        {"level2", "music_meadow"}, {"level3", "music_forest"},
     {"level5", "music_mountain_pass"}, {"level13", "music_sky"},
     {"level6", "music_mountain_pass"}, {"level9", "music_temple"},
+    {"level15", "music_swamp"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

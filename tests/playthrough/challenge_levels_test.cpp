@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, ChallengeLevel,
                          ::testing::Values(LevelRun{"level6", "level6_start_to_portal.input", 6614, "hermit",
                                                     {"04", "07", 24}},
                                            LevelRun{"level9", "level9_start_to_portal.input", 4050, "oracle",
-                                                    {"04", "07", 14}}),
+                                                    {"04", "07", 14}},
+                                           LevelRun{"level15", "level15_start_to_portal.input", 6337, "witch",
+                                                    {"04", "07", 16}}),
                          [](const auto& info) { return std::string(info.param.level); });
 
 }  // namespace
