@@ -20,6 +20,7 @@ Json dumpObject(const GameObject& o) {
   Vec2 p = o.position();
   Vec2 s = o.localScale();
   j["position"] = {p.x, p.y};
+  if (o.depth() != 0) j["position"].push_back(o.depth());
   j["scale"] = {s.x, s.y};
   Json comps = Json::object();
   std::map<std::string, int> seen;  // of each type so far

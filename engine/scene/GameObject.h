@@ -37,6 +37,10 @@ class GameObject : public Tracked {
 
   // Transform. Rotation is about z, in degrees.
   Vec2 localPosition() const { return localPosition_; }
+  // Distance from the camera's plane, for what scrolls by depth; drawing order
+  // comes from sorting layers, never from this.
+  float depth() const { return depth_; }
+  void setDepth(float z) { depth_ = z; }
   void setLocalPosition(Vec2 p) { localPosition_ = p; ++transformStamp_; }
   float localRotation() const { return localRotation_; }
   void setLocalRotation(float degrees) { localRotation_ = degrees; ++transformStamp_; }
@@ -105,6 +109,7 @@ class GameObject : public Tracked {
   bool awoken_ = false;
   bool removing_ = false;
   Vec2 localPosition_;
+  float depth_ = 0;
   float localRotation_ = 0;
   Vec2 localScale_{1, 1};
   std::uint64_t transformStamp_ = 0;

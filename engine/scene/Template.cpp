@@ -95,7 +95,15 @@ struct Parser {
     auto inReach = [](Vec2 v) {
       if (std::string problem = limits::place()(v); !problem.empty()) throw FieldError(problem);
     };
-    if (node.contains("position")) checked(path, "", "position", [&] { FieldCodec<Vec2>::read(desc.position, node["position"], dummy); inReach(desc.position); });
+    if (node.contains("position"))
+      checked(path, "", "position", [&] {
+        // [x, y] or [x, y, depth]
+        const Json& p = node["position"];
+        const bool withDepth = p.is_array() && p.size() == 3;
+        FieldCodec<Vec2>::read(desc.position, withDepth ? Json{p[0], p[1]} : p, dummy);
+        inReach(desc.position);
+        if (withDepth) FieldCodec<float>::read(desc.depth, p[2], dummy);
+      });
     if (node.contains("scale")) checked(path, "", "scale", [&] { FieldCodec<Vec2>::read(desc.scale, node["scale"], dummy); inReach(desc.scale); });
     if (node.contains("rotation")) checked(path, "", "rotation", [&] { FieldCodec<float>::read(desc.rotation, node["rotation"], dummy); });
     if (node.contains("layer")) {

@@ -29,6 +29,7 @@ struct ObjectDesc {
   int layer = 0;
   bool active = true;
   Vec2 position;
+  float depth = 0;  // a third "position" value
   float rotation = 0;
   Vec2 scale{1, 1};
   std::vector<ComponentDesc> components;

@@ -79,6 +79,7 @@ GameObject* World::build(const ObjectDesc& desc, GameObject* parent, GameObject*
   o->tag_ = desc.tag;  // checked when the file loaded
   o->setLayer(desc.layer);
   o->setLocalPosition(desc.position);
+  o->setDepth(desc.depth);
   o->setLocalRotation(desc.rotation);
   o->setLocalScale(desc.scale);
   adopt(std::move(owned), parent);

@@ -23,6 +23,7 @@
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
 #include "src/enemies/Enmity13.h"
+#include "src/enemies/Enmity2.h"
 #include "src/enemies/Enmity3.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/Enmity7.h"
@@ -32,6 +33,7 @@
 #include "src/enemies/PatrolMarker.h"
 #include "src/enemies/PitFall.h"
 #include "src/enemies/WitEnemys.h"
+#include "src/level/Turret.h"
 #include "src/player/HealthManager.h"
 #include "support/Arena.h"
 
@@ -48,6 +50,7 @@ struct EnemyCase {
   bool chases = false;      // a grunt's: runs after whoever hit it
   bool hops = false;        // a frog's: rests on the ground between hops
   float patrolReach = 0;    // how far from its place its markers let it go
+  bool fallsAway = false;   // beaten, it jumps or flies up and falls, removed 2 s later (a kamikaze bird, a frog)
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
@@ -72,6 +75,7 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
                 enemy->getComponent<Enmity3>();
       c.hops = enemy->getComponent<Enmity3>() != nullptr;
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
+      c.fallsAway = enemy->getComponent<Enmity2>() || enemy->getComponent<Enmity3>();
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
         if (child->getComponent<PatrolMarker>())
@@ -212,12 +216,14 @@ class SimpleEnemy : public EnemyArena, public ::testing::WithParamInterface<Enem
     game.frames(10);
     health = enemy->getComponent<EnmitysHealth>();
     ani = enemy->getComponent<Animator>();
+    rest = ani->currentState();
     fill = enemy->findChild("Health Bar/Fill");
   }
   Ref<GameObject> enemy;
   EnmitysHealth* health = nullptr;
   Animator* ani = nullptr;
   GameObject* fill = nullptr;
+  std::string rest;  // the state it idles in
 };
 
 TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
@@ -233,11 +239,8 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  const std::string afterHit = GetParam().chases ? "Run"
-                               : GetParam().hops ? "Idle"
-                               : GetParam().walks ? "Walk"
-                                                  : "Fly";
-  EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or flight";
+  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks && !GetParam().hops ? "Walk" : rest;
+  EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or rest";
   EXPECT_TRUE(enemy);
 }
 
@@ -267,8 +270,11 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   game.seconds(0.4f);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0) << "the coin burst lasts 0.6 s";
   game.seconds(0.4f);
-  if (GetParam().hops) game.seconds(1);  // a frog falls through the ground for 2 s before it goes
-  EXPECT_FALSE(enemy) << "DestroyThis at the end of the death animation";
+  if (GetParam().fallsAway) {
+    EXPECT_TRUE(enemy) << "still falling away";
+    game.seconds(0.9f);
+  }
+  EXPECT_FALSE(enemy) << "DestroyThis at the end of the death animation, or the fall's timed removal";
 }
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
@@ -277,7 +283,7 @@ TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
-  game.seconds(GetParam().hops ? 2.2f : 1.2f);
+  game.seconds(GetParam().fallsAway ? 2.1f : 1.2f);
   EXPECT_FALSE(played(deathSound));
   EXPECT_FALSE(enemy);
 }
@@ -431,7 +437,8 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
-                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level13", 4, 20}),
+                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level7", 14, 20},
+                                           LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 struct Roster {
@@ -460,7 +467,7 @@ TEST_P(LevelRoster, SlimesAndGruntsPatrolAndTheZoneBrawlersComeWhereThePlanPutsT
 
 INSTANTIATE_TEST_SUITE_P(Maps, LevelRoster,
                          ::testing::Values(Roster{"level1", 0}, Roster{"level2", 1}, Roster{"level3", 1},
-                                           Roster{"level5", 2}),
+                                           Roster{"level4", 0}, Roster{"level5", 2}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 TEST(MapPit, AGruntDroppedIntoOneOfLevel1sPitsDiesOnItsDeathZoneAndIsRemoved) {
@@ -484,7 +491,8 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereHasABehaviour) {
   for (GameObject* o : game.world.allObjects()) {
     if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
     ++placed;
-    EXPECT_TRUE(o->getComponent<Enmity1>() || o->getComponent<Enmity4>() || o->getComponent<WitEnemys>())
+    EXPECT_TRUE(o->getComponent<Enmity1>() || o->getComponent<Enmity4>() || o->getComponent<WitEnemys>() ||
+                o->getComponent<EnemyAuto>() || o->getComponent<Enmity7>() || o->getComponent<Turret>())
         << o->name() << " stands there without a behaviour";
   }
   EXPECT_GT(placed, 0);
@@ -497,15 +505,17 @@ TEST_P(GroundLevel, EveryEnemyPlacedThereThatCanFallDiesInAPit) {
   for (GameObject* o : game.world.allObjects()) {
     if (o->name().rfind("enemy_", 0) != 0 || o->parent()) continue;
     const Body* body = o->getComponent<Body>();
+    // One held sideways (a turret) stays on the ground it was placed on.
     const bool falls = body && body->type() == BodyType::Dynamic && body->gravityScale() > 0 &&
-                       !hasAll(body->constraints(), Constraints::FreezePositionY);
+                       !hasAll(body->constraints(), Constraints::FreezePositionY) &&
+                       !hasAll(body->constraints(), Constraints::FreezePositionX);
     falling += falls;
     if (falls) { EXPECT_TRUE(o->getComponent<PitFall>()) << o->name() << " would live on at the bottom of a pit"; }
   }
   EXPECT_GT(falling, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level5"));
+INSTANTIATE_TEST_SUITE_P(Maps, GroundLevel, ::testing::Values("level1", "level2", "level3", "level4", "level5"));
 
 }  // namespace
 }  // namespace wf::test

@@ -1,5 +1,6 @@
 // The real level scenes' looks: each draws its own sky, far and middle layers
-// and ground, and no level looks like the one built before it.
+// (scrolled by their depth) and ground, and no level looks like the one built
+// before it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
+#include "src/level/Parallaxing.h"
 #include "support/GameWorld.h"
 
 namespace wf::test {
@@ -53,6 +55,15 @@ Look lookOf(const std::string& level) {
   look.sky = backdrop("sky");
   look.far = backdrop("Far");
   look.mid = backdrop("Mid");
+  // The far layer follows more of the camera's moves than the middle one, and
+  // both less than the ground: they scroll by depth.
+  GameObject* far = game.world.find("Far");
+  GameObject* mid = game.world.find("Mid");
+  EXPECT_TRUE(far && mid && far->tag() == "BackGround" && mid->tag() == "BackGround") << "not scrolled by depth";
+  if (far && mid) { EXPECT_TRUE(-1 < far->depth() && far->depth() < mid->depth() && mid->depth() < 0); }
+  bool scrolled = false;
+  for (GameObject* o : game.world.allObjects()) scrolled = scrolled || o->getComponent<Parallaxing>();
+  EXPECT_TRUE(scrolled) << "no parallax";
   for (GameObject* o : game.world.allObjects())
     if (auto* sr = o->getComponent<SpriteRenderer>(); sr && sr->sprite) {
       const std::string& name = sr->sprite.name();

@@ -90,7 +90,7 @@ TEST_F(PlayerInLevel, ARunIsDrawnWithoutAStallAndTheCameraKeepsUp) {
 // Each shipped level's camera keeps close behind a fighter at full run, so
 // that what lies ahead shows.
 TEST_F(PlayerInLevel, EveryLevelsCameraKeepsCloseBehindAFullRun) {
-  for (const char* name : {"level1", "level2", "level3", "level5", "level13"}) {
+  for (const char* name : {"level1", "level2", "level3", "level4", "level5", "level13"}) {
     SCOPED_TRACE(name);
     const Json scene = readJsonFile(Assets::path(std::string("scenes/") + name + ".json"));
     start();

@@ -56,8 +56,27 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
                          ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2, {"03", "07", 12}},
-                                           LevelRun{"level3", "level3_start_to_portal.input", 5200, 3, {"03", "07", 14}}),
+                                           LevelRun{"level3", "level3_start_to_portal.input", 5200, 3, {"03", "07", 14}},
+                                           LevelRun{"level4", "level4_start_to_portal.input", 4330, 0, {"03", "07", 15}}),
                          [](const auto& info) { return std::string(info.param.scene); });
+
+// Level 4 cleared from a fresh store: its portal leads on to level 5, and the
+// menu's level list opens level 5 (lit as the one to play next) and no further.
+TEST(Level4, ClearedItLeadsToLevel5WhichTheMenusLevelListThenOpens) {
+  TempDir dir;
+  const std::string prefs = " --prefs '" + (dir.path() / "prefs.db").string() + "'";
+  Json cleared = runDumped("--scene level4 --frames 4330 --input " + dataScript("level4_start_to_portal.input") + prefs, dir);
+  EXPECT_EQ(dumpedObject(cleared, "hole(Clone)")["components"]["hole"]["scene"], "level5");
+  EXPECT_EQ(cleared["prefs"]["level"], 5);
+
+  const auto menu = [&](const std::string& button) {
+    const std::string input = dir.write("menu.input", "1 click Play\n40 click " + button + "\n").string();
+    return runDumped("--frames 200 --input '" + input + "'" + prefs, dir);
+  };
+  Json list = menu("Button6");
+  EXPECT_EQ(list["scene"]["name"], "Main Scene") << "level 6 stays shut";
+  EXPECT_EQ(menu("Button5")["scene"]["name"], "level5");
+}
 
 TEST(Level2, TheFirstFighterEngagesAPlayerStandingInItsZoneAndEachStrikeCostsItsDamage) {
   TempDir dir;

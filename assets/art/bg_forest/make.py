@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the forest backdrops of level 3 (their SVGs stay the build's sources):
-pines (far: three rows of fir silhouettes fading into the haze, 2000x600) and
-grove (middle: round-crowned trees on a mossy bank, 2000x420). Both tile
-horizontally: every shape that crosses an edge is drawn again on the other side.
+"""Writes the forest backdrops (their SVGs stay the build's sources): pines
+(far: three rows of fir silhouettes fading into the haze, 2000x600) and grove
+(middle: round-crowned trees on a bank, 2000x420), once per wood in its own
+colours: this folder for level 3's green morning wood, ../bg_autumn for level
+4's wood at dusk late in the year. Both tile horizontally: every shape that
+crosses an edge is drawn again on the other side.
 
     python3 assets/art/bg_forest/make.py
 """
@@ -37,9 +39,21 @@ def fir(x, base, h, w, fill, shade):
     return wrapped(x, w, draw)
 
 
-def pines():
+# Per wood: the fir rows from the haziest (fill, shade), the bank, and the two
+# rows of crowns (leaf, dark, light, trunk).
+WOODS = {
+    "bg_forest": {"firs": [("#a9c9b0", "#98b9a0"), ("#7fa88a", "#6e977a"), ("#557f62", "#466f53")],
+                  "bank": "#4d8a3a",
+                  "crowns": [("#3f7a34", "#2d5c26", "#6fa85a", "#5a3f28"), ("#4f9140", "#376e2c", "#84bf6a", "#6b4a2e")]},
+    "bg_autumn": {"firs": [("#b58aa0", "#a57b92"), ("#87607e", "#78536f"), ("#5a3e5c", "#4b324e")],
+                  "bank": "#8a4a2a",
+                  "crowns": [("#b8502a", "#8a3420", "#e88a48", "#4a2e20"), ("#d88a2a", "#a8601e", "#f6c060", "#5a3a24")]},
+}
+
+
+def pines(wood):
     rnd = random.Random(3)
-    rows = [(600, 300, "#a9c9b0", "#98b9a0", 38), (600, 380, "#7fa88a", "#6e977a", 30), (600, 470, "#557f62", "#466f53", 24)]
+    rows = [(600, h, fill, shade, n) for h, n, (fill, shade) in zip((300, 380, 470), (38, 30, 24), wood["firs"])]
     parts = []
     for base, h, fill, shade, n in rows:
         parts.append(f'<rect x="0" y="{base - h * 0.25:.0f}" width="{W}" height="{h * 0.25 + 1:.0f}" fill="{fill}"/>')
@@ -63,7 +77,7 @@ def crown(x, base, r, leaf, dark, light, trunk):
     return wrapped(x, r * 1.9, draw)
 
 
-def grove():
+def grove(wood):
     rnd = random.Random(7)
     parts = []
     bank = ["M0,420 L0,330"]
@@ -76,24 +90,27 @@ def grove():
         x = (i + rnd.uniform(-0.25, 0.25)) * W / 16
         trees.append((x % W, rnd.uniform(48, 70)))
     for x, r in trees[::2]:
-        parts.append(crown(x, 345, r * 0.85, "#3f7a34", "#2d5c26", "#6fa85a", "#5a3f28"))
-    parts.append(f'<path d="{" ".join(bank)}" fill="#4d8a3a" stroke="#1f2a18" stroke-width="3"/>')
+        parts.append(crown(x, 345, r * 0.85, *wood["crowns"][0]))
+    parts.append(f'<path d="{" ".join(bank)}" fill="{wood["bank"]}" stroke="#1f2a18" stroke-width="3"/>')
     for x, r in trees[1::2]:
-        parts.append(crown(x, 380, r, "#4f9140", "#376e2c", "#84bf6a", "#6b4a2e"))
+        parts.append(crown(x, 380, r, *wood["crowns"][1]))
     return f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="420" viewBox="0 0 {W} 420">' + "".join(parts) + "</svg>\n"
 
 
 def main():
-    with open(os.path.join(HERE, "pines.svg"), "w") as f:
-        f.write(pines())
-    with open(os.path.join(HERE, "grove.svg"), "w") as f:
-        f.write(grove())
-    atlas = {"trim": False, "padding": 2,
-             "sprites": {"pines": {"file": "pines.svg", "pivot": "bottom"},
-                         "grove": {"file": "grove.svg", "pivot": "bottom"}}}
-    with open(os.path.join(HERE, "atlas.json"), "w") as f:
-        json.dump(atlas, f, indent=2)
-        f.write("\n")
+    for name, wood in WOODS.items():
+        folder = os.path.join(HERE, "..", name)
+        os.makedirs(folder, exist_ok=True)
+        with open(os.path.join(folder, "pines.svg"), "w") as f:
+            f.write(pines(wood))
+        with open(os.path.join(folder, "grove.svg"), "w") as f:
+            f.write(grove(wood))
+        atlas = {"trim": False, "padding": 2,
+                 "sprites": {"pines": {"file": "pines.svg", "pivot": "bottom"},
+                             "grove": {"file": "grove.svg", "pivot": "bottom"}}}
+        with open(os.path.join(folder, "atlas.json"), "w") as f:
+            json.dump(atlas, f, indent=2)
+            f.write("\n")
 
 
 if __name__ == "__main__":

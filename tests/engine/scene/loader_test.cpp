@@ -84,13 +84,14 @@ TEST_F(Loading, DumpShowsObjectsAndFieldsSetFromData) {
   auto file = dir.write("scene.json", R"({"objects": [
       {"name": "Hero", "tag": "Player", "position": [1, 2],
        "components": [{"type": "Probe", "health": 42, "target": "Hero/Hand"}],
-       "children": [{"name": "Hand", "position": [0.5, 0]}]}]})");
+       "children": [{"name": "Hand", "position": [0.5, 0]}]},
+      {"name": "Hills", "position": [3, 4, -0.5]}]})");
   world.loadSceneNow(file.string());
   world.tick(1.f / 60);
   Json dump = dumpWorld(world);
   EXPECT_EQ(dump["frame"], 1);
   EXPECT_EQ(dump["scene"]["name"], "scene");
-  ASSERT_EQ(dump["objects"].size(), 2u);
+  ASSERT_EQ(dump["objects"].size(), 3u);
   const Json& hero = dump["objects"][0];
   EXPECT_EQ(hero["path"], "Hero");
   EXPECT_EQ(hero["tag"], "Player");
@@ -99,6 +100,10 @@ TEST_F(Loading, DumpShowsObjectsAndFieldsSetFromData) {
   EXPECT_EQ(hero["components"]["Probe"]["target"], "Hero/Hand");
   EXPECT_EQ(dump["objects"][1]["path"], "Hero/Hand");
   EXPECT_EQ(dump["objects"][1]["position"], Json::array({1.5, 2.0}));
+  // A depth, given as a third value, comes back as one; none shows none.
+  EXPECT_EQ(world.find("Hills")->depth(), -0.5f);
+  EXPECT_EQ(world.find("Hero")->depth(), 0.f);
+  EXPECT_EQ(dump["objects"][2]["position"], Json::array({3.0, 4.0, -0.5}));
 }
 
 // Components of one type on one object keep apart in the dump, numbered in their order.
@@ -158,6 +163,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"\"c\"", "onUse", "Add", "a string"}},
         BadInput{"unknown layer", R"({"objects": [{"name": "d", "layer": "Lava"}]})", {"\"d\"", "layer", "Lava"}},
         BadInput{"unknown object key", R"({"objects": [{"name": "d", "colour": 1}]})", {"\"d\"", "colour"}},
+        BadInput{"depth that is no number", R"({"objects": [{"name": "d", "position": [1, 2, "far"]}]})",
+                 {"\"d\"", "position"}},
+        BadInput{"position of four values", R"({"objects": [{"name": "d", "position": [1, 2, 3, 4]}]})",
+                 {"\"d\"", "position"}},
         BadInput{"instance override of a missing child",
                  R"({"objects": [{"template": "Coin", "overrides": {"Glow": {"active": false}}}]})",
                  {"Coin", "Glow"}}));

@@ -607,8 +607,12 @@ TEST(Level13, NeedsFlyingAndHovering) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
-                         ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level2", false, 8, 14},
-                                           LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 12, 17},
+                         ::testing::Values(LevelCase{"level1", false, 6, 10},
+                                           LevelCase{"level2", false, 8, 14},
+                                           LevelCase{"level3", false, 10, 18},
+                                           LevelCase{"level4", false, 12, 18},
+                                           LevelCase{"level5", false, 12, 17},
+                                           LevelCase{"level7", false, 14, 24},
                                            LevelCase{"level13", true, 4, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -646,7 +650,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
