@@ -22,7 +22,9 @@
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity13.h"
 #include "src/enemies/Enmity2.h"
+#include "src/enemies/Enmity3.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/Enmity7.h"
 #include "src/enemies/EnemysHealth.h"
@@ -46,8 +48,9 @@ struct EnemyCase {
   bool flies = false;       // no gravity
   bool walks = false;       // a behaviour that walks: patrols between its markers, or walks and turns at walls
   bool chases = false;      // a grunt's: runs after whoever hit it
+  bool hops = false;        // a frog's: rests on the ground between hops
   float patrolReach = 0;    // how far from its place its markers let it go
-  bool fallsAway = false;   // shot down, it flies up and falls, removed 2 s later (a kamikaze bird)
+  bool fallsAway = false;   // beaten, it jumps or flies up and falls, removed 2 s later (a kamikaze bird, a frog)
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
@@ -68,9 +71,11 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
-                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>();
+                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Enmity13>() ||
+                enemy->getComponent<Enmity3>();
+      c.hops = enemy->getComponent<Enmity3>() != nullptr;
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
-      c.fallsAway = enemy->getComponent<Enmity2>() != nullptr;
+      c.fallsAway = enemy->getComponent<Enmity2>() || enemy->getComponent<Enmity3>();
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
         if (child->getComponent<PatrolMarker>())
@@ -234,7 +239,7 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : rest;
+  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks && !GetParam().hops ? "Walk" : rest;
   EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or rest";
   EXPECT_TRUE(enemy);
 }

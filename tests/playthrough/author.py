@@ -193,7 +193,7 @@ class Bot:
             self.wait(n)
         raise RuntimeError('go did not arrive')
 
-    def fight(self, radius=9, dy=5, max_frames=1500, verbose=False, collect=True, xmax=None):
+    def fight(self, radius=9, dy=5, max_frames=1500, verbose=False, collect=True, xmax=None, xmin=None):
         """Fights every live enemy within radius until none is left."""
         t0 = self.t
         stuck_since = None
@@ -228,6 +228,18 @@ class Bot:
                 self.release_all(); self.down(k); self.wait(8); self.up(k); continue
             if s.use_attack != 0 or s.pstate in ('Hit',) or not s.grounded:
                 self.release_all(); self.wait(3); continue
+            under = [o for o in s.enemies if abs(o.x - s.px) < 0.8 and 0.4 < s.py - o.y < 1.2]
+            if under:
+                # standing on heads in a crowd: jump off to the side with fewer of them
+                left = sum(1 for o in s.enemies if -5 < o.x - s.px < 0)
+                right = sum(1 for o in s.enemies if 0 < o.x - s.px < 5)
+                k = 'A' if left < right else 'D'
+                if k == 'A' and xmin is not None and s.px - 4 < xmin:
+                    k = 'D'
+                elif k == 'D' and xmax is not None and s.px + 4 > xmax:
+                    k = 'A'
+                self.release_all(); self.down(k); self.tap('Space'); self.wait(14); self.tap('Space')
+                self.wait(20); self.up(k); self.land(); continue
             dx = e.x - s.px
             d = 1 if dx > 0 else -1
             if e.ground and e.y - s.py > 0.5 and abs(dx) > 1.0:
@@ -396,7 +408,7 @@ class E:
         h = c.get('EnmitysHealth') or c.get('EnemysHealth')
         self.hp = h.get('CurrentHealth', 0)
         self.dead = h.get('Isdead', False) or self.hp <= 0
-        self.ground = 'Enmity1' in c or 'Enmity4' in c
+        self.ground = 'Enmity1' in c or 'Enmity4' in c or 'Enmity13' in c or 'Enmity3' in c
 
 
 class State:
