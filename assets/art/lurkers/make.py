@@ -306,7 +306,7 @@ def main():
     burn = ('<radialGradient id="burn" cx="0.5" cy="0.9" r="0.8"><stop offset="0" stop-color="#ffffff"/>'
             f'<stop offset="0.35" stop-color="{AMBER_LIGHT}"/><stop offset="1" stop-color="#e03a10"/></radialGradient>')
     for i in range(5):
-        atlas.save(f"Drop_Burst_{i + 1}", 180, 140, splash(i / 4), burn, pivot=[90, 110])
+        atlas.save(f"Drop_Burst_{i + 1}", 180, 140, splash(i / 4), burn, pivot=[90, 80])
     for i, lit in enumerate((0.0, 0.15)):
         body, defs = totem(lit)
         atlas.save(f"Totem_Idle_{i + 1}", 120, 260, body, defs, pivot="bottom")
