@@ -39,7 +39,10 @@ bool Enmity8::IsGround() const { return touches(bottom, kGroundProbe, mask_groun
 void Enmity8::update() {
   const bool grounded = IsGround();
   // Up there every hit heals at once.
-  if (!grounded && eh && !eh->Isdead) eh->CurrentHealth = eh->TotalHealth;
+  if (!grounded && eh && !eh->Isdead && eh->CurrentHealth != eh->TotalHealth) {
+    eh->CurrentHealth = eh->TotalHealth;
+    eh->UpdataBar();
+  }
   if (CalculaterPos() && !IsAttack) startRoutine(Rise());
   if (grounded && IsNewPos) IsNewPos = false;
 }
