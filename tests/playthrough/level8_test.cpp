@@ -36,7 +36,9 @@ TEST(Level8, PastTheHazardsAndTheLurkersTheSeventhOrbOpensThePortalAndTheLevelIs
 
   Json end = play(4960, dir);
   expectClaimsKept(start, end, {"03", "07", 7});
-  EXPECT_TRUE(dumpedObject(end, "enemy_2").is_null()) << "the drop creature was beaten, its drops with it";
+  EXPECT_TRUE(dumpedObject(end, "enemy_2/Dripper").is_null()) << "the drop creature was beaten";
+  for (const char* drop : {"enemy_2/drops/Drop 1", "enemy_2/drops/Drop 2", "enemy_2/drops/Drop 3"})
+    EXPECT_TRUE(dumpedObject(end, drop).is_null()) << drop << " went with it";
   EXPECT_TRUE(dumpedObject(end, "enemy_3/Lurker").is_null()) << "the first lurker was brought down and beaten";
   EXPECT_GE(timesPlayed(end, "lurker_death"), 1);
   const Json& portal = dumpedObject(end, "hole(Clone)");
