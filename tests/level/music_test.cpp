@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level5", "music_mountain_pass"},
     {"level6", "music_mountain_pass"},
     {"level7", "music_caves"},
+    {"level8", "music_caves"},
     {"level9", "music_temple"},
     {"level13", "music_sky"},
     {"level15", "music_swamp"},
