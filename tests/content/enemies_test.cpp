@@ -19,6 +19,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
+#include "src/bosses/Beetle.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
@@ -65,7 +66,7 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
-                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>();
+                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Beetle>();
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
