@@ -46,12 +46,16 @@ Routine RockWalk::HoldTurn() {
 
 void RockWalk::onTriggerEnter(Collider& other) {
   if (!LeftRight || !other.gameObject().compareTag("Player") || !playerTouches_.enter(other)) return;
-  other.gameObject().setParent(&gameObject());
+  GameObject& rider = other.gameObject();
+  if (rider.parent() == &gameObject()) return;
+  riderHome_ = rider.parent();
+  rider.setParent(&gameObject());
 }
 
 void RockWalk::onTriggerExit(Collider& other) {
   if (!LeftRight || !other.gameObject().compareTag("Player") || !playerTouches_.exit(other)) return;
-  if (other.gameObject().parent() == &gameObject()) other.gameObject().setParent(nullptr);
+  // Back where she came from (her fighter's root), not loose in the scene.
+  if (other.gameObject().parent() == &gameObject()) other.gameObject().setParent(riderHome_.get());
 }
 
 }  // namespace wf

@@ -31,6 +31,7 @@ class RockWalk : public Component {
  private:
   Routine HoldTurn();
   Ref<Body> body_;
+  Ref<GameObject> riderHome_;
   Touches playerTouches_;
 };
 

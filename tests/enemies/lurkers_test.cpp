@@ -192,7 +192,7 @@ TEST_F(Lurkers, AnAcidPoolNeverDrainsAFighterWithNoHealthLeft) {
 
 class Drops : public Lurkers {
  protected:
-  // The nest's creature at x 6; its drops fall from x 3.5, 1.5 and -0.5.
+  // The nest's creature at x 6; its drops fall from x 2, 0.5 and -1.
   void nest(float playerX) {
     start(playerX);
     GameObject& n = game.spawn("DripperNest", {6, 0});
@@ -212,7 +212,7 @@ TEST_F(Drops, ADropThatLandsFirstHurtsNobodyThenFallsAgainFromItsPlace) {
   nest(-8);
   enmity14* d = drop(0);
   const Vec2 from = d->StartPos;
-  EXPECT_NEAR(from.x, 3.5f, 1e-3f);
+  EXPECT_NEAR(from.x, 2, 1e-3f);
   ASSERT_GT(game.until([&] { return d->IsExplosion; }, 3), 0) << "it falls to the ground";
   EXPECT_FALSE(d->Complite);
   EXPECT_NEAR(drops[0]->position().y, 0.6f, 0.15f) << "it bursts on reaching the ground";
@@ -232,7 +232,7 @@ TEST_F(Drops, WalkingIntoABurstHurtsHerAndHealsTheCreatureOnce) {
   d->WaitTime = 2;
   ASSERT_GT(game.until([&] { return d->IsExplosion; }, 3), 0);
   drops[0]->getComponent<Animator>()->play("Explosion");  // she is there before its blast
-  game.putPlayer({3.5f, 0.05f});
+  game.putPlayer({2, 0.05f});
   ASSERT_GT(game.until([&] { return hm->currentHealth < 100000; }, 1), 0) << "the blast lands on her";
   EXPECT_EQ(hm->currentHealth, 100000 - 150);
   EXPECT_TRUE(d->Complite);

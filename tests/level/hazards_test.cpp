@@ -212,6 +212,7 @@ TEST_F(Hazards, AVerticalRockShuttlesBetweenItsMarkersAndWithoutTopBottomStaysSt
 
 TEST_F(Hazards, TheFerrySwingsAlongItsPathAndCarriesHerWhileSheStandsOnIt) {
   start(-20);
+  GameObject* home = game.player().parent();
   GameObject& ferry = game.spawn("RockFerry", {12, -2.48f});
   game.player().getComponent<Body>()->setConstraints(Constraints::FreezeRotation);
   float left = 100, right = -100;
@@ -230,7 +231,7 @@ TEST_F(Hazards, TheFerrySwingsAlongItsPathAndCarriesHerWhileSheStandsOnIt) {
   EXPECT_NEAR(game.player().position().x - ferry.position().x, offset, 0.2f) << "it carries her along";
   game.putPlayer({-20, 0.05f});
   game.frames(3);
-  EXPECT_EQ(game.player().parent(), nullptr) << "off it, she goes her own way";
+  EXPECT_EQ(game.player().parent(), home) << "off it, she goes her own way, back under her fighter";
 }
 
 // ------------------------------------------------------------------ the blinking bridge

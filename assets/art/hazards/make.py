@@ -14,7 +14,7 @@ Edit the numbers here and run it again (python3 make.py).
 - `Rock`: a moving rock slab, flat on top, glowing moss underneath (300 x 110).
 - `Plank`: a blinking bridge's plank of glowing spirit stone (100 x 40).
 - `Wall`: the closing ground's wall, an iron-spiked stone slab (100 x 300).
-- `Fork_*`: the pitchfork, a cursed trident planted in the ground with an eye
+- `Fork_*` (written into ../pitchfork, the pitchfork's own atlas): the pitchfork, a cursed trident planted in the ground with an eye
   gem: `Fork_Idle_1..2`, `Fork_Hit`, `Fork_Dead_1..4` (it cracks and shatters).
 """
 import math
@@ -205,10 +205,14 @@ def main():
     forks = [("Fork_Idle_1", {}), ("Fork_Idle_2", {"glow_": 1.3}), ("Fork_Hit", {"hurt": True}),
              ("Fork_Dead_1", {"broken": 0.2, "hurt": True}), ("Fork_Dead_2", {"broken": 0.45}),
              ("Fork_Dead_3", {"broken": 0.7}), ("Fork_Dead_4", {"broken": 1.0})]
+    atlas.write()
+    # The pitchfork is an enemy of its own: its own atlas, named after its template.
+    forks_atlas = Atlas(os.path.join(HERE, "..", "pitchfork"), pivot="center", trim=False)
+    forks_atlas.clear()
     for name, kw in forks:
         body, defs = fork(**kw)
-        atlas.save(name, 140, 280, body, defs, pivot="bottom")
-    atlas.write()
+        forks_atlas.save(name, 140, 280, body, defs, pivot="bottom")
+    forks_atlas.write()
 
 
 if __name__ == "__main__":

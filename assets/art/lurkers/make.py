@@ -7,7 +7,7 @@ Edit the numbers here and run it again (python3 make.py).
 - `Lurker_*`: the tentacle lurker, a swollen violet sac with one amber eye and
   a toothed maw, hanging over its ground on a fringe of feelers (pivot: the
   tips of the feelers, its lowest point).
-- `Tentacle_*`: one of its tentacles bursting from a crack in the ground, a
+- `Tentacle_*` (written into ../tentacle, the tentacle's own atlas): one of its tentacles bursting from a crack in the ground, a
   hooked and barbed tip (pivot: the tip's top; the ground lies 150 px below).
 - `Miasma_*`: a harmful area, a pool of green acid with bones in it under a
   rising poison cloud (pivot: the pool's floor).
@@ -287,9 +287,13 @@ def main():
                  "Sink": [tentacle(rise=r) for r in (0.7, 0.4, 0.1)],
                  "Hit": [tentacle(hurt=1, curl=-0.3)],
                  "Dead": [tentacle(dead=d, hurt=1 if d < 0.5 else 0) for d in (0.2, 0.5, 0.8, 1.0)]}
+    # The tentacle is an enemy of its own: its own atlas, named after its template.
+    arms = Atlas(os.path.join(HERE, "..", "tentacle"), pivot="center", trim=False)
+    arms.clear()
     for state, items in tentacles.items():
         for i, body in enumerate(items, start=1):
-            atlas.save(f"Tentacle_{state}_{i}", 90, 190, body, pivot=[45, 20])
+            arms.save(f"Tentacle_{state}_{i}", 90, 190, body, pivot=[45, 20])
+    arms.write()
     for i in range(4):
         body, defs = miasma(i / 4)
         atlas.save(f"Miasma_{i + 1}", 300, 170, body, defs, pivot="bottom")
