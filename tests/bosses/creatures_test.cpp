@@ -152,7 +152,8 @@ TEST_F(SpiderTest, ACeilingSpiderWalksDropsOnItsThreadHangsAndClimbsBack) {
   EXPECT_NEAR(std::fmod(spider->rotation() + 360, 360), 0, 1e-3) << "upright on its thread";
   game.seconds(0.6f);
   EXPECT_NEAR(ray->localScale().y, 30, 1e-3);
-  EXPECT_NEAR(spider->position().y, from.y - 3, 0.01f) << "thirty steps of 0.1, from where it let go";
+  // Its thread leaves it at its middle, so it hangs that much below the thread's end.
+  EXPECT_NEAR(spider->position().y, from.y - 3 - 0.217f, 0.01f) << "thirty steps of 0.1, from where it let go";
   EXPECT_EQ(spider->position().x, from.x);
   EXPECT_EQ(spider->getComponent<Animator>()->currentState(), "Drop");
   EXPECT_TRUE(game.played("spider_silk"));
