@@ -54,12 +54,15 @@ void bosswasp::update() {
   const bool struckDown = eh && eh->IsDead;
   if (!IsDamage && !struckDown && IspPlayer()) {
     if (rig) rig->setConstraints(Constraints::FreezeAll);
-    if (!IsExplosion) {
+    const bool burstsNow = !IsExplosion;
+    if (burstsNow) {
       if (eh) eh->IsDead = true;
       if (anim) anim->play("Dead");
     }
     IsExplosion = IsDamage = true;
     if (player) hurtOnContact(hm.get(), Damage, self);
+    // Its burst is its death: what counts the dead (a door, a challenge) hears of it too.
+    if (burstsNow && eh) eh->died.emit({eh->gameObject(), Hit{.selfDestruct = true, .source = &self}});
   }
   if (IsExplosion && !IsPlaySound) {
     IsPlaySound = true;

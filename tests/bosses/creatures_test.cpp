@@ -12,6 +12,7 @@
 #include "src/bosses/Beetle.h"
 #include "src/bosses/Spider.h"
 #include "src/bosses/bosswasp.h"
+#include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
 #include "support/Arena.h"
@@ -285,6 +286,8 @@ TEST_F(WaspTest, ItTurnsAtItsMarkers) {
 TEST_F(WaspTest, ATouchBurstsItHurtsOnceAndTheBurstRemovesIt) {
   start(-30);
   spawn({0, 1});
+  int deaths = 0;
+  Subscription heard = onDeath(*root, [&](const Death&) { ++deaths; });
   game.frames(2);
   game.putPlayer({0.2f, 0.05f});
   game.frames(2);
@@ -295,6 +298,7 @@ TEST_F(WaspTest, ATouchBurstsItHurtsOnceAndTheBurstRemovesIt) {
   EXPECT_EQ(root->getComponent<Body>()->velocity(), Vec2(0, 0));
   game.seconds(0.2f);
   EXPECT_EQ(game.playerHealth(), 970) << "once";
+  EXPECT_EQ(deaths, 1) << "its burst is told as its death, once, so a door counting it opens";
   EXPECT_EQ(sounds("hit"), 1);
   EXPECT_EQ(sounds("wasp_burst"), 1);
   game.seconds(0.5f);
