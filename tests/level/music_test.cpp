@@ -19,6 +19,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level5", "music_mountain_pass"}, {"level13", "music_sky"},
     {"level8", "music_caves"},
     {"level11", "music_ruins"},
+    {"level12", "music_ruins"},
 };
 
 // The clips of music (every track is named "music_...") started so far.
