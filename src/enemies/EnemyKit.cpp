@@ -51,6 +51,13 @@ void playRandomClip(AudioSource* source, const std::vector<AudioClip>& clips) {
   if (const AudioClip* clip = randomClip(clips)) source->play(*clip);
 }
 
+AudioSource* sharedChannel(World& world, int index) {
+  GameObject* effects = world.find("Sound Effects");
+  if (!effects || index < 0) return nullptr;
+  std::vector<AudioSource*> channels = effects->getComponents<AudioSource>();
+  return index < int(channels.size()) ? channels[size_t(index)] : nullptr;
+}
+
 PlayerTarget PlayerTarget::find(World& world) {
   PlayerTarget target;
   target.object = world.find("Player");

@@ -65,6 +65,9 @@ float spriteWidth(const SpriteRenderer* renderer);
 // One of the clips at random; none from an empty list.
 const AudioClip* randomClip(const std::vector<AudioClip>& clips);
 void playRandomClip(AudioSource* source, const std::vector<AudioClip>& clips);
+// The audio source of this index on the shared "Sound Effects", where blasts
+// play on after their maker is gone; null without one.
+AudioSource* sharedChannel(World& world, int index);
 
 // ------------------------------------------------------------------ the player
 

@@ -75,7 +75,9 @@ void EnmitysHealth::DestroyThis() {
   world().destroy(&gameObject());
 }
 
-void EnmitysHealth::AutoDestroy(float time) { startRoutine(RemoveAfter(time)); }
+void EnmitysHealth::AutoDestroy(float time) { RemoveLater(time); }
+
+RoutineHandle EnmitysHealth::RemoveLater(float time) { return startRoutine(RemoveAfter(time)); }
 
 Routine EnmitysHealth::RemoveAfter(float time) {
   co_await wait(time);

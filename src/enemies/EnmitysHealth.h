@@ -42,6 +42,8 @@ class EnmitysHealth : public Component {
   // Opens the exit portal when this enemy carries one, and removes the enemy.
   void DestroyThis();
   void AutoDestroy(float time);
+  // The same removal, with the handle that stops it.
+  RoutineHandle RemoveLater(float time);
   void CreateCoins();
   void UpdataBar();
 

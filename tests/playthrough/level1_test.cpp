@@ -96,6 +96,12 @@ TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   const Json& portal = dumpedObject(cleared, "hole(Clone)");
   ASSERT_FALSE(portal.is_null());
   EXPECT_EQ(portal["position"][0], dumpedObject(cleared, "exit")["position"][0]) << "the portal opens at the exit";
+
+  // The sky fights back: two kamikaze swifts blow up on her, 30 each.
+  int blasts = 0;
+  for (const auto& s : cleared["sounds"]) blasts += s["clip"] == "bird_blast";
+  EXPECT_EQ(blasts, 2);
+  EXPECT_EQ(dumpedObject(cleared, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"], 1000 - 2 * 30);
 }
 
 }  // namespace
