@@ -9,6 +9,7 @@
 #include "src/enemies/EnemyKit.h"
 #include "src/player/HealthManager.h"
 #include "src/enemies/EnemysHealth.h"
+#include "src/enemies/HealthBar.h"
 #include "src/player/SoundPlayer.h"
 
 namespace wf {
@@ -56,7 +57,12 @@ void bosswasp::update() {
     if (rig) rig->setConstraints(Constraints::FreezeAll);
     const bool burstsNow = !IsExplosion;
     if (burstsNow) {
-      if (eh) eh->IsDead = true;
+      if (eh) {
+        // Spent as it bursts: whatever reads its health (an orb it carries) sees it dead.
+        eh->IsDead = true;
+        eh->CurrentHealth = 0;
+        HideHealthBar(eh->HealthBar.get(), eh->gameObject());
+      }
       if (anim) anim->play("Dead");
     }
     IsExplosion = IsDamage = true;

@@ -294,6 +294,7 @@ TEST_F(WaspTest, ATouchBurstsItHurtsOnceAndTheBurstRemovesIt) {
   EXPECT_EQ(game.playerHealth(), 970);
   EXPECT_TRUE(w->IsExplosion && w->IsDamage);
   EXPECT_TRUE(wasp->getComponent<EnemysHealth>()->IsDead);
+  EXPECT_EQ(wasp->getComponent<EnemysHealth>()->CurrentHealth, 0) << "spent, so an orb it carries drops";
   EXPECT_EQ(wasp->getComponent<Animator>()->currentState(), "Dead");
   EXPECT_EQ(root->getComponent<Body>()->velocity(), Vec2(0, 0));
   game.seconds(0.2f);

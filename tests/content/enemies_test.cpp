@@ -20,6 +20,7 @@
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
 #include "src/bosses/Beetle.h"
+#include "src/bosses/bosswasp.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
@@ -408,6 +409,13 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   for (const Placed& e : enemies) {
     ASSERT_TRUE(e.obj) << e.name << " is gone";
     GameObject& o = *e.obj;
+    if (o.getComponentInChildren<bosswasp>()) {
+      // A wasp flies its zigzag between its turning markers, 4 to each side.
+      EXPECT_NEAR(o.position().x, e.at.x, 4.5) << e.name << " left its patrol";
+      EXPECT_GT(o.position().y, e.at.y - 0.4f) << e.name << " sank";
+      EXPECT_LT(o.position().y, e.at.y + 2) << e.name << " climbed away";
+      continue;
+    }
     if (o.getComponent<WitEnemys>())
       EXPECT_NEAR(o.position().x, e.at.x, 6.7) << e.name << " left its zone";
     else if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())

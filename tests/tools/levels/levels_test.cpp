@@ -187,7 +187,11 @@ Level loadLevel(const std::string& name) {
       for (const char* kind : {"Wishorb", "Heart", "Plus", "Chest"})
         if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
           level.pickups.push_back(obj.name);
-      level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
+      // An enemy carries its orb on itself, or on the part of it that has the health (a wasp).
+      const bool carries = hasComponent(obj, "ThemNgoc") ||
+                           std::any_of(obj.children.begin(), obj.children.end(),
+                                       [](const ObjectDesc& part) { return hasComponent(part, "ThemNgoc"); });
+      level.orbs += hasComponent(obj, "Wishorb") + carries;
       // Checkpoints and region borders are trigger strips, not bodies.
       bool strip = hasComponent(obj, "SavePosition") || hasComponent(obj, "BigOptimization");
       if (auto box = strip ? std::nullopt : boxOf(obj)) {
