@@ -40,6 +40,7 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level1, "level1")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level2, "level2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level3, "level3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level7, "level7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)

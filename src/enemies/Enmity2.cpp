@@ -45,6 +45,9 @@ void Enmity2::onTriggerEnter(Collider& other) {
   if (eh) eh->stopRoutine(autodead);
   Speed = 0;
   setVelocityX(rig, 0);
+  // It bursts where it is; what is left is fire, not a body to bump into.
+  for (Collider* c : gameObject().getComponents<Collider>())
+    if (!c->isTrigger()) c->setEnabled(false);
   explode = true;
   if (eh) {
     eh->Isdead = true;  // what follows pays no coins
@@ -60,10 +63,11 @@ void Enmity2::BirdDead() {
   if (dead || explode) return;
   dead = true;
   if (rig) {
-    rig->setVelocity({0, kShotUp});
+    // Free of its level flight first: a frozen axis would hold the rise back.
     rig->setConstraints(Constraints::None);
     rig->setConstraints(Constraints::FreezeRotation);
     rig->setGravityScale(kFallGravity);
+    rig->setVelocity({0, kShotUp});
   }
   if (eh) {
     eh->stopRoutine(autodead);

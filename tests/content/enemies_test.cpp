@@ -24,6 +24,7 @@
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity2.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/Enmity7.h"
 #include "src/enemies/EnemysHealth.h"
@@ -47,6 +48,7 @@ struct EnemyCase {
   bool walks = false;       // a behaviour that walks: patrols between its markers, or walks and turns at walls
   bool chases = false;      // a grunt's: runs after whoever hit it
   float patrolReach = 0;    // how far from its place its markers let it go
+  bool fallsAway = false;   // shot down, it flies up and falls, removed 2 s later (a kamikaze bird)
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
@@ -74,6 +76,7 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
                 enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Beetle>();
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
+      c.fallsAway = enemy->getComponent<Enmity2>() != nullptr;
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
         if (child->getComponent<PatrolMarker>())
@@ -214,12 +217,14 @@ class SimpleEnemy : public EnemyArena, public ::testing::WithParamInterface<Enem
     game.frames(10);
     health = enemy->getComponent<EnmitysHealth>();
     ani = enemy->getComponent<Animator>();
+    rest = ani->currentState();
     fill = enemy->findChild("Health Bar/Fill");
   }
   Ref<GameObject> enemy;
   EnmitysHealth* health = nullptr;
   Animator* ani = nullptr;
   GameObject* fill = nullptr;
+  std::string rest;  // the state it idles in
 };
 
 TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
@@ -235,8 +240,8 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : "Fly";
-  EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or flight";
+  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : rest;
+  EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or rest";
   EXPECT_TRUE(enemy);
 }
 
@@ -266,7 +271,11 @@ TEST_P(SimpleEnemy, ALethalHitPlaysDeathPaysOnceAndTheEnemyGoesAfterItsAnimation
   game.seconds(0.4f);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0) << "the coin burst lasts 0.6 s";
   game.seconds(0.4f);
-  EXPECT_FALSE(enemy) << "DestroyThis at the end of the death animation";
+  if (GetParam().fallsAway) {
+    EXPECT_TRUE(enemy) << "still falling away";
+    game.seconds(0.9f);
+  }
+  EXPECT_FALSE(enemy) << "DestroyThis at the end of the death animation, or the fall's timed removal";
 }
 
 TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
@@ -275,7 +284,7 @@ TEST_P(SimpleEnemy, ASelfDestructPaysNothing) {
   health->MinusHealth({.damage = health->TotalHealth + 5, .selfDestruct = true});
   EXPECT_EQ(Library::GetCoins(), before);
   EXPECT_EQ(count("CoinBurst(Clone)"), 0);
-  game.seconds(1.2f);
+  game.seconds(GetParam().fallsAway ? 2.1f : 1.2f);
   EXPECT_FALSE(played(deathSound));
   EXPECT_FALSE(enemy);
 }
@@ -436,7 +445,8 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, ShippedLevel,
-                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level13", 4, 20}),
+                         ::testing::Values(LevelCase{"level1", 8, 10}, LevelCase{"level5", 14, 17}, LevelCase{"level7", 14, 20},
+                                           LevelCase{"level13", 4, 20}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 struct Roster {

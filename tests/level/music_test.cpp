@@ -13,10 +13,11 @@
 namespace wf::test {
 namespace {
 
-// Every level scene and the track of its theme: meadow, forest, mountain pass, sky.
+// Every level scene and the track of its theme: meadow, forest, mountain pass, sky, caves.
 const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"},        {"level2", "music_meadow"}, {"level3", "music_forest"},
     {"level5", "music_mountain_pass"}, {"level13", "music_sky"},
+    {"level7", "music_caves"},
     {"level8", "music_caves"},
     {"level11", "music_ruins"},
     {"level12", "music_ruins"},

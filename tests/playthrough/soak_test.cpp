@@ -52,10 +52,11 @@ TEST_P(Soak, TheFighterSurvivesRandomPressesInTheLevel) {
   EXPECT_TRUE(playerOrLoseMenu);
 }
 
-// Every fighter in a ground level, the fighters' level and a flying level.
+// Every fighter in a ground level, the fighters' level, the caves and a flying level.
 INSTANTIATE_TEST_SUITE_P(EveryFighter, Soak,
                          ::testing::Combine(::testing::Range(0, 5), ::testing::Values(std::string("level1"),
                                                                                       std::string("level3"),
+                                                                                      std::string("level7"),
                                                                                       std::string("level13"))),
                          [](const auto& info) {
                            return "Fighter" + std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);

@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
-"""Writes the cave's exploding kinds into this folder, all facing right:
+"""Writes the cave's exploding kinds, all facing right, into this folder (the
+bomb and the mine) and into ../kamikaze and ../bombthrower (each enemy's art
+is an atlas named after its template):
 
-- `Bomb_1..4`: an iron bomb with a brass band, its fuse spitting sparks; it
+- `Bomb_1..4`: an iron bomb with a brass band, its fuse spitting sparks (it
+  stands on its pivot, as the ground enemies do); it
   glows red on 3-4, so a lying bomb flashes its danger (80 px).
 - `Mine_1..2` (at rest: the lamp winks green), `MineArm_1..3` (armed: the
   lamp burns red and rings of warning light grow), a squat spiked dome half
   sunk in the floor (96x56).
-- the cinder swift, the kamikaze bird: `Swift_Idle_1..4` (hovering wing
-  beats), `Swift_Fly_1..4` (the dive: wings swept back, its ember belly blazing,
-  speed streaks), `Swift_Hit_1`, `Swift_Dead_1..3` (tumbling, smoking).
-- the sapper, the bomb thrower: a squat cave imp in a leather apron and a
-  miner's cap with a lamp, `Sapper_Idle_1..2`, `Sapper_Throw_1..4` (bomb drawn
+- `kamikaze`, the cinder swift: `Idle_1..4` (hovering wing
+  beats), `Fly_1..4` (the dive: wings swept back, its ember belly blazing,
+  speed streaks), `Hit_1`, `Dead_1..3` (tumbling, smoking).
+- `bombthrower`, the sapper: a squat cave imp in a leather apron and a
+  miner's cap with a lamp, `Idle_1..2`, `Throw_1..4` (bomb drawn
   back over the shoulder, the swing, the release on 3, the follow-through),
-  `Sapper_Hit_1`, `Sapper_Dead_1..4` (thrown back, lying).
+  `Hit_1`, `Dead_1..4` (thrown back, lying).
 
 Blasts are the shared fire of fx2. Edit and run again (python3 make.py)."""
 import math
@@ -50,7 +53,7 @@ BOMB_DEFS = glow("hot", "#ff3a1a", op=0.8) + glow("spark", "#ffb030", op=1)
 
 def bombs(atlas):
     for i, (hot, spark) in enumerate(((0, 7), (0.2, 10), (0.7, 8), (1, 11)), start=1):
-        atlas.save(f"Bomb_{i}", 84, 96, bomb_body(42, 60, 26, hot, spark), BOMB_DEFS, pivot=[42, 60])
+        atlas.save(f"Bomb_{i}", 84, 96, bomb_body(42, 60, 26, hot, spark), BOMB_DEFS, pivot=[42, 86])
 
 
 def mine(lamp, rings):
@@ -123,12 +126,12 @@ def swift(wings, ember, tilt=0, dead=False, streaks=False, smoke=False, hit=Fals
 
 def swifts(atlas):
     for i, w in enumerate((-40, 0, 40, 0), start=1):
-        atlas.add(f"Swift_Idle_{i}", swift(w, 0.25 + 0.1 * (i % 2)), pivot=[64, 52])
+        atlas.add(f"Idle_{i}", swift(w, 0.25 + 0.1 * (i % 2)), pivot=[64, 52])
     for i, w in enumerate((110, 120, 104, 116), start=1):
-        atlas.add(f"Swift_Fly_{i}", swift(w, 0.8 + 0.05 * (i % 2), tilt=8, streaks=True), pivot=[64, 52])
-    atlas.add("Swift_Hit_1", swift(-20, 0.1, tilt=-14, hit=True), pivot=[64, 52])
+        atlas.add(f"Fly_{i}", swift(w, 0.8 + 0.05 * (i % 2), tilt=8, streaks=True), pivot=[64, 52])
+    atlas.add("Hit_1", swift(-20, 0.1, tilt=-14, hit=True), pivot=[64, 52])
     for i, tilt in enumerate((40, 110, 180), start=1):
-        atlas.add(f"Swift_Dead_{i}", swift(60, 0, tilt=tilt, dead=True, smoke=True), pivot=[64, 52])
+        atlas.add(f"Dead_{i}", swift(60, 0, tilt=tilt, dead=True, smoke=True), pivot=[64, 52])
 
 
 def sapper(arm=40, lean=0, bomb=False, bomb_at=None, squash=1.0, face="normal", lying=0):
@@ -179,25 +182,26 @@ def sapper(arm=40, lean=0, bomb=False, bomb_at=None, squash=1.0, face="normal", 
 
 def sappers(atlas):
     piv = [140, 150]
-    atlas.add("Sapper_Idle_1", sapper(arm=20, bomb=True), pivot=piv)
-    atlas.add("Sapper_Idle_2", sapper(arm=24, bomb=True, squash=0.97), pivot=piv)
-    atlas.add("Sapper_Throw_1", sapper(arm=200, lean=-12, bomb=True, face="fierce", squash=0.95), pivot=piv)
-    atlas.add("Sapper_Throw_2", sapper(arm=150, lean=-4, bomb=True, face="fierce"), pivot=piv)
-    atlas.add("Sapper_Throw_3", sapper(arm=80, lean=10, face="fierce", squash=1.03), pivot=piv)
-    atlas.add("Sapper_Throw_4", sapper(arm=40, lean=4), pivot=piv)
-    atlas.add("Sapper_Hit_1", sapper(arm=120, lean=-14, face="hurt"), pivot=piv)
+    atlas.add("Idle_1", sapper(arm=20, bomb=True), pivot=piv)
+    atlas.add("Idle_2", sapper(arm=24, bomb=True, squash=0.97), pivot=piv)
+    atlas.add("Throw_1", sapper(arm=200, lean=-12, bomb=True, face="fierce", squash=0.95), pivot=piv)
+    atlas.add("Throw_2", sapper(arm=150, lean=-4, bomb=True, face="fierce"), pivot=piv)
+    atlas.add("Throw_3", sapper(arm=80, lean=10, face="fierce", squash=1.03), pivot=piv)
+    atlas.add("Throw_4", sapper(arm=40, lean=4), pivot=piv)
+    atlas.add("Hit_1", sapper(arm=120, lean=-14, face="hurt"), pivot=piv)
     for i, lying in enumerate((0.15, 0.5, 0.85, 1.0), start=1):
-        atlas.add(f"Sapper_Dead_{i}", sapper(arm=160, face="hurt", lying=lying), pivot=piv)
+        atlas.add(f"Dead_{i}", sapper(arm=160, face="hurt", lying=lying), pivot=piv)
 
 
 def main():
-    atlas = Atlas(HERE, trim=True)
-    atlas.clear()
-    bombs(atlas)
-    mines(atlas)
-    swifts(atlas)
-    sappers(atlas)
-    atlas.write()
+    for folder, draws in ((HERE, (bombs, mines)), (os.path.join(HERE, "..", "kamikaze"), (swifts,)),
+                          (os.path.join(HERE, "..", "bombthrower"), (sappers,))):
+        os.makedirs(folder, exist_ok=True)
+        atlas = Atlas(folder, trim=True)
+        atlas.clear()
+        for draw in draws:
+            draw(atlas)
+        atlas.write()
 
 
 if __name__ == "__main__":

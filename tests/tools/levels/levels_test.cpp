@@ -613,6 +613,7 @@ TEST(Level13, NeedsFlyingAndHovering) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                          ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level2", false, 8, 14},
                                            LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 12, 17},
+                                           LevelCase{"level7", false, 14, 24},
                                            LevelCase{"level13", true, 4, 20},
                                            LevelCase{"level8", false, 8, 16}, LevelCase{"level11", false, 14, 18},
                                            LevelCase{"level12", false, 12, 16}),
