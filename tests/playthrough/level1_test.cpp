@@ -88,7 +88,7 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
 TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   TempDir dir;
   Json start = play("level13_start_to_portal.input", 1, dir, "level13");
-  Json cleared = play("level13_start_to_portal.input", 1504, dir, "level13");
+  Json cleared = play("level13_start_to_portal.input", 1498, dir, "level13");
   expectClaimsKept(start, cleared, {"03", "07", 6});
   EXPECT_EQ(cleared["prefs"]["13"], 3);
   EXPECT_EQ(cleared["prefs"]["level"], 14);
