@@ -15,6 +15,7 @@
 #include "src/enemies/EnemyKit.h"
 #include "src/enemies/EnemysHealth.h"
 #include "src/enemies/EnmitysHealth.h"
+#include "src/player/Controller.h"
 #include "support/Arena.h"
 
 namespace wf::test {
@@ -29,6 +30,17 @@ class Creatures : public ::testing::Test {
   }
   Arena game;
 };
+
+TEST_F(Creatures, ATurningMarkerInTheAirIsNoGroundToJumpFrom) {
+  // The markers share the walls' layer; inside one in the air she is falling, not standing.
+  start(-20);
+  game.marker("post", "Ground-FX", {-20, 4}, {2, 2.6f});
+  game.putPlayer({-20, 4.5f});
+  game.frames(1);
+  EXPECT_FALSE(game.player().getComponent<Controller>()->IsGround());
+  game.seconds(1);
+  EXPECT_LT(game.player().position().y, 0.5f) << "and falls through it";
+}
 
 // ------------------------------------------------------------------ beetle
 
