@@ -46,6 +46,8 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level9, "level9")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level15, "level15")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level8, "level8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level11, "level11")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level12, "level12")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far

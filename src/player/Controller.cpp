@@ -114,8 +114,9 @@ bool Controller::IsGround() const {
   if (!Bottom) return false;
   Vec2 feet = Bottom->position();
   float rise = rig ? rig->velocity().y : 0.f;
+  // A turning marker of the creatures shares the wall layer but holds no one up.
   for (Collider* c : Physics::overlapCircleAll(feet, 0.1f, mask_ground))
-    if (c->bears(feet.y, rise)) return true;
+    if (!c->isTrigger() && c->bears(feet.y, rise)) return true;
   return false;
 }
 

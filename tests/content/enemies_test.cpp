@@ -19,6 +19,8 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
+#include "src/bosses/Beetle.h"
+#include "src/bosses/bosswasp.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
@@ -76,8 +78,8 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
-                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Enmity13>() ||
-                enemy->getComponent<Enmity3>();
+                 enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Enmity13>() ||
+                 enemy->getComponent<Enmity3>() || enemy->getComponent<Beetle>();
       c.hops = enemy->getComponent<Enmity3>() != nullptr;
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
       c.fallsAway = enemy->getComponent<Enmity2>() || enemy->getComponent<Enmity3>();
@@ -422,6 +424,13 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   for (const Placed& e : enemies) {
     ASSERT_TRUE(e.obj) << e.name << " is gone";
     GameObject& o = *e.obj;
+    if (o.getComponentInChildren<bosswasp>()) {
+      // A wasp flies its zigzag between its turning markers, 4 to each side.
+      EXPECT_NEAR(o.position().x, e.at.x, 4.5) << e.name << " left its patrol";
+      EXPECT_GT(o.position().y, e.at.y - 0.4f) << e.name << " sank";
+      EXPECT_LT(o.position().y, e.at.y + 2) << e.name << " climbed away";
+      continue;
+    }
     if (o.getComponent<WitEnemys>())
       EXPECT_NEAR(o.position().x, e.at.x, 6.7) << e.name << " left its zone";
     else if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())

@@ -401,6 +401,97 @@ class Bot:
         return s
 
 
+    # ---- the crawling and swooping creatures
+    def spend_finisher(self, d):
+        """The combo's third strike lunges about ten units: spent facing away, so the
+        next fight starts with a punch."""
+        s = self.idle()
+        if s.attack_j != 3:
+            return
+        if self.level.pit_between(s.px, s.px - d * 10.5, s.py):
+            if self.level.pit_between(s.px, s.px + d * 10.5, s.py):
+                raise RuntimeError(f'no room to spend the finisher at {self.t}')
+            d = -d
+        self.face(-d); self.tap('J'); self.lastJ = self.t; self.wait(40); self.idle()
+
+    def enemy_near(self, name, x, r=6):
+        """The live enemy of that name nearest x (within r), and the state."""
+        s = self.state()
+        es = [e for e in s.enemies if e.name == name and abs(e.x - x) < r]
+        return (min(es, key=lambda e: abs(e.x - x)) if es else None), s
+
+    def hunt_spider(self, x, limit=900, verbose=False):
+        """Waits near a ceiling spider until it hangs low, steps in and strikes."""
+        t0 = self.t
+        while self.t - t0 < limit:
+            e, s = self.enemy_near('spider', x, 3)
+            if e is None:
+                self.release_all(); return s
+            x = e.x  # the same spider, wherever it walks
+            if s.dead: raise RuntimeError(f'dead at {self.t}')
+            dx = e.x - s.px
+            d = 1 if dx > 0 else -1
+            low = e.y - s.py < 1.6
+            if verbose: print(self.t, round(s.px, 2), round(e.x, 2), round(e.y, 2), e.hp, s.hp, low, s.attack_j, s.use_attack, s.facing, s.pstate)
+            if s.use_attack != 0 or not s.grounded:
+                self.wait(3); continue
+            if s.attack_j == 3 and not low:
+                self.spend_finisher(d); continue
+            if s.facing != d and abs(dx) > 0.3:
+                self.face(d); continue
+            if low:
+                if abs(dx) > 1.4:
+                    k = 'D' if d > 0 else 'A'
+                    n = max(1, min(10, int((abs(dx) - 1.25) / (8 / 60))))
+                    self.down(k); self.wait(n); self.up(k); continue
+                if abs(dx) < 1.1:
+                    k = 'A' if d > 0 else 'D'
+                    self.down(k); self.wait(3); self.up(k); continue
+                if self.t - self.lastJ < 22:
+                    self.wait(22 - (self.t - self.lastJ)); continue
+                if s.attack_j == 3:  # no finisher: its lunge would carry her into it
+                    self.wait(4); continue
+                self.tap('J'); self.lastJ = self.t; self.wait(4); continue
+            # up on the ceiling: keep 2.5 from under it
+            if abs(dx) < 2.2:
+                k = 'A' if d > 0 else 'D'
+                self.down(k); self.wait(3); self.up(k); continue
+            if abs(dx) > 3.2:
+                k = 'D' if d > 0 else 'A'
+                self.down(k); self.wait(3); self.up(k); continue
+            self.wait(3)
+        raise RuntimeError(f'spider hunt took too long at {self.t}')
+
+    def hunt_wasp(self, x, limit=900, verbose=False):
+        """Faces a wasp and strikes as it comes within reach."""
+        t0 = self.t
+        prev = None
+        while self.t - t0 < limit:
+            e, s = self.enemy_near('wasp', x, 10)
+            if e is None:
+                self.release_all(); return s
+            if s.dead: raise RuntimeError(f'dead at {self.t}')
+            dx = e.x - s.px
+            d = 1 if dx > 0 else -1
+            vx = 0 if prev is None else e.x - prev
+            prev = e.x
+            if verbose: print(self.t, round(s.px, 2), round(e.x, 2), round(e.y, 2), e.hp, s.hp, s.attack_j)
+            if s.use_attack != 0 or not s.grounded:
+                self.wait(1); continue
+            if s.attack_j == 3 and abs(dx) > 3:
+                self.spend_finisher(d); prev = None; continue
+            if s.facing != d and abs(dx) > 0.3:
+                self.face(d); prev = None; continue
+            if abs(dx) > 5.5:
+                k = 'D' if d > 0 else 'A'
+                self.down(k); self.wait(4); self.up(k); prev = None; continue
+            coming = abs(dx) < 2.6 and (vx * d < 0 or abs(dx) < 1.6)
+            if coming and e.y - s.py < 2.2:
+                self.tap('J'); self.lastJ = self.t; self.wait(4); prev = None; continue
+            self.wait(1)
+        raise RuntimeError(f'wasp hunt took too long at {self.t}')
+
+
 class E:
     def __init__(self, o):
         self.name = o['name']; self.x, self.y = o['position']

@@ -187,7 +187,11 @@ Level loadLevel(const std::string& name) {
       for (const char* kind : {"Wishorb", "Heart", "Plus", "Chest"})
         if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
           level.pickups.push_back(obj.name);
-      level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
+      // An enemy carries its orb on itself, or on the part of it that has the health (a wasp).
+      const bool carries = hasComponent(obj, "ThemNgoc") ||
+                           std::any_of(obj.children.begin(), obj.children.end(),
+                                       [](const ObjectDesc& part) { return hasComponent(part, "ThemNgoc"); });
+      level.orbs += hasComponent(obj, "Wishorb") + carries;
       // Checkpoints and region borders are trigger strips, not bodies.
       bool strip = hasComponent(obj, "SavePosition") || hasComponent(obj, "BigOptimization");
       if (auto box = strip ? std::nullopt : boxOf(obj)) {
@@ -608,9 +612,10 @@ TEST(Level13, NeedsFlyingAndHovering) {
 
 // Every level the game ships, with the enemies its layout places.
 const LevelCase kShipped[] = {
-    {"level1", false, 6, 10},  {"level2", false, 8, 14},  {"level3", false, 10, 18}, {"level4", false, 12, 18},
-    {"level5", false, 12, 17}, {"level6", false, 7, 14},  {"level7", false, 14, 24}, {"level8", false, 8, 16},
-    {"level9", false, 9, 16},  {"level13", true, 4, 20},  {"level15", false, 10, 18},
+    {"level1", false, 6, 10},  {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
+    {"level5", false, 12, 17}, {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
+    {"level9", false, 9, 16},  {"level11", false, 14, 18}, {"level12", false, 12, 16}, {"level13", true, 4, 20},
+    {"level15", false, 10, 18},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
