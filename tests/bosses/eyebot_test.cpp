@@ -21,7 +21,7 @@ namespace {
 
 class Eyebot : public ::testing::Test {
  protected:
-  // The boss at x 10 facing left, its area from x -8 to 12; a wall at x -7
+  // The boss at x 10 facing left, its area from x -12 to 14; a wall at x -7
   // stops what gets past the player.
   void SetUp() override { load({0, 0.05f}); }
   void load(Vec2 player, bool wall = true) {

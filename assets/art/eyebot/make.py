@@ -230,7 +230,7 @@ def bolt(rnd, x0, top, bottom, width):
 def thunder(seed):
     """1000 x 320: bolts from a storm line at the top down to the floor (y 310)."""
     rnd = random.Random(seed)
-    out = [f'<rect x="0" y="0" width="1000" height="26" fill="url(#charged)" opacity="0.8"/>']
+    out = [f'<rect x="0" y="0" width="1000" height="18" fill="url(#charged)" opacity="0.45"/>']
     xs = [60 + k * 110 + rnd.uniform(-30, 30) for k in range(9)]
     for x in xs:
         out.append(bolt(rnd, x, 8, 310, rnd.uniform(3, 6)))
