@@ -172,6 +172,8 @@ Level loadLevel(const std::string& name) {
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
     const Json* size = fieldOf(o, "BoxCollider", "size");
     if (!size) return std::nullopt;
+    // A boss's area is a trigger, no body.
+    if (const Json* trigger = fieldOf(o, "BoxCollider", "isTrigger"); trigger && trigger->get<bool>()) return std::nullopt;
     float w = (*size)[0].get<float>(), h = (*size)[1].get<float>();
     return Box{o.position.x - w / 2, o.position.y - h / 2, o.position.x + w / 2, o.position.y + h / 2};
   };
@@ -609,7 +611,7 @@ TEST(Level13, NeedsFlyingAndHovering) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                          ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level2", false, 8, 14},
                                            LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 12, 17},
-                                           LevelCase{"level13", true, 4, 20}),
+                                           LevelCase{"level13", true, 4, 20}, LevelCase{"level16", false, 16, 24}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A long level's regions: a revival at a checkpoint leaves live the region it
@@ -646,7 +648,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5", "level16"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
