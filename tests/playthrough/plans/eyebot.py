@@ -17,10 +17,11 @@ def portal(s):
 
 def wait_for_a_miss(b):
     """On the ledge, outside the boss's area, until an eyebot has burst on its face:
-    the way in is clear for the next two seconds."""
+    its thunder over, the way in is clear for the next second."""
     for _ in range(100):
         s = b.state()
         if any(o['name'].startswith('Eyebot') and o['components']['eyebot']['Explosion'] for o in s.d['objects']):
+            b.wait(64)  # and its thunder over
             return
         b.wait(4)
     raise RuntimeError('no eyebot reached the ledge')
