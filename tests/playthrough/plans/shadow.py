@@ -63,8 +63,6 @@ def duel(b, heart_x, verbose=False, limit=9000):
             b.down(k); b.wait(max(1, min(4, int(abs(spot - s.px) / 0.133)))); b.up(k); continue
         if s.facing != 1:
             b.down('D'); b.wait(1); b.up('D')
-        if s.power < 200 and not copies:
-            b.down('I'); b.wait(10); b.up('I'); continue
         b.tap('J'); b.wait(2)
     raise RuntimeError(f'duel took too long at {b.t}')
 

@@ -611,7 +611,8 @@ TEST(Level13, NeedsFlyingAndHovering) {
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                          ::testing::Values(LevelCase{"level1", false, 6, 10}, LevelCase{"level2", false, 8, 14},
                                            LevelCase{"level3", false, 10, 18}, LevelCase{"level5", false, 12, 17},
-                                           LevelCase{"level13", true, 4, 20}, LevelCase{"level16", false, 14, 24}),
+                                           LevelCase{"level13", true, 4, 20}, LevelCase{"level16", false, 14, 24},
+                                           LevelCase{"level10", false, 9, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A long level's regions: a revival at a checkpoint leaves live the region it
@@ -648,7 +649,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5", "level16"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level5", "level16", "level10"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
