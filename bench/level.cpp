@@ -41,6 +41,8 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level2, "level2")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level3, "level3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level10, "level10")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level16, "level16")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far
@@ -77,6 +79,8 @@ BENCHMARK_CAPTURE(PlayLevel, level3_update_borders, "level3", true, false)->Unit
 BENCHMARK_CAPTURE(PlayLevel, level3_update_all_live, "level3", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level5_update_borders, "level5", true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level5_update_all_live, "level5", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayLevel, level16_frame_borders, "level16", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, level16_update_all_live, "level16", false, false)->Unit(benchmark::kMicrosecond);
 
 // Cold only in a fresh process: images decoded once stay cached. Run it alone
 // (--benchmark_filter=LoadLevel) for the figure of a player's first load.

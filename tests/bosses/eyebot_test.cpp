@@ -147,6 +147,22 @@ TEST_F(Eyebot, StruckDownInsideTheAreaItCountsOneAndNoThunderFollows) {
   EXPECT_FALSE(bot->getComponent<EnemysHealth>()->PlayerKill) << "no second death";
 }
 
+TEST_F(Eyebot, ItsBarOnTheHudShowsTheShareOfTheCountStillToGo) {
+  GameObject* bar = game.world.find("Information/Boss Bar");
+  ASSERT_TRUE(bar);
+  game.frames(2);
+  EXPECT_EQ(bar->findChild("Name")->getComponent<UIText>()->text, "Foundry Overseer") << "the player is in its area";
+  EXPECT_TRUE(bar->findChild("Fill")->activeSelf());
+  pc->CountKillEnemys = 20;
+  pc->ChangedKills(5);
+  game.frames(1);
+  EXPECT_NEAR(bar->findChild("Fill")->localScale().x, 0.5f, 1e-4);
+  pc->CountKillEnemys = 49;
+  pc->ChangedKills(1);
+  game.frames(1);
+  EXPECT_FALSE(bar->findChild("Fill")->activeSelf()) << "gone with the count complete";
+}
+
 TEST_F(Eyebot, TouchingThePlayerAndAWallInOneFrameCountsAsThePlayer) {
   // A post of ground flush with her front (her trigger area reaches 0.43 to
   // each side): the eyebot's front reaches both at once.
