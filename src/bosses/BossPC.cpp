@@ -83,6 +83,7 @@ void BossPC::ChangedKills(int value) {
   if (CountKillEnemys == TotalKill) {
     IsDead = true;
     if (anim) anim->play("Dead");
+    music_.end(world());
     if (Audio && SoundDead) {
       Audio->loop = false;
       Audio->play(SoundDead);
@@ -109,6 +110,7 @@ void BossPC::onTriggerEnter(Collider& other) {
     barShown_ = true;
     BossBar::follow(world(), *this, [this] { return TotalKill > 0 ? 1.f - float(CountKillEnemys) / float(TotalKill) : 0.f; },
                     Title);
+    music_.begin(world(), Music);
   }
 }
 
@@ -230,7 +232,7 @@ using wf::eyebot;
 
 WF_COMPONENT(BossPC) {
   WF_FIELDS(eyebot, TimeAttack, WaitInt, IsPlayer, IsAttack, IsCreate, IsOnAttack, IsDead, CountKillEnemys, TotalKill,
-            Minus, SoundDead, WallsView, Title);
+            Minus, SoundDead, Music, WallsView, Title);
   WF_METHODS(ChangedKills, OffAttack, MinusHealthPlayer, intEyebot, OnDestroyThis, CloseWall);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
+#include "src/bosses/BossMusic.h"
 #include "src/core/PerObject.h"
 
 namespace wf {
@@ -48,6 +49,7 @@ class BossPC : public Component {
   int TotalKill = 50;
   int Minus = 20;
   AudioClip SoundDead;             // its break-up, once the count is complete
+  AudioClip Music;                 // its track while the player fights it
   Vec2 WallsView{-1.2f, -14.71f};  // where the camera holds while the walls go
   std::string Title;               // its name over its bar on the HUD
 
@@ -72,6 +74,7 @@ class BossPC : public Component {
   Touches playerTouches_;
   AudioClip Thunder_;  // the audio source's own clip
   bool barShown_ = false;
+  BossMusic music_;
 };
 
 class eyebot : public Component {

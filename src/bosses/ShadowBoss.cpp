@@ -44,6 +44,7 @@ void HeartShadow::onTriggerEnter(Collider& other) {
   SetCreate = true;
   if (auto* area = getComponent<BoxCollider>()) area->setEnabled(false);
   BossBar::follow(world(), eh, Title);
+  music_.begin(world(), Music);
 }
 
 void HeartShadow::update() {
@@ -51,6 +52,7 @@ void HeartShadow::update() {
   if (bossDead && !IsDead) {
     if (ch) ch->InstanceHole();
     IsDead = true;
+    music_.end(world());
   }
   for (int i = 0; i < int(objs.size());) {
     if (objs[size_t(i)]) {
@@ -189,7 +191,7 @@ using wf::ShadowBoss;
 using wf::ShadowEffect;
 
 WF_COMPONENT(HeartShadow) {
-  WF_FIELDS(ShadowBoss, limit, IsCreate, IsDead, PlayerIndex, SetCreate, Title);
+  WF_FIELDS(ShadowBoss, limit, IsCreate, IsDead, PlayerIndex, SetCreate, Title, Music);
 }
 
 WF_COMPONENT(ShadowBoss) {

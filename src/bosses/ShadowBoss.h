@@ -16,6 +16,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include "src/bosses/BossMusic.h"
 
 namespace wf {
 
@@ -40,6 +41,7 @@ class HeartShadow : public Component {
   int PlayerIndex = -1;
   bool SetCreate = false;
   std::string Title;  // the boss's name over its bar on the HUD
+  AudioClip Music;    // its track while the player fights it
 
   void start() override;
   void update() override;
@@ -47,6 +49,7 @@ class HeartShadow : public Component {
 
  private:
   Routine spawn();
+  BossMusic music_;
 };
 
 class ShadowBoss : public Component {

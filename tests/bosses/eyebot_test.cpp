@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/ui/UIText.h"
 #include "src/bosses/BossPC.h"
@@ -27,6 +28,7 @@ class Eyebot : public ::testing::Test {
   void load(Vec2 player, bool wall = true) {
     ArenaScene scene{.name = "level16", .player = player};
     scene.camera().add(R"({"template": "EyebotBoss", "position": [10, 1]})");
+    scene.add(R"({"template": "LevelMusic", "components": [{"type": "AudioSource", "clip": "music_factory"}]})");
     if (wall) scene.ground("wall", {-7, 3}, {1, 6});
     game.load(scene);
     boss = game.world.find("EyebotBoss");
@@ -161,6 +163,16 @@ TEST_F(Eyebot, ItsBarOnTheHudShowsTheShareOfTheCountStillToGo) {
   pc->ChangedKills(1);
   game.frames(1);
   EXPECT_FALSE(bar->findChild("Fill")->activeSelf()) << "gone with the count complete";
+}
+
+TEST_F(Eyebot, ItsFightHasItsOwnTrackAndItsBreakUpGivesTheLevelsBack) {
+  auto* music = game.world.find("Music")->getComponent<AudioSource>();
+  game.frames(2);
+  EXPECT_EQ(music->clip.name(), "music_overseer") << "the player is in its area";
+  EXPECT_TRUE(music->loop);
+  pc->CountKillEnemys = 49;
+  pc->ChangedKills(1);
+  EXPECT_EQ(music->clip.name(), "music_factory");
 }
 
 TEST_F(Eyebot, TouchingThePlayerAndAWallInOneFrameCountsAsThePlayer) {

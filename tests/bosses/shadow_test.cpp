@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/UIText.h"
@@ -25,8 +26,10 @@ class Shadow : public ::testing::Test {
   // The heart at x 10 on the ground; its arena from x -8 to 12. Nova far to
   // the left, outside it.
   void SetUp() override {
-    game.load(ArenaScene{.name = "level10", .player = Vec2{-25, 0.05f}}.camera().add(
-        R"({"template": "ShadowHeart", "position": [10, 0]})"));
+    game.load(ArenaScene{.name = "level10", .player = Vec2{-25, 0.05f}}
+                  .camera()
+                  .add(R"({"template": "ShadowHeart", "position": [10, 0]})")
+                  .add(R"({"template": "LevelMusic", "components": [{"type": "AudioSource", "clip": "music_temple"}]})"));
     boss = game.world.find("ShadowHeart");
     ASSERT_TRUE(boss);
     heart = boss->findChild("Arena")->getComponent<HeartShadow>();
@@ -254,12 +257,16 @@ TEST_F(Shadow, ACopyStruckDownAsItSinksStillCountsDownAndVanishes) {
 }
 
 TEST_F(Shadow, StruckDownTheHeartOpensOnePortalAndRaisesNoMoreCopies) {
+  auto* music = game.world.find("Music")->getComponent<AudioSource>();
+  EXPECT_EQ(music->clip.name(), "music_temple");
   enter();
+  EXPECT_EQ(music->clip.name(), "music_shadow") << "its fight has its own track";
   ASSERT_TRUE(nextCopy());
   auto* health = boss->getComponent<EnemysHealth>();
   health->ChangedHealth(-health->TotalHealth);
   game.frames(2);
   EXPECT_TRUE(heart->IsDead);
+  EXPECT_EQ(music->clip.name(), "music_temple") << "and gives the level's back";
   EXPECT_EQ(game.count("hole(Clone)"), 1);
   EXPECT_EQ(boss->getComponent<Animator>()->currentState(), "Dead");
   EXPECT_TRUE(game.played("heart_shatter"));
