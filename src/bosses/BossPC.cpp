@@ -33,10 +33,9 @@ std::string countText(const BossPC& boss) {
   return std::to_string(boss.CountKillEnemys) + "/" + std::to_string(boss.TotalKill);
 }
 
-void hurtPlayer(HealthManager* health, int damage, const GameObject& from) {
-  if (health)
-    health->MinusHealth({.damage = damage, .direction = facing(from), .knockBack = 5,
-                         .source = const_cast<GameObject*>(&from)});
+// A blow pushing her the way the attacker faces.
+void hurtPlayer(HealthManager* health, int damage, GameObject& from) {
+  if (health) health->MinusHealth({.damage = damage, .direction = facing(from), .knockBack = 5, .source = &from});
 }
 }  // namespace
 
