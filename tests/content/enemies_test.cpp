@@ -57,13 +57,16 @@ struct EnemyCase {
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
 
+// Parts of a boss, which live only with it: its tests are the boss's own.
+const std::set<std::string> kBossParts = {"Eyebot", "ShadowCopy", "ShadowHeart"};
+
 // Every template tagged as an enemy, by name; its parts are read from a copy of it.
 const std::vector<EnemyCase>& allEnemyTemplates() {
   static const std::vector<EnemyCase> cases = [] {
     std::vector<EnemyCase> found;
     GameWorld scratch;
     for (const auto& file : std::filesystem::directory_iterator(Assets::path("templates"))) {
-      if (file.path().extension() != ".json") continue;
+      if (file.path().extension() != ".json" || kBossParts.count(file.path().stem().string())) continue;
       const Template& t = Templates::get(file.path().stem().string());
       const std::string& tag = t.root.tag;
       if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;

@@ -24,10 +24,12 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level7", "music_caves"},
     {"level8", "music_caves"},
     {"level9", "music_temple"},
+    {"level10", "music_temple"},
     {"level11", "music_ruins"},
     {"level12", "music_ruins"},
     {"level13", "music_sky"},
     {"level15", "music_swamp"},
+    {"level16", "music_factory"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

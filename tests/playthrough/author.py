@@ -346,6 +346,40 @@ class Bot:
             {'down': self.down, 'up': self.up, 'tap': self.tap}[a](k)
         self.t = t0 + last
 
+    def fend(self, kind, done, face, speed=0.1, reach=(0.9, 2.2), home=None, limit=12000, verbose=False):
+        """Stands facing `face` (1 right, -1 left) at what flies at her (copies named
+        `kind`, flying `speed` units a frame) and strikes each once it is within `reach`
+        in front, until `done(state)`; between them she walks back to `home`. The third
+        strike of the combo lunges: she spends it facing away, while nothing is near."""
+        t0 = self.t
+        while self.t - t0 < limit:
+            s = self.state()
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if done(s):
+                self.release_all(); return s
+            flying = [o for o in s.d['objects'] if o['name'].startswith(kind)
+                      and not o['components'].get('eyebot', {}).get('Explosion', False)
+                      and not o['components']['EnemysHealth']['IsDead']]
+            ahead = sorted(((o['position'][0] - s.px) * s.facing for o in flying), key=abs)
+            ahead = [dx for dx in ahead if dx > reach[0] - 0.3]
+            if verbose:
+                print(f'  {self.t} P {s.px:.2f} {s.pstate} f{s.facing} J{s.attack_j} hp{s.hp}', [round(a, 2) for a in ahead],
+                      [(round(o['position'][1], 2), o['components']['EnemysHealth']['CurrentHealth'], o['components']['EnemysHealth']['IsActive']) for o in flying])
+            if s.use_attack != 0 or s.pstate == 'Hit':
+                self.wait(2); continue
+            if s.attack_j == 3 and (not ahead or ahead[0] > 5):
+                self.face(-face); self.tap('J'); self.wait(30); self.idle(); self.face(face); continue
+            if ahead and ahead[0] <= reach[1]:
+                self.tap('J'); self.wait(8); continue
+            if home is not None and abs(s.px - home) > 0.5 and (not ahead or ahead[0] > 6):
+                k = 'D' if home > s.px else 'A'
+                self.down(k); self.wait(max(1, min(10, int(abs(home - s.px) / STEP)))); self.up(k)
+                self.face(face)
+                continue
+            self.wait(max(1, min(30, int((ahead[0] - reach[1]) / speed))) if ahead else 10)
+        raise RuntimeError(f'fend took too long at {self.t}')
+
     def shoot(self, name, every=40, limit=40):
         """Energy shots at one enemy (facing it) until it falls."""
         for _ in range(limit):

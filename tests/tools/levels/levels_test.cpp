@@ -172,6 +172,8 @@ Level loadLevel(const std::string& name) {
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
     const Json* size = fieldOf(o, "BoxCollider", "size");
     if (!size) return std::nullopt;
+    // A boss's area is a trigger, no body.
+    if (const Json* trigger = fieldOf(o, "BoxCollider", "isTrigger"); trigger && trigger->get<bool>()) return std::nullopt;
     float w = (*size)[0].get<float>(), h = (*size)[1].get<float>();
     return Box{o.position.x - w / 2, o.position.y - h / 2, o.position.x + w / 2, o.position.y + h / 2};
   };
@@ -612,10 +614,10 @@ TEST(Level13, NeedsFlyingAndHovering) {
 
 // Every level the game ships, with the enemies its layout places.
 const LevelCase kShipped[] = {
-    {"level1", false, 6, 10},  {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
-    {"level5", false, 12, 17}, {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
-    {"level9", false, 9, 16},  {"level11", false, 14, 18}, {"level12", false, 12, 16}, {"level13", true, 4, 20},
-    {"level15", false, 10, 18},
+    {"level1", false, 6, 10},   {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
+    {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
+    {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
+    {"level13", true, 4, 20},   {"level15", false, 10, 18}, {"level16", false, 14, 24},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
@@ -664,7 +666,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
