@@ -51,7 +51,8 @@ void Input::beginFrame() {
 void Input::reset() { state() = State{}; }
 
 InputSource Input::firstDevice() {
-#if defined(__ANDROID__)
+// A page in the browser is played on a phone first, as the app is.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   return InputSource::Touch;
 #else
   return InputSource::Keyboard;
