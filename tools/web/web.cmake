@@ -21,8 +21,12 @@ target_link_options(wishorb PRIVATE
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   # The stored progress lives in the browser's IndexedDB (tools/web/page/pre.js).
   -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,ccall
+  # What the data's loader (file_packager) and the page call.
+  -sEXPORTED_RUNTIME_METHODS=FS,ccall,UTF8ToString,addRunDependency,removeRunDependency,FS_createPath,FS_createDataFile,FS_createPreloadedFile,FS_unlink
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
+  # SDL's sound for the browser calls these from its own JavaScript (their
+  # names begin with "$", which a file keeps from the shell and make).
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/sdl-js-functions.json
   --pre-js ${WF_WEB_PAGE}/pre.js)
 set_property(TARGET wishorb APPEND PROPERTY LINK_DEPENDS ${WF_WEB_PAGE}/pre.js)
 
