@@ -6,6 +6,8 @@
 const page = {
   byId: (id) => document.getElementById(id),
   log: [],  // the game's last lines on stderr, shown with an error
+  frameTimes: [],  // milliseconds in the game's step, each browser frame
+  frameEnds: [],   // when each ended (performance.now())
   shown: false,
 };
 
@@ -22,11 +24,21 @@ page.fail = function (why) {
 };
 
 page.byId("retry").addEventListener("click", () => location.reload());
-window.addEventListener("error", (e) => page.fail(String(e.message || e.error || "the page failed")));
+window.addEventListener("error", (e) => {
+  const what = String(e.message || e.error || "the page failed");
+  // The data's loader says only which address failed.
+  page.fail(/\.data\b/.test(what) ? "The game's files could not be downloaded (" + what.replace(/^Uncaught Error: /, "") +
+                                     "). Check the connection and try again." : what);
+});
 window.addEventListener("unhandledrejection", (e) => page.fail(String((e.reason && e.reason.message) || e.reason)));
 
-// A run's options may be given in the address: ?args=--scene%20level1 (tests, bug reports).
-const args = (new URLSearchParams(location.search).get("args") || "").split(" ").filter(Boolean);
+// A run's options may be given in the address, ?args=--scene%20level1, and a
+// recorded run to replay, ?input=FILE (a file beside the page), as the
+// native game's --input: a bug report plays in the browser too.
+const query = new URLSearchParams(location.search);
+const args = (query.get("args") || "").split(" ").filter(Boolean);
+const inputFile = query.get("input");
+if (inputFile) args.push("--input", "/tmp/run.input");
 
 var Module = {
   canvas: page.byId("canvas"),
@@ -49,6 +61,25 @@ var Module = {
     }
   },
   onAbort: (what) => page.fail("The game stopped: " + what),
+  preRun: [() => {
+    if (!inputFile) return;
+    Module.addRunDependency("run-input");
+    fetch(inputFile).then((r) => {
+      if (!r.ok) throw new Error(inputFile + ": the server answered " + r.status);
+      return r.text();
+    }).then((text) => {
+      Module.FS.writeFile("/tmp/run.input", text);
+      Module.removeRunDependency("run-input");
+    }).catch((e) => page.fail("The run to replay could not be read: " + e.message));
+  }],
+  // How long each of the browser's frames spends in the game (the last few thousand).
+  preMainLoop: () => { page.frameStart = performance.now(); },
+  postMainLoop: () => {
+    const now = performance.now();
+    page.frameTimes.push(now - page.frameStart);
+    page.frameEnds.push(now);
+    if (page.frameTimes.length > 20000) page.frameTimes.shift(), page.frameEnds.shift();
+  },
   postRun: [() => {
     if (!page.shown) page.byId("loading").hidden = true;
     page.started = performance.now();
