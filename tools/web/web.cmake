@@ -12,6 +12,11 @@ else()
   add_dependencies(wishorb assets)
 endif()
 
+# The page is downloaded before it plays: the web build is built for size.
+string(REPLACE "-O2" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+string(REPLACE "-O2" "-Os" CMAKE_C_FLAGS_RELEASE "${CMAKE_C_FLAGS_RELEASE}")
+target_link_options(wishorb PRIVATE -Os)
+
 set(WF_WEB_DIR ${CMAKE_BINARY_DIR}/web)
 set(WF_WEB_PAGE ${CMAKE_SOURCE_DIR}/tools/web/page)
 set_target_properties(wishorb PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY ${WF_WEB_DIR})
