@@ -3,10 +3,11 @@
 takes it (not for what is compressed already), the right types, no caching of
 the page's own files by the browser (the service worker keeps them).
 
-  serve.py ROOT [--host HOST] [--port PORT] [--ready FILE]
+  serve.py ROOT [--host HOST] [--port PORT] [--ready FILE] [--hold NAME=SECONDS ...]
 
 Prints the addresses to open; --ready writes the port chosen to FILE once
-the server listens (port 0: any free one)."""
+the server listens (port 0: any free one). --hold answers for the file NAME
+only after SECONDS (tests of a slow server)."""
 import argparse
 import gzip
 import http.server
@@ -14,6 +15,7 @@ import os
 import socketserver
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 TYPES = {
@@ -32,6 +34,7 @@ TYPES = {
 class Handler(http.server.BaseHTTPRequestHandler):
     root: Path = Path(".")
     zipped: dict = {}  # path -> (mtime, gzip bytes)
+    held: dict = {}  # file name -> seconds to wait before answering
 
     def log_message(self, fmt, *args):  # one line a request is noise; errors still show
         pass
@@ -50,6 +53,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.root not in file.parents or not file.is_file():
             self.send_error(404, "no such file")
             return
+        if file.name in self.held:
+            time.sleep(self.held[file.name])
         data = file.read_bytes()
         suffix = file.suffix
         encoding = None
@@ -96,8 +101,12 @@ def main():
     ap.add_argument("--host", default="0.0.0.0")
     ap.add_argument("--port", type=int, default=8080)
     ap.add_argument("--ready", type=Path)
+    ap.add_argument("--hold", action="append", default=[], metavar="NAME=SECONDS")
     args = ap.parse_args()
     Handler.root = args.root.resolve()
+    for hold in args.hold:
+        name, seconds = hold.split("=", 1)
+        Handler.held[name] = float(seconds)
     server = Server((args.host, args.port), Handler)
     port = server.server_address[1]
     if args.host in ("0.0.0.0", ""):

@@ -35,10 +35,10 @@ function siteCopy(name, change) {
   return dir;
 }
 
-async function serve(dir) {
+async function serve(dir, extra = []) {
   const ready = path.join(dir, "..", path.basename(dir) + ".port");
   const server = spawn("python3", [path.join(here, "..", "serve.py"), dir, "--host", "127.0.0.1", "--port", "0",
-                                   "--ready", ready], { stdio: ["ignore", "ignore", "inherit"] });
+                                   "--ready", ready, ...extra], { stdio: ["ignore", "ignore", "inherit"] });
   for (let i = 0; i < 100 && !fs.existsSync(ready); i++) await new Promise((r) => setTimeout(r, 100));
   if (!fs.existsSync(ready)) throw new Error("the test's server did not start");
   return { url: `http://127.0.0.1:${fs.readFileSync(ready, "utf8").trim()}/`, stop: () => server.kill() };
@@ -116,8 +116,14 @@ const game = {
 };
 
 const figures = {};
-const good = siteCopy("good", (dir) => fs.copyFileSync(opts.input, path.join(dir, "level1.input")));
-const site = await serve(good);
+const noticeText = "Trangthai:1\nThongbao:A word from the makers\n";
+const good = siteCopy("good", (dir) => {
+  fs.copyFileSync(opts.input, path.join(dir, "level1.input"));
+  fs.writeFileSync(path.join(dir, "notice.txt"), noticeText);
+  fs.writeFileSync(path.join(dir, "long-notice.txt"), noticeText + "#".repeat(64 * 1024));
+  fs.writeFileSync(path.join(dir, "slow-notice.txt"), noticeText);
+});
+const site = await serve(good, ["--hold", "slow-notice.txt=12"]);
 try {
   // A 20:9 phone: load to the menu, then Play and level 1 by touch.
   const context = await browser.newContext(phone(2400, 1080, 2.75));
@@ -211,6 +217,40 @@ try {
     await p.screenshot({ path: path.join(opts.out, `level1-${width}x${height}.png`) });
     await other.close();
   }
+
+  // The makers' notice, read with the browser's fetch under the game's caps
+  // (8 s, 64 KiB): its address set in the player's own settings.json.
+  const noticeContext = await browser.newContext(phone(2400, 1080, 2.75));
+  const np = await noticeContext.newPage();
+  const said = [];
+  np.on("console", (m) => said.push(m.text()));
+  await np.goto(site.url);
+  await game.scene(np, "Main Scene", 60);
+  for (const [file, shown, why, seconds] of [["notice.txt", true, "", 10],
+                                              ["long-notice.txt", false, "longer than 65536 bytes", 10],
+                                              ["slow-notice.txt", false, "no answer within 8000 ms", 14]]) {
+    await np.evaluate((url) => {
+      Module.FS.writeFile("/libsdl/Wishorb/WishorbFighters/settings.json", JSON.stringify({ noticeUrl: url }));
+      Module.wfPersist();
+    }, site.url + file);
+    await np.waitForTimeout(500);
+    said.length = 0;
+    await np.reload();
+    await game.scene(np, "Main Scene", 60);
+    const until = Date.now() + seconds * 1000;
+    let showing = false, told = false;
+    while (Date.now() < until && !showing && !(told && !shown)) {
+      showing = JSON.stringify(await game.dump(np)).includes("A word from the makers");
+      told = why !== "" && said.some((line) => line.includes(why));
+      await np.waitForTimeout(250);
+    }
+    if (shown) {
+      check(showing, "the notice read with fetch shows on the menu");
+      await np.waitForTimeout(600);
+      await np.screenshot({ path: path.join(opts.out, "notice-2400x1080.png") });
+    } else check(!showing && told, `${file}: no notice, and the log says why`, why);
+  }
+  await noticeContext.close();
 } finally {
   site.stop();
 }
