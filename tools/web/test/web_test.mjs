@@ -250,6 +250,14 @@ try {
       await np.screenshot({ path: path.join(opts.out, "notice-2400x1080.png") });
     } else check(!showing && told, `${file}: no notice, and the log says why`, why);
   }
+  // Sharing from the page puts the text where other programs see it: the
+  // browser's share sheet, or (as here, a desktop Chromium) its clipboard.
+  await noticeContext.grantPermissions(["clipboard-read", "clipboard-write"], { origin: site.url });
+  await game.tap(np, "Shared");
+  const copied = await game.waitFor(np, "the shared text on the clipboard",
+                                    () => np.evaluate(() => navigator.clipboard.readText().catch(() => "")), 10);
+  const settings = JSON.parse(fs.readFileSync(path.join(opts.web, "..", "web-stage", "assets", "settings.json"), "utf8"));
+  check(copied.includes(settings.storePageUrl), "the share button puts the share text on the browser's clipboard", copied);
   await noticeContext.close();
 } finally {
   site.stop();
