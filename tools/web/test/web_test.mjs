@@ -218,6 +218,24 @@ try {
     await other.close();
   }
 
+  // Added to the home screen: the manifest asks for full screen and landscape,
+  // and the worker keeps every file, so the game starts with no network.
+  const offline = await browser.newContext(phone(2400, 1080, 2.75));
+  const op = await offline.newPage();
+  await op.goto(site.url);
+  await game.scene(op, "Main Scene", 60);
+  const manifest = await op.evaluate(() => fetch(document.querySelector("link[rel=manifest]").href).then((r) => r.json()));
+  check(manifest.display === "fullscreen" && manifest.orientation === "landscape" &&
+        manifest.icons.some((i) => i.sizes === "512x512"), "the manifest asks for full screen, landscape, with icons");
+  const kept = await op.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  check(kept, "the service worker is installed");
+  await op.waitForTimeout(500);
+  await offline.setOffline(true);
+  await op.reload();
+  await game.scene(op, "Main Scene", 60);
+  check(await op.evaluate(() => navigator.serviceWorker.controller !== null), "with no network the page loads to the menu from the worker's copy");
+  await offline.close();
+
   // The makers' notice, read with the browser's fetch under the game's caps
   // (8 s, 64 KiB): its address set in the player's own settings.json.
   const noticeContext = await browser.newContext(phone(2400, 1080, 2.75));
