@@ -218,6 +218,24 @@ try {
     await other.close();
   }
 
+  // Over a phone's network (40 Mbit/s) the loading bar fills as the data comes.
+  const slow = await browser.newContext(phone(2400, 1080, 2.75));
+  const sp = await slow.newPage();
+  const cdp = await slow.newCDPSession(sp);
+  await cdp.send("Network.emulateNetworkConditions",
+                 { offline: false, latency: 40, downloadThroughput: 40e6 / 8, uploadThroughput: 10e6 / 8 });
+  const slowStart = Date.now();
+  await sp.goto(site.url);
+  const part = await game.waitFor(sp, "the loading bar to move", () => sp.evaluate(() => {
+    const w = parseFloat(document.getElementById("progress").style.width || "0");
+    return w > 20 && w < 90 ? w : 0;
+  }), 60);
+  await sp.screenshot({ path: path.join(opts.out, "loading-2400x1080.png") });
+  check(part > 0, "the loading bar shows the data's download", `${part}%`);
+  await game.scene(sp, "Main Scene", 120);
+  figures.loadToMenuAt40MbitMs = Date.now() - slowStart;
+  await slow.close();
+
   // Added to the home screen: the manifest asks for full screen and landscape,
   // and the worker keeps every file, so the game starts with no network.
   const offline = await browser.newContext(phone(2400, 1080, 2.75));
