@@ -218,6 +218,16 @@ try {
     await other.close();
   }
 
+  // Held upright, the page asks to be turned; the first touch asks for full
+  // screen and landscape (which a desktop Chromium may refuse to lock).
+  const upright = await browser.newContext(phone(1080, 2400, 2.75));
+  const up = await upright.newPage();
+  await up.goto(site.url);
+  await game.scene(up, "Main Scene", 60);
+  check(await up.evaluate(() => !document.getElementById("turn").hidden), "upright, the page asks to turn the phone");
+  await up.screenshot({ path: path.join(opts.out, "upright-1080x2400.png") });
+  await upright.close();
+
   // Over a phone's network (40 Mbit/s) the loading bar fills as the data comes.
   const slow = await browser.newContext(phone(2400, 1080, 2.75));
   const sp = await slow.newPage();
