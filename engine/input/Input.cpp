@@ -53,7 +53,8 @@ void Input::takePresses() { state().pressed.reset(); }
 void Input::reset() { state() = State{}; }
 
 InputSource Input::firstDevice() {
-#if defined(__ANDROID__)
+// A page in the browser is played on a phone first, as the app is.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   return InputSource::Touch;
 #else
   return InputSource::Keyboard;
