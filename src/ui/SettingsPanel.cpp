@@ -17,9 +17,9 @@ namespace wf {
 namespace {
 constexpr float kWait = 5;  // seconds a remap waits for its key or button
 
-// Phones have no window to size.
+// Phones have no window to size, and a browser page sizes its own canvas.
 constexpr bool kDesktop =
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
     false;
 #else
     true;

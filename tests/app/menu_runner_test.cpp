@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "src/core/Library.h"
 #include "support/GameDump.h"
 #include "support/RunGame.h"
 
@@ -52,18 +53,23 @@ TEST_F(MenuRun, TheGameStartsInTheMenuAndPlayThenLevelOneLoadsLevelOne) {
   EXPECT_EQ(played["scene"]["buildIndex"], 1);
 }
 
-// Levels 11 and 12, unlocked in the stored progress, are not in this build: their
-// buttons show the lock, without the number through it, and neither is lit.
-TEST_F(MenuRun, WithLevelTwelveStoredTheSecondPageLocksTheLevelsTheBuildDoesNotHold) {
-  auto j = run("1 click Play\n40 click Next\n", 60, "--set level=12");
+// Every level unlocked in the stored progress: on the second page, the levels
+// this build holds show their numbers and the ones it does not show the lock,
+// without the number through it, and none is lit.
+TEST_F(MenuRun, WithEveryLevelStoredTheSecondPageLocksTheLevelsTheBuildDoesNotHold) {
+  auto j = run("1 click Play\n40 click Next\n", 60, "--set level=20");
   const std::string select = "Canvas/Level Select/";
-  EXPECT_EQ(object(j, select + "Button1/Label")["components"]["UIText"]["text"], "11");
-  EXPECT_EQ(object(j, select + "Button2/Label")["components"]["UIText"]["text"], "12");
-  for (const char* button : {"Button1", "Button2", "Button3"}) {
-    EXPECT_EQ(object(j, select + button + "/Lock")["active"], true) << button;
-    EXPECT_EQ(object(j, select + button + "/Label")["active"], false) << button;
-    auto colour = object(j, select + button)["components"]["UIImage"]["color"];
-    EXPECT_NEAR(colour[0].get<float>(), 1, 1e-4) << button << " is not lit";
+  const int held = Library::LevelsHeld();
+  for (int i = 1; i <= 10; ++i) {
+    const std::string button = "Button" + std::to_string(i);
+    const bool locked = 10 + i > held;
+    EXPECT_EQ(object(j, select + button + "/Label")["components"]["UIText"]["text"], std::to_string(10 + i));
+    EXPECT_EQ(object(j, select + button + "/Lock")["active"], locked) << button;
+    EXPECT_EQ(object(j, select + button + "/Label")["active"], !locked) << button;
+    if (locked) {
+      auto colour = object(j, select + button)["components"]["UIImage"]["color"];
+      EXPECT_NEAR(colour[0].get<float>(), 1, 1e-4) << button << " is lit";
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -167,6 +168,14 @@ Level loadLevel(const std::string& name) {
         held.push_back(std::move(child));
       }
   for (auto& obj : held) level.scene.objects.push_back(std::move(obj));
+  // A kill-count challenge of the scene leaves an orb of the seven when it is won.
+  std::function<bool(const ObjectDesc&)> isChallenge = [&](const ObjectDesc& o) {
+    for (const char* challenge : {"NPClv6", "NPClv9", "NPClv15", "NPClv21"})
+      if (hasComponent(o, challenge)) return true;
+    return std::any_of(o.children.begin(), o.children.end(), isChallenge);
+  };
+  for (const Json& placed : readJsonFile(Assets::path("scenes/" + name + ".json")).value("objects", Json::array()))
+    if (placed.contains("template")) level.orbs += isChallenge(Templates::get(placed["template"].get<std::string>()).root);
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
@@ -581,7 +590,7 @@ TEST_P(Levels, ADoubleJumpFromAnyFloorKeepsTheWholeFighterInView) {
 }
 
 TEST_P(Levels, AnOrbLevelHoldsSevenOrbs) {
-  EXPECT_TRUE(level.orbs == 0 || level.orbs == 7) << level.orbs << " orbs lying and carried by enemies";
+  EXPECT_TRUE(level.orbs == 0 || level.orbs == 7) << level.orbs << " orbs lying, carried by enemies and left by challenges";
 }
 
 TEST(Level1, PitsAreSingleJumps) {
