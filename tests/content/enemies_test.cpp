@@ -88,7 +88,12 @@ std::vector<EnemyCase> enemyTemplates(bool simpleOnly = false, bool groundOnly =
   return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<EnemyCase>& info) { return info.param.name; }
+// A test name has no spaces: "mage new" is mage_new.
+std::string caseName(const ::testing::TestParamInfo<EnemyCase>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
 
 // Kills it as a strike would.
 void kill(GameObject& enemy) {
