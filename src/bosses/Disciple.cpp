@@ -100,8 +100,16 @@ void DiscipleEffect::AutoDestroy() {
 }
 
 void DiscipleEffect::Remove() {
+  // Bolts of one ring often end in one frame: those already going do not count.
+  going_ = true;
   GameObject* parent = gameObject().parent();
-  if (parent && parent->childCount() <= 1) world().destroy(parent);
+  int left = 0;
+  if (parent)
+    for (GameObject* bolt : parent->children()) {
+      auto* other = bolt->getComponent<DiscipleEffect>();
+      left += !(other && other->going_);
+    }
+  if (parent && left == 0) world().destroy(parent);
   else world().destroy(&gameObject());
 }
 

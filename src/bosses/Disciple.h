@@ -60,6 +60,9 @@ class DiscipleEffect : public Component {
   void AutoDestroy();
   // The end of a bolt: the last one of a ring takes the ring with it.
   void Remove();
+
+ private:
+  bool going_ = false;  // removed, to be gone at the frame's end
 };
 
 }  // namespace wf

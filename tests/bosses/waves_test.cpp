@@ -69,14 +69,14 @@ TEST_F(Waves, TheWavesComeOneAfterAnotherOnceThePlayerIsInAndTheLastReleasesTheP
     game.seconds(0.5f);
     EXPECT_FALSE(wave(n + 1)->activeSelf()) << "the next waits while this one stands";
     clear(n);
-    game.frames(2);
+    game.frames(3);  // gone at the frame's end; the next frame moves on; the one after brings the next wave
     EXPECT_EQ(waves->CountStep, n);
     EXPECT_TRUE(wave(n + 1)->activeSelf());
     EXPECT_TRUE(doors && doors->activeInHierarchy()) << "shut until the fourth wave is gone";
     EXPECT_FALSE(game.find("hole(Clone)"));
   }
   clear(4);
-  game.frames(2);
+  game.frames(3);
   EXPECT_FALSE(arena) << "the arena goes, doors and all";
   EXPECT_FALSE(doors);
   GameObject* portal = game.find("hole(Clone)");
@@ -90,7 +90,7 @@ TEST_F(Waves, AnEmptyWaveIsPassedOverInTheFrameItComesAndTheNextComesOnTheFollow
   game.putPlayer({10, 0.05f});
   game.frames(2);
   clear(1);
-  game.frames(1);  // wave 1 found empty: on to wave 2
+  game.frames(2);  // its stand-in gone, wave 1 is found empty: on to wave 2
   EXPECT_EQ(waves->CountStep, 1);
   game.frames(1);  // wave 2 comes, empty, and is passed over in that frame
   EXPECT_TRUE(wave(2)->activeSelf());
