@@ -89,7 +89,10 @@ void DiscipleEffect::update() {
 void DiscipleEffect::onTriggerEnter(Collider& other) {
   if (!other.gameObject().compareTag("Player") || IsExplosion || !Player) return;
   IsExplosion = true;
-  if (anim) anim->setEnabled(true);
+  if (anim) {
+    anim->setEnabled(true);
+    anim->play("Burst");
+  }
   if (auto* health = Player->getComponent<HealthManager>(); playerStanding(health))
     health->MinusHealth({.damage = Damage, .direction = gameObject().localScale().x, .knockBack = 5,
                          .source = &gameObject()});
