@@ -62,7 +62,9 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;
       EnemyCase c{t.name, tag};
       c.atlas = readJsonFile(file.path()).value("template", t.name);
-      std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      // Lower case, a space as an underscore: "mage new" is drawn in "mage_new".
+      std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(),
+                     [](unsigned char ch) { return ch == ' ' ? '_' : std::tolower(ch); });
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
