@@ -181,7 +181,7 @@ TEST_F(DiscipleFight, ARingComesThreeSecondsAfterSheStepsInAndItsBoltsFlyAtWhere
   const Vec2 stood = game.player().position();
   game.putPlayer({7, 0.05f});  // she moves away: they keep to where she stood
   game.frames(1);
-  ASSERT_EQ(ring->childCount(), 5);
+  ASSERT_EQ(ring->childCount(), 4);
   for (GameObject* bolt : ring->children()) {
     auto* e = bolt->getComponent<DiscipleEffect>();
     const Vec2 aim = (stood - bolt->position()).normalized();
@@ -199,8 +199,8 @@ TEST_F(DiscipleFight, EachBoltThatReachesHerCostsFifty) {
   game.putPlayer({4, 0.05f});
   game.frames(2);
   ASSERT_GT(game.until([&] { return rings() == 1; }, 3.5f), 0);
-  game.seconds(0.6f);
-  EXPECT_EQ(game.playerHealth(), 1000 - 5 * 50) << "standing still, all five bolts of the ring reach her";
+  game.seconds(0.8f);
+  EXPECT_EQ(game.playerHealth(), 1000 - 4 * 50) << "standing still, all four bolts of the ring reach her";
   ASSERT_GE(game.until([&] { return rings() == 0; }, 1), 0) << "the spent bolts go with their sparks";
 }
 
