@@ -37,6 +37,7 @@ void Disciple::onTriggerExit(Collider& other) {
 
 void Disciple::update() {
   const bool dead = eh && eh->IsDead;
+  if (GameObject* root = gameObject().parent(); root && !dead) faceWithSprite(*root, Player.get());
   if (dead && !IsDead) {
     IsDead = true;
     if (ch) ch->InstanceHole();

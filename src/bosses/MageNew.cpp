@@ -30,6 +30,7 @@ void MageNew::start() {
     if (GameObject* p = limits->findChild("Right")) right = p->position().x;
   }
   eh = root->getComponent<EnemysHealth>();
+  player_ = PlayerTarget::find(world()).object;
 }
 
 void MageNew::onTriggerEnter(Collider& other) {
@@ -40,6 +41,7 @@ void MageNew::onTriggerEnter(Collider& other) {
 }
 
 void MageNew::update() {
+  if (GameObject* root = gameObject().parent(); root && IsPlayer && !(eh && eh->IsDead)) faceWithSprite(*root, player_.get());
   if (!IsCreate && IsPlayer) {
     IsCreate = true;
     invoke("OnCreate", TimeCreate);

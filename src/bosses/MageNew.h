@@ -55,6 +55,7 @@ class MageNew : public Component {
 
  private:
   std::shared_ptr<Volley> latest_;
+  Ref<GameObject> player_;  // faced once she is in
 };
 
 class MageBullet : public Component {
