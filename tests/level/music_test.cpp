@@ -17,7 +17,7 @@ namespace {
 const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"}, {"level2", "music_meadow"},        {"level3", "music_forest"},
     {"level4", "music_forest"}, {"level5", "music_mountain_pass"}, {"level13", "music_sky"},
-    {"level19", "music_storm_citadel"},
+    {"level18", "music_frozen_fortress"}, {"level19", "music_storm_citadel"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

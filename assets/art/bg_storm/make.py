@@ -43,7 +43,7 @@ def towers():
 def walls():
     rng = random.Random(3)
     H = 420
-    top = 240
+    top = 150
     out = [f'<rect x="0" y="{top}" width="{W}" height="{H - top}" fill="#2a2644"/>']
     # Merlons along the top, evenly so the strip tiles.
     n = 40

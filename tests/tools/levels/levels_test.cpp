@@ -611,7 +611,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                                            LevelCase{"level3", false, 10, 18}, LevelCase{"level4", false, 12, 18},
                                            LevelCase{"level5", false, 12, 17},
                                            LevelCase{"level13", true, 4, 20},
-                                           LevelCase{"level19", false, 14, 20}),
+                                           LevelCase{"level18", false, 10, 16}, LevelCase{"level19", false, 14, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A long level's regions: a revival at a checkpoint leaves live the region it
