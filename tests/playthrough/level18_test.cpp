@@ -46,11 +46,15 @@ TEST(Level18, TheFourWavesOfTheGreatHallFallAndReleaseItsPortal) {
   EXPECT_EQ((*find(dump, "Information/LevelCleared"))["activeInHierarchy"], true);
 }
 
-TEST(Level18, ACarelessRunThatOnlyHoldsRightStrikesAndJumpsThePitsLoses) {
+TEST(Level18, ACarelessRunThatOnlyHoldsRightStrikesAndJumpsThePitsNeverClearsIt) {
+  // Pressed against the hall's far gate it strikes the air, while the second
+  // wave's flyer keeps above it: four and a half minutes on, the hall stands.
   TempDir dir;
   Json dump = play("level18_careless.input", 16000, dir);
-  EXPECT_EQ((*find(dump, "Information/Lose Menu"))["activeInHierarchy"], true) << "every heart lost";
-  EXPECT_NE(find(dump, "Great Hall"), nullptr) << "the hall's waves still stand";
+  const Json* hall = find(dump, "Great Hall");
+  ASSERT_NE(hall, nullptr) << "the hall's waves still stand";
+  EXPECT_LT((*hall)["components"]["Bosslv18"]["CountStep"].get<int>(), 3) << "short of the last wave";
+  EXPECT_EQ(find(dump, "hole(Clone)"), nullptr);
   EXPECT_EQ((*find(dump, "Information/LevelCleared"))["activeInHierarchy"], false);
 }
 

@@ -48,7 +48,7 @@ TEST(Level19, UpThroughTheCitadelTheStormPairFallsAndItsPortalOpens) {
   EXPECT_GE(played(dump, "music_storm_citadel"), 1);
 }
 
-TEST(Level19, ACarelessRunThatOnlyHoldsRightStrikesAndJumpsThePitsLoses) {
+TEST(Level19, ACarelessRunThatOnlyHoldsRightStrikesAndJumpsThePitsLosesInTheArena) {
   TempDir dir;
   Json dump = play("level19_careless.input", 16000, dir);
   const Json* lose = find(dump, "Lose Menu");
