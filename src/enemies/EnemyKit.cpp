@@ -76,4 +76,9 @@ Subscription onDeath(GameObject& enemy, std::function<void(const Death&)> listen
   return {};
 }
 
+void faceWithSprite(GameObject& enemy, const GameObject* player) {
+  if (!player) return;
+  if (auto* sprite = enemy.getComponent<SpriteRenderer>()) sprite->flipX = player->position().x < enemy.position().x;
+}
+
 }  // namespace wf

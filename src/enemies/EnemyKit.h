@@ -44,6 +44,9 @@ inline float facing(const GameObject& enemy) { return enemy.localScale().x; }
 // Faces this side: 1 is the positive scale, -1 the mirrored one.
 inline void setFacing(GameObject& enemy, float side) { enemy.setLocalScale({side, 1}); }
 inline void turnAround(GameObject& enemy) { setFacing(enemy, -facing(enemy)); }
+// Turns only the sprite toward the player (its art faces right), for a boss
+// whose children must not be mirrored with it.
+void faceWithSprite(GameObject& enemy, const GameObject* player);
 // 1 when `x` lies more than `margin` to the right of the enemy, else -1.
 inline float sideOf(const GameObject& enemy, float x, float margin = 0) {
   return x - enemy.position().x > margin ? 1.f : -1.f;

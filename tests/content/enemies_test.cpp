@@ -77,7 +77,9 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
         continue;
       EnemyCase c{t.name, tag};
       c.atlas = readJsonFile(file.path()).value("template", t.name);
-      std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      // Lower case, a space as an underscore: "mage new" is drawn in "mage_new".
+      std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(),
+                     [](unsigned char ch) { return ch == ' ' ? '_' : std::tolower(ch); });
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
@@ -106,7 +108,12 @@ std::vector<EnemyCase> enemyTemplates(bool simpleOnly = false, bool groundOnly =
   return cases;
 }
 
-std::string caseName(const ::testing::TestParamInfo<EnemyCase>& info) { return info.param.name; }
+// A test name has no spaces: "mage new" is mage_new.
+std::string caseName(const ::testing::TestParamInfo<EnemyCase>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), ' ', '_');
+  return name;
+}
 
 // Kills it as a strike would.
 void kill(GameObject& enemy) {

@@ -30,6 +30,8 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level13", "music_sky"},
     {"level15", "music_swamp"},
     {"level16", "music_factory"},
+    {"level18", "music_frozen_fortress"},
+    {"level19", "music_storm_citadel"},
 };
 
 // The clips of music (every track is named "music_...") started so far.
