@@ -75,4 +75,16 @@ void leaveOrbAndEnd(GameObject& character, const Template* orb) {
   world.destroy(character.parent() ? character.parent() : &character);
 }
 
+Routine showWayOpening(const ChallengeHold& hold, BodyLock& body, Vec2 sight, bool lockRun, GameObject* doors) {
+  hold.camera(true, sight);
+  if (lockRun) hold.lockPlayer(true);
+  body.lock(hold.rig, true);
+  co_await wait(1);
+  openDoors(doors);
+  co_await wait(0.5f);
+  hold.camera(false, {});
+  hold.lockPlayer(false);
+  body.lock(hold.rig, false);
+}
+
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "engine/physics/Body.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Math.h"
+#include "engine/scene/Routine.h"
 
 namespace wf {
 
@@ -49,6 +50,11 @@ class BodyLock {
 // The parent's child "Doors" taken out of the way: stone doors break, any
 // other barrier is hidden.
 void openDoors(GameObject* doors);
+
+// The way opening once a challenge is won: the camera on `sight` and the
+// player's body held (her health and run too when `lockRun`) for a second,
+// the `doors` opened, half a second more, then all let go.
+Routine showWayOpening(const ChallengeHold& hold, BodyLock& body, Vec2 sight, bool lockRun, GameObject* doors);
 
 // The character's end: a copy of `orb` where it stands, and its parent (the
 // whole encounter) removed.

@@ -52,16 +52,8 @@ void NPClv21::update() {
 }
 
 Routine NPClv21::HandleDoor() {
-  hold_.camera(true, CameraPosition);
-  hold_.lockPlayer(true);
-  LockRigidbodyPlayer(true);
-  co_await wait(1);
   GameObject* parent = gameObject().parent();
-  openDoors(parent ? parent->findChild("Doors") : nullptr);
-  co_await wait(0.5f);
-  hold_.camera(false, {});
-  hold_.lockPlayer(false);
-  LockRigidbodyPlayer(false);
+  co_await showWayOpening(hold_, bodyLock_, CameraPosition, true, parent ? parent->findChild("Doors") : nullptr);
   if (anim) anim->play("Dead");
 }
 

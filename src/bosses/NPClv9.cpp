@@ -34,16 +34,8 @@ void NPClv9::update() {
 }
 
 Routine NPClv9::HandleDoor() {
-  hold_.camera(true, CameraPosition);
-  if (LockPlayerX) hold_.lockPlayer(true);
-  LockRigidbodyPlayer(true);
-  co_await wait(1);
   GameObject* parent = gameObject().parent();
-  openDoors(parent ? parent->findChild("Doors") : nullptr);
-  co_await wait(0.5f);
-  hold_.camera(false, {});
-  hold_.lockPlayer(false);
-  LockRigidbodyPlayer(false);
+  co_await showWayOpening(hold_, bodyLock_, CameraPosition, LockPlayerX, parent ? parent->findChild("Doors") : nullptr);
   if (anim) anim->play("Dead");
 }
 
