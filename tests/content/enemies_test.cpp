@@ -62,6 +62,11 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       const Template& t = Templates::get(file.path().stem().string());
       const std::string& tag = t.root.tag;
       if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;
+      // A lurker's tentacle rises, strikes and sinks at its lurker's call: a part of
+      // that enemy, not a kind that stands on its own (tests/enemies/lurkers_test.cpp).
+      if (std::any_of(t.root.components.begin(), t.root.components.end(),
+                      [](const ComponentDesc& c) { return c.type && c.type->name == "ojbE8"; }))
+        continue;
       EnemyCase c{t.name, tag};
       c.atlas = readJsonFile(file.path()).value("template", t.name);
       std::transform(c.atlas.begin(), c.atlas.end(), c.atlas.begin(), [](unsigned char ch) { return std::tolower(ch); });

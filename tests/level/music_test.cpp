@@ -21,6 +21,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level4", "music_forest"},
     {"level5", "music_mountain_pass"},
     {"level7", "music_caves"},
+    {"level8", "music_caves"},
     {"level13", "music_sky"},
 };
 

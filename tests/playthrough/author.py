@@ -407,7 +407,8 @@ class State:
         self.items = []
         for o in d['objects']:
             path = o.get('path', o['name'])
-            if path == 'Nova(Clone)/Player' or path.endswith('(Clone)/Player'):
+            # (a moving rock she rides holds her for a while: she is found by name then)
+            if path.endswith('(Clone)/Player') or (o['name'] == 'Player' and 'HealthManager' in o['components']):
                 self.p = o
             c = o['components']
             if ('EnmitysHealth' in c or 'EnemysHealth' in c) and o.get('activeInHierarchy', True):

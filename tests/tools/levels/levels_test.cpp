@@ -613,6 +613,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                                            LevelCase{"level4", false, 12, 18},
                                            LevelCase{"level5", false, 12, 17},
                                            LevelCase{"level7", false, 14, 24},
+                                           LevelCase{"level8", false, 8, 16},
                                            LevelCase{"level13", true, 4, 20}),
                          [](const auto& info) { return std::string(info.param.name); });
 
