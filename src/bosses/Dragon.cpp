@@ -47,6 +47,8 @@ Routine Dragon::Ride() {
   if (ctl) ctl->LockX = true;
   IsFly = true;
   if (player) {
+    // Locked, she stops where she stands rather than slide on at her run.
+    if (auto* pb = player->getComponent<Body>()) setVelocityX(pb, 0);
     Distace = player->position().x - gameObject().position().x;
     PosY = player->position().y;
   }

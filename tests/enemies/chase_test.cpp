@@ -117,6 +117,9 @@ TEST_F(Chase, ABarrierKillsWhateverHealthIsLeftAndSparesTheRevivedPlayerForItsGr
 TEST_F(Chase, AtTheWallItTurnsDropsShowsItsHealthAndTheBarriersBecomeGround) {
   load(true);
   startRun();
+  auto* health = raider->getComponent<EnmitysHealth>();
+  health->MinusHealth({.damage = 100});
+  EXPECT_EQ(health->CurrentHealth, health->TotalHealth) << "fleeing, it is not to be hurt";
   ASSERT_GE(game.until([&] { return chase->IsWaitShoot; }, 6), 0);
   EXPECT_NEAR(raider->position().x, 80 - 0.65f - 0.3f, 0.3f) << "its front point at the wall";
   EXPECT_EQ(chase->Speed, 0);
@@ -147,6 +150,17 @@ TEST_F(Chase, AtTheWallItTurnsDropsShowsItsHealthAndTheBarriersBecomeGround) {
   game.putPlayer({3, 2.5f});
   game.seconds(1);
   EXPECT_FALSE(hm->dead);
+
+  // Standing, it can be beaten: its gun goes out and the portal opens where it fell.
+  const Vec2 fell = raider->position();
+  health->MinusHealth({.damage = health->TotalHealth});
+  game.frames(2);
+  EXPECT_EQ(state(), "Dead");
+  EXPECT_FALSE(raider->findChild("Fire")->activeSelf());
+  ASSERT_GE(game.until([&] { return !game.find("raider"); }, 3), 0);
+  GameObject* portal = game.find("hole(Clone)");
+  ASSERT_TRUE(portal);
+  EXPECT_NEAR(portal->position().x, fell.x - 3, 0.1f);
 }
 
 TEST_F(Chase, TheShotReaches15Point5AlongItsAimAndTheBulletCarriesNoDamage) {

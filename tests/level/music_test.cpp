@@ -13,7 +13,7 @@
 namespace wf::test {
 namespace {
 
-// Every level scene and the track of its theme: meadow, forest, mountain pass, sky, caves.
+// Every level scene and the track of its theme: meadow, forest, mountain pass, sky, caves, volcano.
 const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"},
     {"level2", "music_meadow"},
@@ -23,6 +23,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level7", "music_caves"},
     {"level8", "music_caves"},
     {"level13", "music_sky"},
+    {"level14", "music_volcano"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

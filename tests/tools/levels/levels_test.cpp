@@ -381,6 +381,8 @@ struct LevelCase {
   const char* name;
   bool flying;
   int minEnemies, maxEnemies;
+  // A mount carries her over what cannot be walked, to the layout's point "landing".
+  bool rides = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.name; }
@@ -514,6 +516,7 @@ TEST_P(Levels, TheExitIsReachable) {
   JumpSearch jumps(level);
   auto onFoot = jumps.from(level.marker("sp0"));
   EXPECT_GT(onFoot.size(), 10u);
+  if (GetParam().rides) onFoot.merge(jumps.from(level.marker("landing")));
   for (const auto& e : jumps.escapes())
     ADD_FAILURE() << "a jump from cell (" << e.x << ", " << e.y << ") leaves the map at (" << e.where.x << ", "
                   << e.where.y << ")";
@@ -614,7 +617,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
                                            LevelCase{"level5", false, 12, 17},
                                            LevelCase{"level7", false, 14, 24},
                                            LevelCase{"level8", false, 8, 16},
-                                           LevelCase{"level13", true, 4, 20}),
+                                           LevelCase{"level13", true, 4, 20},
+                                           LevelCase{"level14", false, 8, 12, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A long level's regions: a revival at a checkpoint leaves live the region it
