@@ -5,7 +5,7 @@ from author import Bot  # noqa: E402
 
 b = Bot('level14', """\
 # level14 from the start through its portal: J combos through the slimes and grunts, over the
-# first lava pit; the plank's heart; over the second pit, the brute and a slime; the chest that
+# first lava pit; the plank's heart; over the second pit, the brute, a slime and a grunt; the chest that
 # wakes the mount, and onto its back; on the ride a jump over each barrier as it comes, at the
 # mount's pace and then at the chase's; off its back on the landing shore, through the closing
 # ground, and the cinder raider fought at its wall; into the portal where it fell.
@@ -28,10 +28,11 @@ def portal(s):
 b.comment('the slime and the grunt, over the first pit')
 b.go(-1); b.fight(); b.go(10)
 b.leap(12.3, 18.2)
-b.comment('the slime by the checkpoint, the grunt under the plank and its heart, the slime')
-b.go(19); b.fight(); b.go(23); b.fight(); b.go(27); b.fight(); b.collect(('Heart',), radius=10)
+b.comment('two slimes by the checkpoint, the grunt and a slime; a jump up to the plank for its heart')
+b.go(19); b.fight(); b.go(23); b.fight(); b.go(27); b.fight()
+b.stand_at(31.9); b.tap('Space'); b.wait(50); b.land()
 b.go(36); b.fight(); b.report('past the plank')
-b.comment('over the second pit: the brute and a slime')
+b.comment('over the second pit: the brute, a slime and a grunt')
 b.leap(38.2, 44.2); b.go(44.5); b.fight(radius=10); b.go(48); b.fight(); b.report('brute')
 b.comment('the chest, and onto the mount')
 b.go(56, fight=False); b.go(63, fight=False); b.report('on the mount')
