@@ -42,6 +42,7 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level3, "level3")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level7, "level7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level8, "level8")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far
@@ -78,6 +79,8 @@ BENCHMARK_CAPTURE(PlayLevel, level3_update_borders, "level3", true, false)->Unit
 BENCHMARK_CAPTURE(PlayLevel, level3_update_all_live, "level3", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level5_update_borders, "level5", true, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level5_update_all_live, "level5", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayLevel, level8_frame_all_live, "level8", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, level8_update_all_live, "level8", false, false)->Unit(benchmark::kMicrosecond);
 
 // Cold only in a fresh process: images decoded once stay cached. Run it alone
 // (--benchmark_filter=LoadLevel) for the figure of a player's first load.

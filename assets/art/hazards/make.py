@@ -75,24 +75,31 @@ def beam():
 
 
 def vent(heat=0.0, sparks=0, blast=False):
-    """140 x 60; pivot the bottom middle (the floor)."""
-    out = [f'<path d="M4,58 L14,26 L126,26 L136,58 Z" fill="{STEEL_DARK}" stroke="{OL}" stroke-width="3"/>']
+    """140 x 120; pivot the bottom middle (the floor). The grate sits in the lower 60 px; above
+    it the warning: heat shimmer, a spray of sparks and puffs of steam."""
+    out = ['<g transform="translate(0,60)">',
+           f'<path d="M4,58 L14,26 L126,26 L136,58 Z" fill="{STEEL_DARK}" stroke="{OL}" stroke-width="3"/>']
     out.append(f'<rect x="26" y="30" width="88" height="14" rx="3" fill="{OL}"/>')
     glowc = f"#{int(40 + 215 * heat):02x}{int(20 + 120 * heat * heat):02x}10"
     for x in range(32, 112, 12):
         out.append(f'<rect x="{x}" y="32" width="6" height="10" fill="{glowc}"/>')
     out.append(stripes(14, 46, 112, 8))
+    out.append('</g>')
     if heat:
-        out.append(f'<ellipse cx="70" cy="30" rx="{f(40 + 20 * heat)}" ry="{f(12 + 10 * heat)}" fill="url(#venthot)"/>')
+        out.append(f'<ellipse cx="70" cy="88" rx="{f(44 + 22 * heat)}" ry="{f(16 + 18 * heat)}" fill="url(#venthot)"/>')
     for k in range(sparks):
-        a = math.radians(-90 + (k - sparks / 2) * 22)
-        d = 18 + 10 * (k % 3)
-        x, y = 70 + math.cos(a) * d * 1.4, 26 + math.sin(a) * d
-        out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="3" fill="{HOTTER}"/>')
-    if sparks:  # steam puffs
-        out.append(f'<circle cx="52" cy="10" r="10" fill="#d0d0d8" opacity="0.6"/><circle cx="92" cy="6" r="8" fill="#d0d0d8" opacity="0.5"/>')
+        a = math.radians(-90 + (k - (sparks - 1) / 2) * 16)
+        d = 34 + 16 * (k % 3)
+        x, y = 70 + math.cos(a) * d * 1.2, 86 + math.sin(a) * d
+        out.append(f'<path d="M{f(70 + math.cos(a) * d * 0.5)},{f(86 + math.sin(a) * d * 0.5)} L{f(x)},{f(y)}" '
+                   f'stroke="{HOTTER}" stroke-width="3" stroke-linecap="round"/>')
+        out.append(f'<circle cx="{f(x)}" cy="{f(y)}" r="3.5" fill="#fff4c0"/>')
+    if sparks:  # steam puffs and a first lick of flame
+        for cx, cy, r in ((44, 40, 16), (98, 30, 13), (70, 18, 11)):
+            out.append(f'<circle cx="{cx}" cy="{cy + sparks * 2}" r="{r}" fill="#d8d8e0" opacity="0.55"/>')
+        out.append(f'<path d="M58,86 Q62,{86 - 8 * sparks} 70,{80 - 9 * sparks} Q78,{86 - 8 * sparks} 82,86 Z" fill="{HOT}" opacity="0.9"/>')
     if blast:
-        out.append(f'<ellipse cx="70" cy="28" rx="56" ry="16" fill="url(#venthot)"/>')
+        out.append(f'<ellipse cx="70" cy="88" rx="56" ry="16" fill="url(#venthot)"/>')
     return "\n".join(out), glow("venthot", HOT, HOTTER)
 
 
@@ -193,7 +200,7 @@ def main():
     for name, kw in (("Vent_Idle", {}), ("Vent_Warn_1", {"heat": 0.5, "sparks": 3}), ("Vent_Warn_2", {"heat": 0.8, "sparks": 5}),
                      ("Vent_Blast", {"heat": 1, "blast": True})):
         body, defs = vent(**kw)
-        atlas.save(name, 140, 60, body, defs, pivot="bottom")
+        atlas.save(name, 140, 120, body, defs, pivot="bottom")
     for i in range(3):
         atlas.save(f"Jet_{i + 1}", 120, 320, jet(i / 3), pivot="bottom")
     body, defs = rock()
