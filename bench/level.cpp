@@ -43,6 +43,7 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level7, "level7")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level8, "level8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level14, "level14")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far
@@ -81,6 +82,8 @@ BENCHMARK_CAPTURE(PlayLevel, level5_update_borders, "level5", true, false)->Unit
 BENCHMARK_CAPTURE(PlayLevel, level5_update_all_live, "level5", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level8_frame_all_live, "level8", false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayLevel, level8_update_all_live, "level8", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayLevel, level14_frame_all_live, "level14", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, level14_update_all_live, "level14", false, false)->Unit(benchmark::kMicrosecond);
 
 // Cold only in a fresh process: images decoded once stay cached. Run it alone
 // (--benchmark_filter=LoadLevel) for the figure of a player's first load.
