@@ -1,5 +1,7 @@
 #include "src/bosses/Dragon.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Body.h"
@@ -102,5 +104,10 @@ Routine Dragon::Land() {
 using wf::Dragon;
 
 WF_COMPONENT(Dragon) {
-  WF_FIELDS(IsFly, IsSpeech, IsDestroy, IsDead, DefSpeed, Speed, Distace, PosY, mask_ground, wings);
+  WF_FIELDS(IsFly, IsSpeech, IsDestroy, IsDead);
+  // A mount that never moves would hold its rider locked for good.
+  t.field("DefSpeed", &Dragon::DefSpeed, [](float v) {
+    return v == 0 || v < -100 || v > 100 ? std::string("must be from -100 to 100 and not 0") : std::string();
+  });
+  WF_FIELDS(Speed, Distace, PosY, mask_ground, wings);
 }

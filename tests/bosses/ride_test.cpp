@@ -2,10 +2,12 @@
 // the flight that holds the rider at her distance but not at her height, the
 // revival on its back at the boarding height, no second start, and the
 // landing that becomes the revival point.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/LoadError.h"
 #include "engine/scene/World.h"
 #include "src/bosses/Dragon.h"
 #include "src/core/Library.h"
@@ -125,6 +127,19 @@ TEST_F(Ride, LandsOnItsGroundLetsHerGoAndMakesTheLandingHerRevivalPoint) {
 
   dieAndComeBack();
   EXPECT_NEAR(game.player().position().x, landing.x, 0.3f) << "she revives where it landed";
+}
+
+// A mount with no speed would hold its rider locked where it waits.
+TEST(RideData, AStillMountIsRefusedNamingTheFileTheComponentAndTheField) {
+  GameWorld game;
+  const std::string file = game.dir.write("bad_mount.json", R"({"name": "bad", "objects": [
+    {"name": "It", "components": [{"type": "Dragon", "DefSpeed": 0}]}]})").string();
+  try {
+    game.world.loadSceneNow(file);
+    FAIL() << "loaded";
+  } catch (const LoadError& e) {
+    for (const char* part : {"bad_mount.json", "Dragon", "DefSpeed", "not 0"}) EXPECT_THAT(e.what(), ::testing::HasSubstr(part));
+  }
 }
 
 }  // namespace
