@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -99,7 +101,15 @@ InputScript readInputScript(const std::filesystem::path& file) {
                                                 : "expected FRAME " + action + " BUTTON");
     } else {
       if (!(words >> arg)) fail("expected FRAME ACTION ARG");
-      if (words >> extra) fail("unexpected \"" + extra + "\" after the argument");
+      // SDL's key names may hold spaces ("key:Left Shift").
+      if (arg.starts_with("key:")) {
+        std::string more;
+        std::getline(words, more);
+        while (!more.empty() && std::isspace(static_cast<unsigned char>(more.back()))) more.pop_back();
+        arg += more;
+      } else if (words >> extra) {
+        fail("unexpected \"" + extra + "\" after the argument");
+      }
     }
     InputEvent e;
     e.line = number;
@@ -123,6 +133,14 @@ InputScript readInputScript(const std::filesystem::path& file) {
       auto reply = parseNoticeArgument(arg);
       if (!reply) fail("a notice is none or a text in double quotes with %XX escapes, not " + arg);
       e.notice = std::move(*reply);
+    } else if (arg.starts_with("key:")) {
+      SDL_Keycode k = SDL_GetKeyFromName(arg.substr(4).c_str());
+      if (k == SDLK_UNKNOWN) fail("SDL knows no key \"" + arg.substr(4) + "\"");
+      e.control = {InputSource::Keyboard, int(k)};
+    } else if (arg.starts_with("pad:")) {
+      auto b = SDL_GameControllerGetButtonFromString(arg.substr(4).c_str());
+      if (b == SDL_CONTROLLER_BUTTON_INVALID) fail("SDL knows no controller button \"" + arg.substr(4) + "\"");
+      e.control = {InputSource::Gamepad, int(b)};
     } else {
       auto key = Input::keyNamed(arg);
       if (!key) fail("unknown key \"" + arg + "\"");

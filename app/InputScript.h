@@ -23,6 +23,9 @@ struct InputEvent {
   long frame = 0;
   Action action = Action::Down;
   Key key = Key::A;
+  // A key or button of the devices themselves ("key:Q", "pad:dpdown"): it goes
+  // through the input map and the player's moves as a real press does.
+  std::optional<std::pair<InputSource, int>> control;
   std::string target;  // the button object's name or path, for clicks
   NoticeReply notice;  // for notice lines
   int line = 0;

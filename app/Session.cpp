@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -11,11 +14,13 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Clickable.h"
 #include "engine/platform/Notices.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Dump.h"
 #include "engine/runtime/WindowEvents.h"
+#include "engine/scene/LoadError.h"
 #include "engine/storage/SqlitePrefs.h"
 #include "engine/ui/UIRect.h"
 
@@ -25,6 +30,8 @@ namespace {
 constexpr float kGameFrame = 1.f / 60.f;
 // After a slow frame the game catches up by this many frames at most, then lets time go.
 constexpr int kMaxCatchUp = 4;
+// The gamepad a script's "pad:" presses come from.
+constexpr SDL_JoystickID kScriptPad = 1000;
 }  // namespace
 
 // Writes how the run began and every input with its frame, in the --input
@@ -57,6 +64,16 @@ class Session::Recording {
     out_.flush();
   }
 
+  // A key or button that a settings page took as an action's new one: the
+  // replay presses the same one of the device.
+  void taken(long frame, InputSource device, int control) {
+    if (device == InputSource::Gamepad)
+      out_ << frame << " tap pad:" << SDL_GameControllerGetStringForButton(SDL_GameControllerButton(control)) << "\n";
+    else
+      out_ << frame << " tap key:" << SDL_GetKeyName(SDL_Keycode(control)) << "\n";
+    out_.flush();
+  }
+
   void notice(long frame, const NoticeReply& reply) {
     out_ << frame << " notice " << noticeArgument(reply) << "\n";
     out_.flush();
@@ -74,6 +91,7 @@ class Session::Recording {
 
 Session::Session(const Options& options) : options_(options) {
   if (!options_.inputFile.empty()) script_ = readInputScript(options_.inputFile);
+  devices_.useGamepad(kScriptPad);
   // Headless runs start from a fresh store unless told which one to use; the
   // game in a window keeps the player's own.
   if (!options_.prefsPath.empty()) prefs_ = openPrefs(options_.prefsPath);
@@ -110,6 +128,9 @@ Session::Session(const Options& options) : options_(options) {
     engine_->world.runState<PointerClicks>().listener = [this](const GameObject& button) {
       recording_->click(frame_, button.path());
     };
+    engine_->world.runState<InputCapture::Listener>().taken = [this](InputSource device, int control) {
+      recording_->taken(frame_, device, control);
+    };
   }
   if (auto device = Input::deviceNamed(options_.device)) Input::setLastDevice(*device);
   if (options_.size) engine_->render.setScreenshotSize(options_.size->first, options_.size->second);
@@ -126,8 +147,25 @@ void Session::loadStartScene() {
   if (!scene.empty()) engine_->world.loadSceneNow(scene);
 }
 
+void Session::press(const InputEvent& e, bool down) {
+  if (!e.control) {
+    Input::setDown(InputSource::Script, e.key, down);
+    return;
+  }
+  SDL_Event ev{};
+  if (e.control->first == InputSource::Keyboard) {
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.keysym.sym = SDL_Keycode(e.control->second);
+  } else {
+    ev.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
+    ev.cbutton.which = kScriptPad;
+    ev.cbutton.button = Uint8(e.control->second);
+  }
+  devices_.handle(ev);
+}
+
 void Session::applyInput() {
-  for (const auto& t : taps_) Input::setDown(InputSource::Script, t.key, false);
+  for (const auto& t : taps_) press(t, false);
   taps_.clear();
   if (notice_)
     if (auto reply = notice_->passReadReply(); reply && recording_) recording_->notice(frame_, *reply);
@@ -135,10 +173,10 @@ void Session::applyInput() {
   for (; nextEvent_ < events.size() && events[nextEvent_].frame <= frame_; ++nextEvent_) {
     const InputEvent& e = events[nextEvent_];
     switch (e.action) {
-      case InputEvent::Action::Down: Input::setDown(InputSource::Script, e.key, true); break;
-      case InputEvent::Action::Up: Input::setDown(InputSource::Script, e.key, false); break;
+      case InputEvent::Action::Down: press(e, true); break;
+      case InputEvent::Action::Up: press(e, false); break;
       case InputEvent::Action::Tap:
-        Input::setDown(InputSource::Script, e.key, true);
+        press(e, true);
         taps_.push_back(e);
         break;
       case InputEvent::Action::Click:
@@ -157,10 +195,7 @@ void Session::click(const InputEvent& e) {
                              std::to_string(frame_));
   };
   GameObject* target = engine_->world.find(e.target);
-  Component* button = nullptr;
-  if (target)
-    for (const auto& c : target->components())
-      if (!button && dynamic_cast<Clickable*>(c.get())) button = c.get();
+  Component* button = buttonOf(target);
   if (!button) fail("no active button named \"" + e.target + "\"");
   auto& clickable = dynamic_cast<Clickable&>(*button);
   if (!clickable.interactable()) return;
@@ -169,6 +204,27 @@ void Session::click(const InputEvent& e) {
     if (auto why = whyNotPressable(*target, *button)) fail("a finger cannot press \"" + e.target + "\": " + *why);
   if (recording_) recording_->click(frame_, e.target, forced);
   clickable.click();
+}
+
+Component* Session::buttonOf(GameObject* object) {
+  if (object)
+    for (const auto& c : object->components())
+      if (dynamic_cast<Clickable*>(c.get())) return c.get();
+  return nullptr;
+}
+
+std::optional<Vec2> Session::pressPoint(const std::string& path) {
+  GameObject* target = engine_->world.find(path);
+  Component* button = buttonOf(target);
+  if (!button || whyNotPressable(*target, *button)) return std::nullopt;
+  const UIRect* rect = nullptr;
+  for (const GameObject* o = target; o && !rect; o = o->parent()) rect = o->getComponent<UIRect>();
+  Rect r = rect->screenRect();
+  return Vec2{r.x + r.w / 2, r.y + r.h / 2};
+}
+
+std::string Session::dumpText() {
+  return dumpWorld(engine_->world).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 std::optional<std::string> Session::whyNotPressable(const GameObject& object, const Component& button) {
@@ -224,7 +280,13 @@ struct Video {
 };
 struct Window {
   SDL_Window* window;
-  Window(const char* title) : window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, SDL_WINDOW_RESIZABLE)) {}
+#if defined(__EMSCRIPTEN__)
+  // The page's canvas fills the screen, in the screen's own pixels.
+  static constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+  static constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE;
+#endif
+  Window(const char* title) : window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720, kFlags)) {}
   ~Window() {
     if (window) SDL_DestroyWindow(window);
   }
@@ -301,7 +363,11 @@ class Pacer {
     bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     SDL_DisplayMode mode{};
     int hz = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+#if defined(__EMSCRIPTEN__)
+    (void)rate, (void)vsync;  // the browser's frames pace the page
+#else
     sleeps_ = rate || !vsync;
+#endif
     period_ = 1.0 / double(rate.value_or(hz));
     next_ = now() + period_;
   }
@@ -327,51 +393,121 @@ class Pacer {
 };
 }  // namespace
 
-int Session::runWindow() {
-  Video video;
-  if (!video.ok) {
-    std::fprintf(stderr, "cannot start the window: %s\n", SDL_GetError());
-    return 1;
+// The window and its loop, one display frame a step: the native build loops
+// over the steps, the browser calls one each frame it draws.
+class Session::WindowRun {
+ public:
+  explicit WindowRun(Session& session)
+      : session_(session),
+        window_(session.platform_->app().appName.c_str()),
+        renderer_(window_.window) {
+    if (!video_.ok) {
+      std::fprintf(stderr, "cannot start the window: %s\n", SDL_GetError());
+      return;
+    }
+    if (!window_.window || !renderer_.renderer) {
+      std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
+      return;
+    }
+    lent_.emplace(*session.engine_, renderer_.renderer);
+    events_.emplace(session.engine_->world, session.engine_->ui, window_.window);
+    session.loadStartScene();
+    pacer_.emplace(renderer_.renderer, window_.window, session.options_.refreshRate);
+    last_ = Pacer::now();
+    ok_ = true;
   }
-  Window window(platform_->app().appName.c_str());
-  WindowRenderer renderer(window.window);
-  if (!window.window || !renderer.renderer) {
-    std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
-    return 1;
-  }
-  Lent lent(*engine_, renderer.renderer);
-  World& world = engine_->world;
-  WindowEvents events(world, engine_->ui, window.window);
-  loadStartScene();
-  Pacer pacer(renderer.renderer, window.window, options_.refreshRate);
-  bool running = true;
-  double owed = kGameFrame;  // real time not yet played: the first frame runs at once
-  double last = Pacer::now();
-  while (running && (!options_.frames || frame_ < *options_.frames)) {
+  bool ok() const { return ok_; }
+
+  // One display frame; false once the run is over.
+  bool step() {
+    Engine& engine = *session_.engine_;
+    World& world = engine.world;
+    const Options& options = session_.options_;
+    auto framesLeft = [&] { return !options.frames || session_.frame_ < *options.frames; };
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) running = false;
+      if (ev.type == SDL_QUIT) running_ = false;
       if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-        platform_->lifecycle().focusRegained();
+        session_.platform_->lifecycle().focusRegained();
       // While an ad covers the game only the ad answers.
-      if (!engine_->overlay.handleEvent(ev)) events.handle(ev);  // Escape is the game's pause key; closing the window quits
+      if (!engine.overlay.handleEvent(ev)) events_->handle(ev);  // Escape is the game's pause key; closing the window quits
     }
     double now = Pacer::now();
-    owed = std::min(owed + (now - last), double(kMaxCatchUp) * kGameFrame);
-    last = now;
+    owed_ = std::min(owed_ + (now - last_), double(kMaxCatchUp) * kGameFrame);
+    last_ = now;
     // Whole game frames only, as headless; a faster display draws a frame again.
-    while (running && owed >= kGameFrame && (!options_.frames || frame_ < *options_.frames)) {
-      owed -= kGameFrame;
-      gameFrame(false);
+    while (running_ && owed_ >= kGameFrame && framesLeft()) {
+      owed_ -= kGameFrame;
+      session_.gameFrame(false);
+      if (auto mode = session_.platform_->lifecycle().takeDisplayRequest()) events_->show(*mode);
       if (auto failed = world.takeFailedLoad()) ScreenMessages::post("The scene could not load: " + *failed);
-      if (platform_->lifecycle().quitRequested()) running = false;
+      if (session_.platform_->lifecycle().quitRequested()) running_ = false;
     }
     world.draw();
-    SDL_RenderPresent(renderer.renderer);
-    pacer.wait();
+    SDL_RenderPresent(renderer_.renderer);
+    pacer_->wait();
+    return running_ && framesLeft();
+  }
+
+ private:
+  Session& session_;
+  Video video_;
+  Window window_;
+  WindowRenderer renderer_;
+  std::optional<Lent> lent_;
+  std::optional<WindowEvents> events_;
+  std::optional<Pacer> pacer_;
+  bool ok_ = false;
+  bool running_ = true;
+  double owed_ = kGameFrame;  // real time not yet played: the first frame runs at once
+  double last_ = 0;
+};
+
+int Session::runWindow() {
+  WindowRun run(*this);
+  if (!run.ok()) return 1;
+  while (run.step()) {
   }
   return finish();
 }
+
+#if defined(__EMSCRIPTEN__)
+namespace {
+struct BrowserRun {
+  Session* session;
+  std::unique_ptr<Session::WindowRun> run;
+  std::function<void(int, const std::string&)> ended;
+};
+
+void browserFrame(void* arg) {
+  auto* b = static_cast<BrowserRun*>(arg);
+  int code = -1;
+  std::string error;
+  try {
+    if (!b->run->step()) code = b->session->finish();
+  } catch (const LoadError& e) {
+    code = 1, error = std::string("load error: ") + e.what();
+  } catch (const std::exception& e) {
+    code = 1, error = std::string("error: ") + e.what();
+  }
+  if (code < 0) return;
+  emscripten_cancel_main_loop();
+  if (!error.empty()) std::fprintf(stderr, "%s\n", error.c_str());
+  b->run.reset();
+  auto ended = std::move(b->ended);
+  delete b;
+  ended(code, error);
+}
+}  // namespace
+
+void Session::runInBrowser(std::function<void(int, const std::string&)> ended) {
+  auto run = std::make_unique<WindowRun>(*this);
+  if (!run->ok()) return ended(1, "the game's canvas could not be opened");
+  // The browser's frames drive the loop (no rate: each frame it draws), which
+  // plays the same whole game frames of 1/60 s as a native window.
+  emscripten_set_main_loop_arg(browserFrame, new BrowserRun{this, std::move(run), std::move(ended)}, 0, false);
+}
+#endif
 
 int Session::finish() {
   int code = 0;

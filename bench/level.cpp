@@ -40,9 +40,16 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level1, "level1")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level2, "level2")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level3, "level3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level5, "level5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level6, "level6")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level7, "level7")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level9, "level9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level15, "level15")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level8, "level8")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level11, "level11")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level12, "level12")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level10, "level10")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level16, "level16")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level14, "level14")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
@@ -82,6 +89,8 @@ BENCHMARK_CAPTURE(PlayLevel, level5_update_borders, "level5", true, false)->Unit
 BENCHMARK_CAPTURE(PlayLevel, level5_update_all_live, "level5", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level8_frame_all_live, "level8", false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayLevel, level8_update_all_live, "level8", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayLevel, level16_frame_borders, "level16", true, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, level16_update_all_live, "level16", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level14_frame_all_live, "level14", false, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayLevel, level14_update_all_live, "level14", false, false)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 namespace wf {
 
 WF_COMPONENT(AudioSource) {
-  WF_FIELDS(clip, loop, playOnAwake, volume, spatialBlend, minDistance, maxDistance);
+  WF_FIELDS(clip, loop, playOnAwake, volume, group, spatialBlend, minDistance, maxDistance);
   t.method("Play", static_cast<void (AudioSource::*)()>(&AudioSource::play))
       .method("Stop", &AudioSource::stop);
 }

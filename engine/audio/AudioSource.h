@@ -7,11 +7,18 @@
 // up to minDistance, silent from maxDistance) and pans by its side (fully to
 // one side at maxDistance). Values in between mix the two.
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/scene/FieldCodec.h"
 #include "engine/scene/Component.h"
 
 namespace wf {
 
 class AudioSystem;
+
+template <> struct EnumNames<AudioGroup> {
+  static constexpr std::pair<const char*, AudioGroup> names[] = {{"Effects", AudioGroup::Effects},
+                                                                 {"Music", AudioGroup::Music}};
+};
 
 class AudioSource : public Component {
  public:
@@ -19,6 +26,7 @@ class AudioSource : public Component {
   bool loop = false;
   bool playOnAwake = false;
   float volume = 1;
+  AudioGroup group = AudioGroup::Effects;  // whose volume of the listener's it follows
   float spatialBlend = 0;
   float minDistance = 5;
   float maxDistance = 25;

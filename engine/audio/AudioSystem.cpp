@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -10,10 +11,15 @@ namespace wf {
 
 namespace {
 float listenerVolume = 1;
-}
+std::array<float, size_t(AudioGroup::Count)> groupVolumes{1, 1};
+}  // namespace
 
 void AudioListener::setVolume(float volume) { listenerVolume = std::clamp(volume, 0.f, 1.f); }
 float AudioListener::volume() { return listenerVolume; }
+void AudioListener::setGroupVolume(AudioGroup group, float volume) {
+  groupVolumes[size_t(group)] = std::clamp(volume, 0.f, 1.f);
+}
+float AudioListener::groupVolume(AudioGroup group) { return groupVolumes[size_t(group)]; }
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : backend_(std::move(backend)) {}
 
@@ -33,7 +39,7 @@ void AudioSystem::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void AudioSystem::mix(AudioSource& source, World& world) const {
-  float gain = std::clamp(source.volume, 0.f, 1.f) * AudioListener::volume();
+  float gain = std::clamp(source.volume, 0.f, 1.f) * AudioListener::volume() * AudioListener::groupVolume(source.group);
   float pan = 0;
   float blend = std::clamp(source.spatialBlend, 0.f, 1.f);
   GameObject* listener = blend > 0 ? world.findWithTag("MainCamera") : nullptr;

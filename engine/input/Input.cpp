@@ -6,7 +6,7 @@ namespace wf {
 
 namespace {
 constexpr const char* kNames[] = {
-    "A", "D", "W", "S", "Space", "J", "I", "K", "L", "Escape", "Enter", "Left", "Right", "Up", "Down", "F11",
+    "A", "D", "W", "S", "Space", "J", "I", "K", "L", "Escape", "Enter", "Left", "Right", "Up", "Down", "F11", "Back",
     "Button0", "Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
     "Button10", "Button11", "Button12", "Button13", "Button14", "Button15", "Button16", "Button17", "Button18",
     "Button19"};
@@ -48,10 +48,13 @@ void Input::beginFrame() {
   s.wentUp.reset();
 }
 
+void Input::takePresses() { state().pressed.reset(); }
+
 void Input::reset() { state() = State{}; }
 
 InputSource Input::firstDevice() {
-#if defined(__ANDROID__)
+// A page in the browser is played on a phone first, as the app is.
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
   return InputSource::Touch;
 #else
   return InputSource::Keyboard;

@@ -10,7 +10,7 @@
 namespace wf {
 
 enum class Key : int {
-  A, D, W, S, Space, J, I, K, L, Escape, Enter, Left, Right, Up, Down, F11,
+  A, D, W, S, Space, J, I, K, L, Escape, Enter, Left, Right, Up, Down, F11, Back,
   Button0, Button1, Button2, Button3, Button4, Button5, Button6, Button7, Button8, Button9,
   Button10, Button11, Button12, Button13, Button14, Button15, Button16, Button17, Button18, Button19,
   Count
@@ -29,6 +29,9 @@ class Input {
   static void releaseAll(InputSource source);
   // Called once at the start of every frame: turns the changes into this frame's states.
   static void beginFrame();
+  // This frame's presses are taken (a menu's button pressed by a key): nothing
+  // else reads them as pressed; the keys stay held.
+  static void takePresses();
   // The changes waiting for the next frame, and whether any source holds the key now (for recording a run).
   static bool goingDown(Key key);
   static bool goingUp(Key key);

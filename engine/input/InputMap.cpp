@@ -61,6 +61,43 @@ InputMap InputMap::load(const std::filesystem::path& file) {
       throw LoadError(f + ": gamepad axisThreshold must be a number between 0 and 1");
     map.axisThreshold = float(t.get<double>());
   }
+  if (j.contains("actions")) {
+    if (!j["actions"].is_array()) throw LoadError(f + ": \"actions\" must be a list");
+    for (const Json& a : j["actions"]) {
+      const std::string where = f + ": action " + (a.is_object() && a.contains("name") ? a["name"].dump() : a.dump());
+      if (!a.is_object() || !a.contains("name") || !a["name"].is_string())
+        throw LoadError(where + ": needs a \"name\"");
+      InputAction act;
+      act.name = a["name"].get<std::string>();
+      auto code = [&](const char* field) {
+        auto keys = keysOf(a.value(field, Json()), where + " \"" + field + "\"");
+        if (keys.size() != 1) throw LoadError(where + ": \"" + field + "\" is one key code");
+        return keys[0];
+      };
+      act.key = code("key");
+      act.button = code("button");
+      auto controls = [&](const char* field, auto parse, const auto& table) {
+        std::vector<int> out;
+        if (!a.contains(field) || !a[field].is_array() || a[field].empty())
+          throw LoadError(where + ": \"" + field + "\" must list its controls");
+        for (const Json& n : a[field]) {
+          int c = n.is_string() ? parse(n.get<std::string>()) : -1;
+          if (c < 0 || !table.count(c))
+            throw LoadError(where + ": " + n.dump() + " is not a control of the \"" + field + "\" map");
+          out.push_back(c);
+        }
+        return out;
+      };
+      act.keys = controls("keyboard", [](const std::string& n) {
+        SDL_Keycode k = SDL_GetKeyFromName(n.c_str());
+        return k == SDLK_UNKNOWN ? -1 : int(k);
+      }, map.keyboard);
+      act.buttons = controls("gamepad", [](const std::string& n) {
+        return int(SDL_GameControllerGetButtonFromString(n.c_str()));
+      }, map.buttons);
+      map.actions.push_back(std::move(act));
+    }
+  }
   return map;
 }
 

@@ -13,11 +13,13 @@ const std::vector<Key>& lookup(const std::map<int, std::vector<Key>>& m, int id)
 }  // namespace
 
 void SdlInput::Presses::set(long control, const std::vector<Key>& keys, bool down) {
-  bool was = down_.count(control) != 0;
-  if (was == down) return;  // key repeats, a stick wobbling past the line twice
-  if (down) down_.insert(control);
-  else down_.erase(control);
-  for (Key k : keys) {
+  auto it = down_.find(control);
+  if ((it != down_.end()) == down) return;  // key repeats, a stick wobbling past the line twice
+  // A control lets go of the codes it held, whatever the map says by now.
+  std::vector<Key> codes = down ? keys : it->second;
+  if (down) down_[control] = keys;
+  else down_.erase(it);
+  for (Key k : codes) {
     int& n = count_[k];
     n += down ? 1 : -1;
     if (n < 0) n = 0;
@@ -30,8 +32,6 @@ void SdlInput::Presses::clear() {
   count_.clear();
   Input::releaseAll(source_);
 }
-
-SdlInput::SdlInput(const InputMap& map) : map_(map) {}
 
 SdlInput::~SdlInput() { dropGamepad(); }
 
@@ -60,11 +60,12 @@ void SdlInput::dropGamepad() {
 }
 
 void SdlInput::axis(int axis, float value) {
-  float t = map_.axisThreshold;
+  const InputMap& m = map();
+  float t = m.axisThreshold;
   // A little slack on the way back so a stick resting on the line doesn't chatter.
   for (int dir : {-1, 1}) {
-    auto it = map_.axes.find({axis, dir});
-    if (it == map_.axes.end()) continue;
+    auto it = m.axes.find({axis, dir});
+    if (it == m.axes.end()) continue;
     float along = value * float(dir);
     long control = kAxisBase + axis * 2 + (dir > 0);
     if (along >= t) pad_.set(control, it->second, true);
@@ -77,7 +78,13 @@ bool SdlInput::handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (e.key.repeat) return true;
-      keyboard_.set(e.key.keysym.sym, lookup(map_.keyboard, e.key.keysym.sym), e.type == SDL_KEYDOWN);
+      // Escape gives up a wait for a key, and goes back as ever.
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE && InputCapture::waiting()) InputCapture::cancel();
+      if (e.type == SDL_KEYDOWN && InputCapture::offer(InputSource::Keyboard, int(e.key.keysym.sym))) {
+        Input::setLastDevice(InputSource::Keyboard);
+        return true;
+      }
+      keyboard_.set(e.key.keysym.sym, lookup(map().keyboard, e.key.keysym.sym), e.type == SDL_KEYDOWN);
       return true;
     case SDL_WINDOWEVENT:
       // Keys let go while another window had the focus would stay held.
@@ -94,8 +101,12 @@ bool SdlInput::handle(const SDL_Event& e) {
       return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (e.cbutton.which == gamepadId_)
-        pad_.set(e.cbutton.button, lookup(map_.buttons, e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
+      if (e.cbutton.which != gamepadId_) return true;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN && InputCapture::offer(InputSource::Gamepad, int(e.cbutton.button))) {
+        Input::setLastDevice(InputSource::Gamepad);
+        return true;
+      }
+      pad_.set(e.cbutton.button, lookup(map().buttons, e.cbutton.button), e.type == SDL_CONTROLLERBUTTONDOWN);
       return true;
     case SDL_CONTROLLERAXISMOTION:
       if (e.caxis.which == gamepadId_) axis(e.caxis.axis, e.caxis.value / 32767.f);

@@ -1,12 +1,14 @@
 #pragma once
 // The keyboard and gamepad 1 from SDL's events, turned into key codes
-// through the input map. Several physical keys may feed one key code (the
-// arrows and A/D/W/S); the code is held while any of them is.
+// through the input map (by default the file's with the player's moves,
+// InputBindings::map()). Several physical keys may feed one key code (the
+// arrows and A/D/W/S); the code is held while any of them is. A key or button
+// that InputCapture waits for goes to it instead.
 #include <map>
-#include <set>
 
 #include <SDL.h>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputMap.h"
 
@@ -14,7 +16,8 @@ namespace wf {
 
 class SdlInput {
  public:
-  explicit SdlInput(const InputMap& map = InputMap::standard());
+  SdlInput() = default;
+  explicit SdlInput(const InputMap& map) : fixed_(&map) {}
   ~SdlInput();
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
@@ -37,7 +40,7 @@ class SdlInput {
 
    private:
     InputSource source_;
-    std::set<long> down_;
+    std::map<long, std::vector<Key>> down_;  // with the codes each held when it went down
     std::map<Key, int> count_;
   };
 
@@ -45,7 +48,8 @@ class SdlInput {
   void dropGamepad();
   void axis(int axis, float value);
 
-  const InputMap& map_;
+  const InputMap& map() const { return fixed_ ? *fixed_ : InputBindings::map(); }
+  const InputMap* fixed_ = nullptr;
   Presses keyboard_{InputSource::Keyboard};
   Presses pad_{InputSource::Gamepad};
   SDL_GameController* controller_ = nullptr;

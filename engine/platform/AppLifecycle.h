@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace wf {
 
@@ -26,9 +27,27 @@ class FocusHook {
   int id_ = 0;
 };
 
+// How the desktop window should show: full screen, or a window of a size
+// (0 x 0: as it is). Phones and headless runs only keep the request.
+struct DisplayMode {
+  bool fullscreen = false;
+  int width = 0, height = 0;
+  bool operator==(const DisplayMode&) const = default;
+};
+
 class AppLifecycle {
  public:
   AppLifecycle();
+
+  // The game asks; the window backend takes the request at its next frame.
+  void requestDisplay(DisplayMode mode) { display_ = mode; displayWaiting_ = true; }
+  std::optional<DisplayMode> takeDisplayRequest() {
+    if (!displayWaiting_) return std::nullopt;
+    displayWaiting_ = false;
+    return display_;
+  }
+  // The last mode asked for (none yet: nullopt).
+  std::optional<DisplayMode> displayAsked() const { return display_; }
 
   void requestQuit() { quit_ = true; }
   bool quitRequested() const { return quit_; }
@@ -48,6 +67,8 @@ class AppLifecycle {
   std::shared_ptr<FocusHook::Hooks> hooks_;
   bool quit_ = false;
   bool focusLater_ = false;
+  std::optional<DisplayMode> display_;
+  bool displayWaiting_ = false;
 };
 
 }  // namespace wf

@@ -28,11 +28,20 @@ class NoticeSource {
 // a pipe that never ends among them.
 bool isNoticeAddress(std::string_view url, bool localFiles = false);
 
+// What a read of the notice may take: the whole transfer, connecting
+// included; and the longest text that is still a notice.
+inline constexpr long kNoticeTimeoutMs = 8000;
+inline constexpr std::size_t kNoticeMaxBytes = 64 * 1024;
+
+// The notice read from `url` over the network, in this build's own way: curl
+// on a thread of its own, or the browser's fetch in the web build.
+std::unique_ptr<NoticeSource> networkNotice(std::string url);
+
 class CurlNoticeSource : public NoticeSource {
  public:
   struct Options {
-    long timeoutMs = 8000;            // the whole transfer, connecting included
-    std::size_t maxBytes = 64 * 1024;  // a longer text is no notice
+    long timeoutMs = kNoticeTimeoutMs;
+    std::size_t maxBytes = kNoticeMaxBytes;
     bool localFiles = false;           // tests read file:// addresses
   };
   CurlNoticeSource(std::string url, Options options);

@@ -1,6 +1,9 @@
 #include "engine/platform/Paths.h"
 
 #include <SDL.h>
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "engine/platform/Notices.h"
 
@@ -17,6 +20,14 @@ std::filesystem::path userDataDir() {
   std::filesystem::path dir(raw);
   SDL_free(raw);
   return dir;
+}
+
+void persistUserData() {
+#if defined(__EMSCRIPTEN__)
+  // The page mounted the browser's storage over the folder before the game
+  // started (web/pre.js); a copy still running is followed by another.
+  EM_ASM({ if (Module.wfPersist) Module.wfPersist(); });
+#endif
 }
 
 }  // namespace wf

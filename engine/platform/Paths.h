@@ -9,4 +9,9 @@ namespace wf {
 // working directory when the system gives none.
 std::filesystem::path userDataDir();
 
+// After a write to that folder: puts it where it outlives the program. A
+// native folder is on disk already; the web build copies its files to the
+// browser's storage, so a closed tab loses nothing written before.
+void persistUserData();
+
 }  // namespace wf

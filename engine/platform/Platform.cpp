@@ -29,8 +29,8 @@ Platform::Platform(AppSettings settings, std::unique_ptr<AdNetwork> ads, std::un
 
 std::unique_ptr<Platform> Platform::desktop(AppSettings settings, HouseAds::Timing adTiming) {
   auto ads = std::make_unique<HouseAds>(settings.appName, settings.houseAdText, adTiming);
-  auto notice = std::make_unique<CurlNoticeSource>(settings.noticeUrl);
-  return std::make_unique<Platform>(std::move(settings), std::move(ads), std::make_unique<ClipboardShare>(),
+  auto notice = networkNotice(settings.noticeUrl);
+  return std::make_unique<Platform>(std::move(settings), std::move(ads), systemShare(),
                                     std::make_unique<SystemUrlOpener>(), std::move(notice));
 }
 

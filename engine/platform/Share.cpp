@@ -12,6 +12,10 @@ void ShareService::shareText(const std::string& subject, const std::string& text
   if (lifecycle_) lifecycle_->focusRegainedLater();
 }
 
+#if !defined(__EMSCRIPTEN__)
+std::unique_ptr<ShareService> systemShare() { return std::make_unique<ClipboardShare>(); }
+#endif
+
 void ClipboardShare::send(const std::string& subject, const std::string& text) {
   if (SDL_SetClipboardText(text.c_str()) == 0) {
     ScreenMessages::post("Link copied to the clipboard - paste it to share " + subject);

@@ -1,5 +1,6 @@
 #pragma once
 // The share dialog: a plain-text message with a subject.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class ShareService {
  private:
   AppLifecycle* lifecycle_ = nullptr;
 };
+
+// The system's own way to share in this build: the clipboard natively, the
+// browser's share sheet (or its clipboard) in the web build.
+std::unique_ptr<ShareService> systemShare();
 
 // Desktop: there is no share sheet, so the text goes to the clipboard and an
 // on-screen message says so.

@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/scene/Threads.h"
+
 namespace wf {
 
 namespace {
@@ -184,7 +186,10 @@ void Image::readAll(std::span<const Image* const> images, const std::function<vo
       for (auto& t : threads) t.join();
     }
   } pool;
-  for (unsigned t = 0; t < threads; ++t) pool.threads.emplace_back(work);
+  if (kThreads)
+    for (unsigned t = 0; t < threads; ++t) pool.threads.emplace_back(work);
+  else
+    work();  // one thread: all of them read here, then handed on below
   for (std::size_t handed = 0; handed < todo.size();) {
     std::vector<const Image*> ready;
     {

@@ -29,9 +29,10 @@ Engine::Engine(std::uint32_t seed, const std::filesystem::path& buildList) {
     world.setBuildList(std::move(scenes), build.parent_path());
     startScene_ = start.get<std::string>();
   }
-  for (System* s : std::initializer_list<System*>{&input, &physics, &audio, &animation, &render, &ui, &overlay})
+  for (System* s : std::initializer_list<System*>{&input, &physics, &audio, &animation, &render, &ui, &focus, &overlay})
     world.addSystem(s);
   render.addPass(&ui, 100);
+  render.addPass(&focus, 150);
   render.addPass(&overlay, 200);  // canvases over the world, the platform over both
 }
 

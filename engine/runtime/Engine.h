@@ -13,6 +13,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/PlatformOverlay.h"
 #include "engine/scene/World.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/UISystem.h"
 
 namespace wf {
@@ -41,6 +42,7 @@ class Engine {
   AnimationSystem animation;
   RenderSystem render;
   UISystem ui;
+  FocusSystem focus{ui};
   PlatformOverlay overlay;
   World world;
 

@@ -18,6 +18,21 @@ bool WindowEvents::fullscreen() const {
   return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
 }
 
+void WindowEvents::show(const DisplayMode& mode) {
+  if (!window_) return;
+  if (mode.fullscreen) {
+    if (!fullscreen()) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    return;
+  }
+  if (fullscreen()) SDL_SetWindowFullscreen(window_, 0);
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  if (mode.width > 0 && mode.height > 0 && (w != mode.width || h != mode.height)) {
+    SDL_SetWindowSize(window_, mode.width, mode.height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+}
+
 void WindowEvents::toggleFullscreen() {
   if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }

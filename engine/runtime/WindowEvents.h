@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "engine/input/SdlInput.h"
+#include "engine/platform/AppLifecycle.h"
 
 namespace wf {
 
@@ -19,6 +20,8 @@ class WindowEvents {
   void handle(const SDL_Event& event);
   void toggleFullscreen();
   bool fullscreen() const;
+  // Full screen, or back to a window of the mode's size, centred.
+  void show(const DisplayMode& mode);
 
  private:
   World& world_;

@@ -19,6 +19,7 @@
 
 #include "engine/platform/Notices.h"
 #include "engine/platform/Paths.h"
+#include "engine/scene/Threads.h"
 
 namespace wf {
 
@@ -343,6 +344,9 @@ SqlitePrefs::~SqlitePrefs() {
     }
     wake_.notify_all();
     writer_.join();
+  } else if (!kThreads) {
+    for (auto written : uncommitted_) queued_[written->first] = written->second.value;
+    landNow();
   }
   sqlite3_finalize(upsert_);
   sqlite3_close(db_);
@@ -397,7 +401,8 @@ SqlitePrefs::Opened SqlitePrefs::open(const std::filesystem::path& path, Timing 
     prefs->inFile_ = values;
     for (auto& [key, value] : values) prefs->values_[key].value = value;
     prefs->takeUnsaved();
-    prefs->startWriter();
+    if (kThreads) prefs->startWriter();
+    else prefs->landNow();
     result.prefs = std::move(prefs);
     return result;
   }
@@ -462,11 +467,16 @@ void SqlitePrefs::commitWrites() {
     }
   }
   uncommitted_.clear();
-  wake_.notify_one();
+  if (kThreads) wake_.notify_one();
+  else landNow();
 }
 
 bool SqlitePrefs::flush(std::chrono::milliseconds timeout) {
   commit();
+  if (!kThreads) {
+    landNow();
+    return queued_.empty();
+  }
   std::unique_lock lock(mutex_);
   return landed_.wait_for(lock, timeout, [&] { return queued_.empty() && inFlight_ == 0; });
 }
@@ -524,6 +534,33 @@ void SqlitePrefs::takeUnsaved() {
   }
 }
 
+// With one thread the writes land at the commit; what the store refuses waits
+// beside it, and for the next commit, which tries again.
+void SqlitePrefs::landNow() {
+  if (queued_.empty()) return;
+  std::map<std::string, int> batch;
+  batch.swap(queued_);
+  int rc = land(batch);
+  if (rc == SQLITE_OK) {
+    for (auto& [key, value] : batch) inFile_[key] = value;
+    if (keptBeside_) {
+      std::error_code ec;
+      std::filesystem::remove(unsavedPath(), ec);
+      keptBeside_ = false;
+    }
+    persistUserData();
+    if (std::exchange(failing_, false)) platformLog("the saved settings " + path_.string() + " take writes again");
+    return;
+  }
+  for (auto& [key, value] : batch) queued_.try_emplace(key, value);
+  if (keepUnsaved(queued_)) keptBeside_ = true;
+  persistUserData();
+  if (!std::exchange(failing_, true)) {
+    platformLog("could not save to " + path_.string() + ": " + sqlite3_errstr(rc) + "; retrying at the next write");
+    ScreenMessages::post("Progress can't be saved right now. Still trying.");
+  }
+}
+
 void SqlitePrefs::startWriter() { writer_ = std::thread([this] { writeLoop(); }); }
 
 int SqlitePrefs::land(const std::map<std::string, int>& batch) {
@@ -567,6 +604,7 @@ void SqlitePrefs::writeLoop() {
         std::filesystem::remove(unsavedPath(), ec);
         keptBeside_ = false;
       }
+      persistUserData();
     }
     lock.lock();
     inFlight_ = 0;

@@ -3,7 +3,8 @@
 // mode with full syncs. Each commit's writes land in the file in one
 // transaction, from a thread of their own, so a store held by another process
 // never stalls a frame: they wait in a queue, are retried until they land, and
-// the player is told once when they can't. While they can't, they are kept in
+// the player is told once when they can't (a build without threads writes
+// them at the commit, and tries again at the next). While they can't, they are kept in
 // a file beside the store ("<name>.unsaved"), which the next open puts in.
 #include <chrono>
 #include <condition_variable>
@@ -77,6 +78,8 @@ class SqlitePrefs : public Prefs {
   SqlitePrefs(sqlite3* db, std::filesystem::path path, Timing timing);
   void startWriter();
   void writeLoop();
+  // Without threads: lands the queued writes now.
+  void landNow();
   // Puts a batch in the file in one transaction; the SQLite result code.
   int land(const std::map<std::string, int>& batch);
   // Keeps what is not in the store yet beside it; true once it is on disk.
@@ -99,6 +102,7 @@ class SqlitePrefs : public Prefs {
   // The writer's: what the file holds, as far as this store knows.
   std::map<std::string, int> inFile_;
   bool keptBeside_ = false;  // the ".unsaved" file holds values not landed yet
+  bool failing_ = false;     // without threads: the last landing failed, and the player was told
 
   mutable std::mutex mutex_;
   std::condition_variable wake_, landed_;

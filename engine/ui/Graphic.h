@@ -13,6 +13,7 @@ struct UIFrame {
   Rect screen;       // pixels, top-left, y down
   Vec2 pixelScale;   // screen pixels per canvas unit, with the objects' scales (negative: mirrored)
   float rotation = 0;  // degrees, counter-clockwise: the object's turn (a swinging icon)
+  float alpha = 1;     // the fade of the canvas groups above it
 };
 
 class Graphic : public Component, public Fadable {

@@ -1,5 +1,6 @@
 #include "engine/ui/TouchControls.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/input/KeyField.h"
@@ -15,7 +16,7 @@ namespace wf {
 WF_COMPONENT(TouchButton) { WF_FIELDS(key, slide, pressedColor); }
 
 WF_COMPONENT(TouchControls) {
-  WF_FIELDS(buttonColor, labelColor, buttonSize, padSize);
+  WF_FIELDS(buttonColor, labelColor, buttonSize, padSize, size, opacity, leftHanded);
 }
 
 namespace {
@@ -64,10 +65,48 @@ void TouchButton::onDisable() {
 
 void TouchControls::awake() {
   if (!gameObject().getComponentInChildren<TouchButton>(true)) buildStandardLayout();
+  // The layout as built or loaded is the one every size and side starts from.
+  std::vector<std::pair<GameObject*, bool>> todo;
+  for (GameObject* child : gameObject().children()) todo.push_back({child, true});
+  while (!todo.empty()) {
+    auto [o, top] = todo.back();
+    todo.pop_back();
+    if (auto* r = o->getComponent<UIRect>())
+      placings_.push_back({Ref<UIRect>(r), r->anchorMin, r->anchorMax, r->pivot, r->anchoredPosition, r->sizeDelta, top});
+    for (GameObject* child : o->children()) todo.push_back({child, false});
+  }
+  arrange();
   update();
 }
 
-void TouchControls::update() { show(Input::lastDevice() == InputSource::Touch); }
+void TouchControls::update() {
+  if (size != laidSize_ || leftHanded != laidLeft_) arrange();
+  alpha = std::clamp(opacity, 0.f, 1.f);
+  show(Input::lastDevice() == InputSource::Touch);
+}
+
+void TouchControls::arrange() {
+  laidSize_ = size;
+  laidLeft_ = leftHanded;
+  const float k = std::max(0.1f, size);
+  for (Placing& p : placings_) {
+    UIRect* r = p.rect.get();
+    if (!r) continue;
+    // Stretched parts follow their parent; the others grow and keep their distance in proportion.
+    bool point = p.anchorMin == p.anchorMax;
+    r->sizeDelta = point ? p.sizeDelta * k : p.sizeDelta;
+    r->anchoredPosition = p.at * k;
+    r->anchorMin = p.anchorMin;
+    r->anchorMax = p.anchorMax;
+    r->pivot = p.pivot;
+    if (leftHanded && p.top && p.anchorMax.y < 0.5f) {
+      r->anchorMin.x = 1 - p.anchorMax.x;
+      r->anchorMax.x = 1 - p.anchorMin.x;
+      r->pivot.x = 1 - p.pivot.x;
+      r->anchoredPosition.x = -r->anchoredPosition.x;
+    }
+  }
+}
 
 void TouchControls::show(bool shown) {
   if (shown_ == int(shown)) return;

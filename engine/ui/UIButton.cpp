@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/World.h"
 
 namespace wf {
 
@@ -11,8 +12,21 @@ struct UIButtonFields {
 
 WF_COMPONENT(UIButton) {
   t.field("interactable", UIButtonFields::interactable);
-  WF_FIELDS(onClick, targetGraphic, normalColor, pressedColor, disabledColor);
+  WF_FIELDS(onClick, targetGraphic, normalColor, pressedColor, disabledColor, firstFocus);
   t.method("Click", &UIButton::click);
+}
+
+namespace {
+struct LiveButtons {
+  std::vector<UIButton*> list;
+};
+}  // namespace
+
+const std::vector<UIButton*>& UIButton::live(const World& world) { return world.runState<LiveButtons>().list; }
+
+void UIButton::onEnable() {
+  world().runState<LiveButtons>().list.push_back(this);
+  refreshTint();
 }
 
 Graphic* UIButton::graphic() const { return targetGraphic ? targetGraphic.get() : getComponent<Graphic>(); }
@@ -35,6 +49,7 @@ void UIButton::click() {
 }
 
 void UIButton::onDisable() {
+  std::erase(world().runState<LiveButtons>().list, this);
   pressed_ = held_ = false;
   refreshTint();
 }

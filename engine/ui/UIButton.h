@@ -19,13 +19,17 @@ class UIButton : public Component, public Clickable, public PointerTarget {
   Color normalColor{1, 1, 1, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  bool firstFocus = false;  // where the keys' focus starts when its panel opens (FocusSystem)
 
   bool interactable() const override { return interactable_ && isActiveAndEnabled(); }
   void setInteractable(bool on);
   void click() override;
   bool pressed() const { return pressed_; }
 
-  void onEnable() override { refreshTint(); }
+  // The buttons enabled in the world now (for the keys' focus).
+  static const std::vector<UIButton*>& live(const World& world);
+
+  void onEnable() override;
   void onDisable() override;
   void pointerDown() override;
   void pointerExit() override;

@@ -41,6 +41,7 @@ void UIImage::drawUI(Renderer& renderer, const UIFrame& frame) {
   q.space = Space::Screen;
   q.pivot = {0, 0};
   q.color = drawColor();
+  q.color.a *= frame.alpha;
   q.flipX = frame.pixelScale.x < 0;
   q.flipY = frame.pixelScale.y < 0;
   Rect dest = frame.screen;

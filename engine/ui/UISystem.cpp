@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/UIRect.h"
 
@@ -23,8 +24,9 @@ bool insideAnotherCanvas(const GameObject& o) {
 PointerTarget* asTarget(Component* c) { return c ? dynamic_cast<PointerTarget*>(c) : nullptr; }
 }  // namespace
 
-void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float canvasScale, int screenH) {
+void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float canvasScale, int screenH, float alpha) {
   if (!o.activeInHierarchy() || o.removing()) return;
+  if (auto* group = o.getComponent<CanvasGroup>()) alpha *= group->alpha;
   UIRect* r = o.getComponent<UIRect>();
   Vec2 pivotAt;
   Rect local;
@@ -51,8 +53,8 @@ void UISystem::place(GameObject& o, Rect parent, Vec2 origin, Vec2 scale, float 
   }
   for (const auto& c : o.components())
     if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->isActiveAndEnabled())
-      placed_.push_back({&o, g, UIFrame{screen, sc * canvasScale, o.rotation()}});
-  for (GameObject* child : o.children()) place(*child, local, at, sc, canvasScale, screenH);
+      placed_.push_back({&o, g, UIFrame{screen, sc * canvasScale, o.rotation(), alpha}});
+  for (GameObject* child : o.children()) place(*child, local, at, sc, canvasScale, screenH, alpha);
 }
 
 void UISystem::layout(World& world, int screenWidth, int screenHeight, bool asDrawn) {
@@ -91,10 +93,12 @@ void UISystem::layout(World& world, int screenWidth, int screenHeight, bool asDr
       r->canvasRect_ = full;
       r->screenRect_ = onScreen;
     }
+    float alpha = 1;
+    if (auto* group = root.getComponent<CanvasGroup>()) alpha = group->alpha;
     for (const auto& comp : root.components())
       if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled())
-        placed_.push_back({&root, g, UIFrame{onScreen, {s, s}}});
-    for (GameObject* child : root.children()) place(*child, full, origin, {1, 1}, s, screenHeight);
+        placed_.push_back({&root, g, UIFrame{onScreen, {s, s}, 0, alpha}});
+    for (GameObject* child : root.children()) place(*child, full, origin, {1, 1}, s, screenHeight, alpha);
   }
 }
 
@@ -114,6 +118,10 @@ Component* UISystem::handlerFor(GameObject* o) const {
 
 UISystem::Hit UISystem::hitAt(World& world, Vec2 screen) {
   layout(world, Screen::width(), Screen::height());
+  return hitLaidOut(screen);
+}
+
+UISystem::Hit UISystem::hitLaidOut(Vec2 screen) const {
   for (auto it = placed_.rbegin(); it != placed_.rend(); ++it)
     if (it->graphic->raycastTarget && contains(it->frame.screen, screen)) return {it->object, handlerFor(it->object)};
   return {};

@@ -40,6 +40,8 @@ class UISystem : public System, public DrawPass {
     Component* handler = nullptr;
   };
   Hit hitAt(World& world, Vec2 screen);
+  // The same on the layout made last (no new layout).
+  Hit hitLaidOut(Vec2 screen) const;
   // The topmost raycast target's handler at a point, or null.
   Component* hit(World& world, Vec2 screen) { return hitAt(world, screen).handler; }
 
@@ -59,7 +61,7 @@ class UISystem : public System, public DrawPass {
     bool sliding = false;
     bool over = false;
   };
-  void place(GameObject& o, Rect parentLocal, Vec2 origin, Vec2 scale, float canvasScale, int screenH);
+  void place(GameObject& o, Rect parentLocal, Vec2 origin, Vec2 scale, float canvasScale, int screenH, float alpha);
   Component* handlerFor(GameObject* o) const;
   void release(Pointer& p, bool over);
 

@@ -190,9 +190,9 @@ void UIText::drawUI(Renderer& renderer, const UIFrame& frame) {
         const Image& back = *line.ring;
         Rect ringDest{dest.x - laidRing_, dest.y - laidRing_, float(back.width()), float(back.height())};
         renderer.drawImage(back, {0, 0, float(back.width()), float(back.height())}, ringDest,
-                           Color{1, 1, 1, outlineColor.a * c.a});
+                           Color{1, 1, 1, outlineColor.a * c.a * frame.alpha});
       }
-      renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, Color{1, 1, 1, c.a});
+      renderer.drawImage(*line.image, {0, 0, float(line.width), float(line.image->height())}, dest, Color{1, 1, 1, c.a * frame.alpha});
     }
     y += skip;
   }

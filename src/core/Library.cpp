@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/input/Bindings.h"
 #include "engine/platform/Notices.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/FieldCodec.h"
@@ -115,6 +116,69 @@ bool Library::IsShare() {
 
 int Library::GetTimeADS() { return read("TimeADS", 0, 0, kCoinWait); }
 void Library::SetTimeADS(int seconds) { store().setInt("TimeADS", seconds); }
+
+int Library::GetSetting(const Setting& setting) {
+  int value = store().getInt(setting.key, setting.byDefault);
+  if (value >= setting.lo && value <= setting.hi) return value;
+  if (runState<ToldKeys>().keys.insert(setting.key).second)
+    platformLog(std::string("the stored \"") + setting.key + "\" is " + std::to_string(value) + ", outside " +
+                std::to_string(setting.lo) + " to " + std::to_string(setting.hi) + ": read as its default " +
+                std::to_string(setting.byDefault));
+  return setting.byDefault;
+}
+
+void Library::SetSetting(const Setting& setting, int value) {
+  store().setInt(setting.key, std::clamp(value, setting.lo, setting.hi));
+}
+
+namespace {
+// The file's own control is stored as this.
+constexpr int kFileOwn = -1;
+
+std::string bindingKey(InputSource device, int action) {
+  const InputAction& a = InputBindings::actions().at(size_t(action));
+  return device == InputSource::Gamepad ? std::string("Gamepad.") + Input::nameOf(a.button)
+                                        : std::string("Keyboard.") + Input::nameOf(a.key);
+}
+
+void tellOnce(const std::string& key, const std::string& line) {
+  if (runState<ToldKeys>().keys.insert(key).second) platformLog(line);
+}
+}  // namespace
+
+std::optional<int> Library::GetBinding(InputSource device, int action) {
+  const std::string key = bindingKey(device, action);
+  int value = store().getInt(key, kFileOwn);
+  if (value == kFileOwn) return std::nullopt;
+  if (InputBindings::validControl(device, value)) return value;
+  tellOnce(key, "the stored \"" + key + "\" is " + std::to_string(value) + ", which no " +
+                    (device == InputSource::Gamepad ? "gamepad button" : "key") + " is: read as the default");
+  return std::nullopt;
+}
+
+void Library::SetBinding(InputSource device, int action, int control) {
+  store().setInt(bindingKey(device, action), control == InputBindings::defaultControl(action, device) ? kFileOwn : control);
+}
+
+void Library::ResetBindings(InputSource device) {
+  Prefs::Together all(store());
+  for (size_t i = 0; i < InputBindings::actions().size(); ++i)
+    if (store().hasKey(bindingKey(device, int(i)))) store().setInt(bindingKey(device, int(i)), kFileOwn);
+}
+
+void Library::ApplyBindings() {
+  InputBindings::reset();
+  for (InputSource device : {InputSource::Keyboard, InputSource::Gamepad})
+    for (size_t i = 0; i < InputBindings::actions().size(); ++i) {
+      auto control = GetBinding(device, int(i));
+      if (!control) continue;
+      if (auto holder = InputBindings::rebind(int(i), device, *control)) {
+        const std::string key = bindingKey(device, int(i));
+        tellOnce(key, "the stored \"" + key + "\" is " + InputBindings::controlName(device, *control) +
+                          ", which " + *holder + " uses: read as the default");
+      }
+    }
+}
 
 Color Library::HexColor(const std::string& color) {
   try {

@@ -2,8 +2,10 @@
 // The saved progress in the stored settings, and the few values that live
 // only while the app runs (hearts of this play, respawn point, orbs of this
 // level, critical odds, level bounds). Static only; nothing creates it.
+#include <optional>
 #include <string>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Math.h"
 
 namespace wf {
@@ -69,6 +71,36 @@ class Library {
   static void SetTimeADS(int seconds);
   // "#RRGGBBAA"; anything else gives opaque white.
   static Color HexColor(const std::string& color);
+
+  // The player's settings, kept with the progress in keys of their own
+  // ("Settings.*", "Keyboard.*", "Gamepad.*": no key above has a dot). A
+  // stored value outside its range reads as the default, with a line.
+  struct Setting {
+    const char* key;
+    int byDefault, lo, hi, step;
+  };
+  static constexpr Setting kMusic{"Settings.Music", 10, 0, 10, 1};
+  static constexpr Setting kEffects{"Settings.Effects", 10, 0, 10, 1};
+  static constexpr Setting kTouchSize{"Settings.TouchSize", 100, 60, 140, 10};      // percent
+  static constexpr Setting kTouchOpacity{"Settings.TouchOpacity", 100, 30, 100, 10};  // percent
+  static constexpr Setting kLeftHanded{"Settings.LeftHanded", 0, 0, 1, 1};
+  static constexpr Setting kFullScreen{"Settings.FullScreen", 0, 0, 1, 1};
+  static constexpr Setting kWindow{"Settings.Window", 1, 0, 3, 1};  // kWindowSizes
+  static constexpr int kWindowSizes[][2] = {{960, 540}, {1280, 720}, {1600, 900}, {1920, 1080}};
+  static int GetSetting(const Setting& setting);
+  // Kept inside the range.
+  static void SetSetting(const Setting& setting, int value);
+
+  // The key (Keyboard) or button (Gamepad) stored for an action of the input
+  // map, by its position there; none when the file's own is used. A stored
+  // control no device has reads as none, with a line.
+  static std::optional<int> GetBinding(InputSource device, int action);
+  static void SetBinding(InputSource device, int action, int control);
+  // Every action of the device back to the file's.
+  static void ResetBindings(InputSource device);
+  // Gives the engine the stored moves (at each scene's start). A stored move
+  // onto a control another action holds is left out, with a line.
+  static void ApplyBindings();
 };
 
 }  // namespace wf

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
@@ -50,12 +51,17 @@ bool chargeReleased() {
 
 constexpr float kRunSpeed = 8, kFlySpeed = 10, kDashSpeed = 30;
 
-// The flying level's hint names the control the player has at hand.
-const char* flyHint(InputSource device) {
+// The flying level's hint names the control the player has at hand: on the
+// keyboard the key the settings gave "Fly up" (the stick is never moved).
+std::string flyHint(InputSource device) {
   switch (device) {
     case InputSource::Touch: return "You can fly here: hold \u25B2 to rise!";
     case InputSource::Gamepad: return "You can fly here: push the stick up!";
-    default: return "You can fly here: hold W to rise!";
+    default: {
+      int up = InputBindings::actionNamed("Fly up");
+      std::string key = up < 0 ? "W" : InputBindings::controlName(InputSource::Keyboard, InputBindings::control(up, InputSource::Keyboard));
+      return "You can fly here: hold " + key + " to rise!";
+    }
   }
 }
 }  // namespace
@@ -108,8 +114,9 @@ bool Controller::IsGround() const {
   if (!Bottom) return false;
   Vec2 feet = Bottom->position();
   float rise = rig ? rig->velocity().y : 0.f;
+  // A turning marker of the creatures shares the wall layer but holds no one up.
   for (Collider* c : Physics::overlapCircleAll(feet, 0.1f, mask_ground))
-    if (c->bears(feet.y, rise)) return true;
+    if (!c->isTrigger() && c->bears(feet.y, rise)) return true;
   return false;
 }
 
@@ -129,6 +136,9 @@ bool Controller::ISDead() const {
 }
 
 void Controller::update() {
+  // While the game stands still the keys and buttons drive the menus over it:
+  // the pad's A pressing RESUME is no jump.
+  if (world().timeScale() == 0) return;
   // A player who picks up the pad or a key while the hint shows reads its own control.
   if (showsFlyHint_ && Warning) Warning->text = flyHint(Input::lastDevice());
   Speed = 0;

@@ -1,6 +1,7 @@
 #include "src/ui/BossBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/scene/Registry.h"
 #include "engine/scene/World.h"
@@ -18,9 +19,24 @@ void BossBar::follow(World& world, EnemysHealth* health, const std::string& titl
   BossBar* bar = of(world);
   if (!bar) return;
   bar->boss = health;
-  if (!bar->Title) bar->start();
-  if (bar->Title) bar->Title->text = title;
-  bar->update();
+  bar->gaugeOwner_ = nullptr;
+  bar->gauge_ = nullptr;
+  bar->begin(title);
+}
+
+void BossBar::follow(World& world, Component& owner, std::function<float()> left, const std::string& title) {
+  BossBar* bar = of(world);
+  if (!bar) return;
+  bar->boss = nullptr;
+  bar->gaugeOwner_ = &owner;
+  bar->gauge_ = std::move(left);
+  bar->begin(title);
+}
+
+void BossBar::begin(const std::string& title) {
+  if (!Title) start();
+  if (Title) Title->text = title;
+  update();
 }
 
 void BossBar::release(World& world, const EnemysHealth* health) {
@@ -43,12 +59,17 @@ void BossBar::show(bool shown) {
 }
 
 void BossBar::update() {
-  const bool fighting = boss && !boss->IsDead;
-  show(fighting);
-  if (fighting && Fill) {
-    const float left = boss->TotalHealth > 0 ? float(boss->CurrentHealth) / float(boss->TotalHealth) : 0.f;
-    Fill->setLocalScale({std::clamp(left, 0.f, 1.f), 1});
+  float left = 0;
+  bool fighting = false;
+  if (boss) {
+    fighting = !boss->IsDead;
+    left = boss->TotalHealth > 0 ? float(boss->CurrentHealth) / float(boss->TotalHealth) : 0.f;
+  } else if (gaugeOwner_ && gauge_) {
+    left = gauge_();
+    fighting = left > 0;
   }
+  show(fighting);
+  if (fighting && Fill) Fill->setLocalScale({std::clamp(left, 0.f, 1.f), 1});
 }
 
 }  // namespace wf

@@ -7,6 +7,7 @@
 #include "src/core/Library.h"
 #include "src/ui/Credit.h"
 #include "src/ui/LevelSelect.h"
+#include "src/ui/SettingsPanel.h"
 #include "src/ui/Store.h"
 #include "src/ui/Upgrade.h"
 #include "src/ui/Warning.h"
@@ -15,10 +16,15 @@ namespace wf {
 
 // The stored sound switch, whatever the scene before left: a level's last
 // death mutes the game until its revival.
-void Buttons::start() { AudioListener::setVolume(float(Library::GetSound())); }
+void Buttons::start() {
+  AudioListener::setVolume(float(Library::GetSound()));
+  SettingsPanel::ApplyStored(world());
+}
 
 void Buttons::update() {
-  if (!Input::pressed(Key::Escape)) return;
+  // Escape, or the gamepad's back button.
+  if (!Input::pressed(Key::Escape) && !Input::pressed(Key::Back)) return;
+  if (settings && settings->activeSelf()) return;
   if (IsAction()) {
     OnExit();
     return;
@@ -40,7 +46,7 @@ void Buttons::update() {
 }
 
 bool Buttons::IsAction() const {
-  for (const Ref<GameObject>* panel : {&playSelect, &Store, &Warning, &Credit, &upgrade})
+  for (const Ref<GameObject>* panel : {&playSelect, &Store, &Warning, &Credit, &upgrade, &settings})
     if (*panel && (*panel)->activeSelf()) return false;
   return true;
 }
@@ -63,6 +69,10 @@ void Buttons::OnCredit() {
   if (IsAction() && Credit) Credit->setActive(true);
 }
 
+void Buttons::OnSettings() {
+  if (IsAction() && settings) settings->setActive(true);
+}
+
 void Buttons::OnExit() {
   if (!IsAction() || !Warning) return;
   Warning->setActive(true);
@@ -74,6 +84,6 @@ void Buttons::OnExit() {
 using wf::Buttons;
 
 WF_COMPONENT(Buttons) {
-  WF_FIELDS(playSelect, Store, Warning, Credit, upgrade);
-  WF_METHODS(OnPlay, OnUpgrade, OnStore, OnCredit, OnExit);
+  WF_FIELDS(playSelect, Store, Warning, Credit, upgrade, settings);
+  WF_METHODS(OnPlay, OnUpgrade, OnStore, OnCredit, OnSettings, OnExit);
 }

@@ -9,6 +9,7 @@ namespace wf {
 class Buttons : public Component {
  public:
   Ref<GameObject> playSelect, Store, Warning, Credit, upgrade;
+  Ref<GameObject> settings;  // the settings panel; it takes the back key itself
 
   void start() override;
   void update() override;
@@ -19,6 +20,7 @@ class Buttons : public Component {
   void OnUpgrade();
   void OnStore();
   void OnCredit();
+  void OnSettings();
   // Asks first; the message box quits.
   void OnExit();
 };

@@ -8,12 +8,14 @@
 #include "engine/ui/UIText.h"
 #include "src/ads/ADS.h"
 #include "src/core/Library.h"
+#include "src/ui/SettingsPanel.h"
 
 namespace wf {
 
 void Information::start() {
   Library::run().TotalWishorb = 0;
   AudioListener::setVolume(float(Library::GetSound()));
+  SettingsPanel::ApplyStored(world());
   if (GameObject* icon = gameObject().findChild("ICoins")) {
     ICoins = icon->getComponent<UIImage>();
     iCoinsAnimator = icon->getComponent<Animator>();

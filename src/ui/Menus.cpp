@@ -22,7 +22,17 @@ void Menus::MySound(int set) {
   AudioListener::setVolume(off ? 0.f : 1.f);
 }
 
+void Menus::update() {
+  if (Tsound) Tsound->text = Library::GetSound() == 1 ? "Sound : ON" : "Sound : OFF";
+}
+
+void Menus::OpenSettings() {
+  if (settings) settings->setActive(true);
+}
+
 void Menus::Resume() {
+  // Not from under the settings panel.
+  if (settings && settings->activeSelf()) return;
   if (ctf) ctf->setActive(true);
   world().setTimeScale(1);
   gameObject().setActive(false);
@@ -45,6 +55,6 @@ void Menus::Exit() {
 using wf::Menus;
 
 WF_COMPONENT(Menus) {
-  WF_FIELDS(ctf, Tsound);
-  WF_METHODS(MySound, GetSound, SetSound, Resume, Restart, Exit);
+  WF_FIELDS(ctf, Tsound, settings);
+  WF_METHODS(MySound, GetSound, SetSound, Resume, OpenSettings, Restart, Exit);
 }

@@ -19,10 +19,14 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/tiled/TiledMap.h"
+#include "src/bosses/Beetle.h"
+#include "src/bosses/bosswasp.h"
 #include "src/core/Library.h"
 #include "src/enemies/EnemyAuto.h"
 #include "src/enemies/Enmity1.h"
+#include "src/enemies/Enmity13.h"
 #include "src/enemies/Enmity2.h"
+#include "src/enemies/Enmity3.h"
 #include "src/enemies/Enmity4.h"
 #include "src/enemies/Enmity7.h"
 #include "src/enemies/EnemysHealth.h"
@@ -46,11 +50,15 @@ struct EnemyCase {
   bool flies = false;       // no gravity
   bool walks = false;       // a behaviour that walks: patrols between its markers, or walks and turns at walls
   bool chases = false;      // a grunt's: runs after whoever hit it
+  bool hops = false;        // a frog's: rests on the ground between hops
   float patrolReach = 0;    // how far from its place its markers let it go
-  bool fallsAway = false;   // shot down, it flies up and falls, removed 2 s later (a kamikaze bird)
+  bool fallsAway = false;   // beaten, it jumps or flies up and falls, removed 2 s later (a kamikaze bird, a frog)
 };
 
 std::ostream& operator<<(std::ostream& os, const EnemyCase& c) { return os << c.name; }
+
+// Parts of a boss, which live only with it: its tests are the boss's own.
+const std::set<std::string> kBossParts = {"Eyebot", "ShadowCopy", "ShadowHeart"};
 
 // Every template tagged as an enemy, by name; its parts are read from a copy of it.
 const std::vector<EnemyCase>& allEnemyTemplates() {
@@ -58,7 +66,7 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
     std::vector<EnemyCase> found;
     GameWorld scratch;
     for (const auto& file : std::filesystem::directory_iterator(Assets::path("templates"))) {
-      if (file.path().extension() != ".json") continue;
+      if (file.path().extension() != ".json" || kBossParts.count(file.path().stem().string())) continue;
       const Template& t = Templates::get(file.path().stem().string());
       const std::string& tag = t.root.tag;
       if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;
@@ -76,9 +84,11 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       GameObject* enemy = scratch.world.spawn(t, {0, 0});
       c.flies = enemy->getComponent<Body>()->gravityScale() == 0;
       c.walks = enemy->getComponent<Enmity1>() || enemy->getComponent<Enmity4>() || enemy->getComponent<WitEnemys>() ||
-                enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>();
+                 enemy->getComponent<Enmity7>() || enemy->getComponent<EnemyAuto>() || enemy->getComponent<Enmity13>() ||
+                 enemy->getComponent<Enmity3>() || enemy->getComponent<Beetle>();
+      c.hops = enemy->getComponent<Enmity3>() != nullptr;
       c.chases = enemy->getComponent<Enmity1>() != nullptr;
-      c.fallsAway = enemy->getComponent<Enmity2>() != nullptr;
+      c.fallsAway = enemy->getComponent<Enmity2>() || enemy->getComponent<Enmity3>();
       c.patrolReach = 0;
       for (GameObject* child : enemy->children())
         if (child->getComponent<PatrolMarker>())
@@ -242,7 +252,7 @@ TEST_P(SimpleEnemy, AHitFlinchesSparksAndShortensTheBarUntilTheClipEnds) {
   game.seconds(0.5f);
   EXPECT_FALSE(health->hit);
   EXPECT_FALSE(ani->getBool("hit"));
-  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks ? "Walk" : rest;
+  const std::string afterHit = GetParam().chases ? "Run" : GetParam().walks && !GetParam().hops ? "Walk" : rest;
   EXPECT_EQ(ani->currentState(), afterHit) << "running after whoever hit it, or back at its walk or rest";
   EXPECT_TRUE(enemy);
 }
@@ -420,6 +430,13 @@ TEST_P(ShippedLevel, EnemiesStartInTheOpenAndStayWhereTheyWerePlaced) {
   for (const Placed& e : enemies) {
     ASSERT_TRUE(e.obj) << e.name << " is gone";
     GameObject& o = *e.obj;
+    if (o.getComponentInChildren<bosswasp>()) {
+      // A wasp flies its zigzag between its turning markers, 4 to each side.
+      EXPECT_NEAR(o.position().x, e.at.x, 4.5) << e.name << " left its patrol";
+      EXPECT_GT(o.position().y, e.at.y - 0.4f) << e.name << " sank";
+      EXPECT_LT(o.position().y, e.at.y + 2) << e.name << " climbed away";
+      continue;
+    }
     if (o.getComponent<WitEnemys>())
       EXPECT_NEAR(o.position().x, e.at.x, 6.7) << e.name << " left its zone";
     else if (o.getComponent<Enmity1>() || o.getComponent<Enmity4>())

@@ -172,17 +172,19 @@ TEST_F(LibraryTest, HexColor) {
   EXPECT_EQ(Library::HexColor("gold"), (Color{1, 1, 1, 1}));
 }
 
-// The shipped levels, one more and a gap after it: a build that lets the player enter
-// the shipped ones and that one.
+// The shipped levels and more, up to a level that no folder holds, and one past it: the
+// build holds the levels below that gap.
 TEST(LibraryLevels, TheBuildHoldsTheLevelsUpToTheFirstGap) {
   test::TempDir dir;
   int shipped = Library::LevelsHeld();
   EXPECT_GE(shipped, 1);
-  for (int n = 1; n <= shipped + 1; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
-  dir.write("scenes/level" + std::to_string(shipped + 3) + ".json", "{}");
+  int gap = shipped + 2;
+  while (Assets::exists("scenes/level" + std::to_string(gap) + ".json")) ++gap;
+  for (int n = 1; n < gap; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
+  dir.write("scenes/level" + std::to_string(gap + 1) + ".json", "{}");
   dir.write("scenes/level40.json", "{}");
   Assets::addRoot(dir.path());
-  EXPECT_EQ(Library::LevelsHeld(), shipped + 1);
+  EXPECT_EQ(Library::LevelsHeld(), std::min(gap - 1, Library::run().totalLevel));
   for (int n = 4; n <= 25; ++n) dir.write("scenes/level" + std::to_string(n) + ".json", "{}");
   EXPECT_EQ(Library::LevelsHeld(), Library::run().totalLevel);
 }

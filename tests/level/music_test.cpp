@@ -13,17 +13,24 @@
 namespace wf::test {
 namespace {
 
-// Every level scene and the track of its theme: meadow, forest, mountain pass, sky, caves, volcano.
+// Every level scene and the track of its theme: meadow, forest, mountain pass, caves, temple, sky, volcano, swamp.
 const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"},
     {"level2", "music_meadow"},
     {"level3", "music_forest"},
     {"level4", "music_forest"},
     {"level5", "music_mountain_pass"},
+    {"level6", "music_mountain_pass"},
     {"level7", "music_caves"},
     {"level8", "music_caves"},
+    {"level9", "music_temple"},
+    {"level10", "music_temple"},
+    {"level11", "music_ruins"},
+    {"level12", "music_ruins"},
     {"level13", "music_sky"},
     {"level14", "music_volcano"},
+    {"level15", "music_swamp"},
+    {"level16", "music_factory"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

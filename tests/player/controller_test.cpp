@@ -2,7 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "engine/anim/Animator.h"
+#include "engine/input/Bindings.h"
 #include "engine/physics/Body.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Assets.h"
@@ -266,6 +269,11 @@ TEST_F(PlayerInLevel, TheFlyingLevelsHintNamesTheControlOfTheDeviceInUse) {
   Input::setDown(InputSource::Keyboard, Key::D, true);
   game.frames(1);
   EXPECT_EQ(text, "You can fly here: hold W to rise!");
+  // A key the settings gave the flight up is the one named.
+  InputBindings::rebind(InputBindings::actionNamed("Fly up"), InputSource::Keyboard, SDLK_q);
+  game.frames(1);
+  EXPECT_EQ(text, "You can fly here: hold Q to rise!");
+  InputBindings::reset();
   Input::setDown(InputSource::Gamepad, Key::Button8, true);
   game.frames(1);
   EXPECT_EQ(text, "You can fly here: push the stick up!");

@@ -193,7 +193,7 @@ class Bot:
             self.wait(n)
         raise RuntimeError('go did not arrive')
 
-    def fight(self, radius=9, dy=5, max_frames=1500, verbose=False, collect=True, xmax=None):
+    def fight(self, radius=9, dy=5, max_frames=1500, verbose=False, collect=True, xmax=None, xmin=None):
         """Fights every live enemy within radius until none is left."""
         t0 = self.t
         stuck_since = None
@@ -228,6 +228,18 @@ class Bot:
                 self.release_all(); self.down(k); self.wait(8); self.up(k); continue
             if s.use_attack != 0 or s.pstate in ('Hit',) or not s.grounded:
                 self.release_all(); self.wait(3); continue
+            under = [o for o in s.enemies if abs(o.x - s.px) < 0.8 and 0.4 < s.py - o.y < 1.2]
+            if under:
+                # standing on heads in a crowd: jump off to the side with fewer of them
+                left = sum(1 for o in s.enemies if -5 < o.x - s.px < 0)
+                right = sum(1 for o in s.enemies if 0 < o.x - s.px < 5)
+                k = 'A' if left < right else 'D'
+                if k == 'A' and xmin is not None and s.px - 4 < xmin:
+                    k = 'D'
+                elif k == 'D' and xmax is not None and s.px + 4 > xmax:
+                    k = 'A'
+                self.release_all(); self.down(k); self.tap('Space'); self.wait(14); self.tap('Space')
+                self.wait(20); self.up(k); self.land(); continue
             dx = e.x - s.px
             d = 1 if dx > 0 else -1
             if e.ground and e.y - s.py > 0.5 and abs(dx) > 1.0:
@@ -334,6 +346,40 @@ class Bot:
             {'down': self.down, 'up': self.up, 'tap': self.tap}[a](k)
         self.t = t0 + last
 
+    def fend(self, kind, done, face, speed=0.1, reach=(0.9, 2.2), home=None, limit=12000, verbose=False):
+        """Stands facing `face` (1 right, -1 left) at what flies at her (copies named
+        `kind`, flying `speed` units a frame) and strikes each once it is within `reach`
+        in front, until `done(state)`; between them she walks back to `home`. The third
+        strike of the combo lunges: she spends it facing away, while nothing is near."""
+        t0 = self.t
+        while self.t - t0 < limit:
+            s = self.state()
+            if s.dead:
+                raise RuntimeError(f'dead at {self.t} x {s.px:.2f}')
+            if done(s):
+                self.release_all(); return s
+            flying = [o for o in s.d['objects'] if o['name'].startswith(kind)
+                      and not o['components'].get('eyebot', {}).get('Explosion', False)
+                      and not o['components']['EnemysHealth']['IsDead']]
+            ahead = sorted(((o['position'][0] - s.px) * s.facing for o in flying), key=abs)
+            ahead = [dx for dx in ahead if dx > reach[0] - 0.3]
+            if verbose:
+                print(f'  {self.t} P {s.px:.2f} {s.pstate} f{s.facing} J{s.attack_j} hp{s.hp}', [round(a, 2) for a in ahead],
+                      [(round(o['position'][1], 2), o['components']['EnemysHealth']['CurrentHealth'], o['components']['EnemysHealth']['IsActive']) for o in flying])
+            if s.use_attack != 0 or s.pstate == 'Hit':
+                self.wait(2); continue
+            if s.attack_j == 3 and (not ahead or ahead[0] > 5):
+                self.face(-face); self.tap('J'); self.wait(30); self.idle(); self.face(face); continue
+            if ahead and ahead[0] <= reach[1]:
+                self.tap('J'); self.wait(8); continue
+            if home is not None and abs(s.px - home) > 0.5 and (not ahead or ahead[0] > 6):
+                k = 'D' if home > s.px else 'A'
+                self.down(k); self.wait(max(1, min(10, int(abs(home - s.px) / STEP)))); self.up(k)
+                self.face(face)
+                continue
+            self.wait(max(1, min(30, int((ahead[0] - reach[1]) / speed))) if ahead else 10)
+        raise RuntimeError(f'fend took too long at {self.t}')
+
     def shoot(self, name, every=40, limit=40):
         """Energy shots at one enemy (facing it) until it falls."""
         for _ in range(limit):
@@ -389,6 +435,97 @@ class Bot:
         return s
 
 
+    # ---- the crawling and swooping creatures
+    def spend_finisher(self, d):
+        """The combo's third strike lunges about ten units: spent facing away, so the
+        next fight starts with a punch."""
+        s = self.idle()
+        if s.attack_j != 3:
+            return
+        if self.level.pit_between(s.px, s.px - d * 10.5, s.py):
+            if self.level.pit_between(s.px, s.px + d * 10.5, s.py):
+                raise RuntimeError(f'no room to spend the finisher at {self.t}')
+            d = -d
+        self.face(-d); self.tap('J'); self.lastJ = self.t; self.wait(40); self.idle()
+
+    def enemy_near(self, name, x, r=6):
+        """The live enemy of that name nearest x (within r), and the state."""
+        s = self.state()
+        es = [e for e in s.enemies if e.name == name and abs(e.x - x) < r]
+        return (min(es, key=lambda e: abs(e.x - x)) if es else None), s
+
+    def hunt_spider(self, x, limit=900, verbose=False):
+        """Waits near a ceiling spider until it hangs low, steps in and strikes."""
+        t0 = self.t
+        while self.t - t0 < limit:
+            e, s = self.enemy_near('spider', x, 3)
+            if e is None:
+                self.release_all(); return s
+            x = e.x  # the same spider, wherever it walks
+            if s.dead: raise RuntimeError(f'dead at {self.t}')
+            dx = e.x - s.px
+            d = 1 if dx > 0 else -1
+            low = e.y - s.py < 1.6
+            if verbose: print(self.t, round(s.px, 2), round(e.x, 2), round(e.y, 2), e.hp, s.hp, low, s.attack_j, s.use_attack, s.facing, s.pstate)
+            if s.use_attack != 0 or not s.grounded:
+                self.wait(3); continue
+            if s.attack_j == 3 and not low:
+                self.spend_finisher(d); continue
+            if s.facing != d and abs(dx) > 0.3:
+                self.face(d); continue
+            if low:
+                if abs(dx) > 1.4:
+                    k = 'D' if d > 0 else 'A'
+                    n = max(1, min(10, int((abs(dx) - 1.25) / (8 / 60))))
+                    self.down(k); self.wait(n); self.up(k); continue
+                if abs(dx) < 1.1:
+                    k = 'A' if d > 0 else 'D'
+                    self.down(k); self.wait(3); self.up(k); continue
+                if self.t - self.lastJ < 22:
+                    self.wait(22 - (self.t - self.lastJ)); continue
+                if s.attack_j == 3:  # no finisher: its lunge would carry her into it
+                    self.wait(4); continue
+                self.tap('J'); self.lastJ = self.t; self.wait(4); continue
+            # up on the ceiling: keep 2.5 from under it
+            if abs(dx) < 2.2:
+                k = 'A' if d > 0 else 'D'
+                self.down(k); self.wait(3); self.up(k); continue
+            if abs(dx) > 3.2:
+                k = 'D' if d > 0 else 'A'
+                self.down(k); self.wait(3); self.up(k); continue
+            self.wait(3)
+        raise RuntimeError(f'spider hunt took too long at {self.t}')
+
+    def hunt_wasp(self, x, limit=900, verbose=False):
+        """Faces a wasp and strikes as it comes within reach."""
+        t0 = self.t
+        prev = None
+        while self.t - t0 < limit:
+            e, s = self.enemy_near('wasp', x, 10)
+            if e is None:
+                self.release_all(); return s
+            if s.dead: raise RuntimeError(f'dead at {self.t}')
+            dx = e.x - s.px
+            d = 1 if dx > 0 else -1
+            vx = 0 if prev is None else e.x - prev
+            prev = e.x
+            if verbose: print(self.t, round(s.px, 2), round(e.x, 2), round(e.y, 2), e.hp, s.hp, s.attack_j)
+            if s.use_attack != 0 or not s.grounded:
+                self.wait(1); continue
+            if s.attack_j == 3 and abs(dx) > 3:
+                self.spend_finisher(d); prev = None; continue
+            if s.facing != d and abs(dx) > 0.3:
+                self.face(d); prev = None; continue
+            if abs(dx) > 5.5:
+                k = 'D' if d > 0 else 'A'
+                self.down(k); self.wait(4); self.up(k); prev = None; continue
+            coming = abs(dx) < 2.6 and (vx * d < 0 or abs(dx) < 1.6)
+            if coming and e.y - s.py < 2.2:
+                self.tap('J'); self.lastJ = self.t; self.wait(4); prev = None; continue
+            self.wait(1)
+        raise RuntimeError(f'wasp hunt took too long at {self.t}')
+
+
 class E:
     def __init__(self, o):
         self.name = o['name']; self.x, self.y = o['position']
@@ -396,7 +533,7 @@ class E:
         h = c.get('EnmitysHealth') or c.get('EnemysHealth')
         self.hp = h.get('CurrentHealth', 0)
         self.dead = h.get('Isdead', False) or self.hp <= 0
-        self.ground = 'Enmity1' in c or 'Enmity4' in c
+        self.ground = 'Enmity1' in c or 'Enmity4' in c or 'Enmity13' in c or 'Enmity3' in c
 
 
 class State:

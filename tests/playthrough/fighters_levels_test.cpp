@@ -57,7 +57,9 @@ TEST_P(ScriptedRun, FightsItsWayThroughTakingTheSevenOrbsAndClearsTheLevelWithTh
 INSTANTIATE_TEST_SUITE_P(Levels, ScriptedRun,
                          ::testing::Values(LevelRun{"level2", "level2_start_to_portal.input", 3530, 2, {"03", "07", 12}},
                                            LevelRun{"level3", "level3_start_to_portal.input", 5200, 3, {"03", "07", 14}},
-                                           LevelRun{"level4", "level4_start_to_portal.input", 4330, 0, {"03", "07", 15}}),
+                                           LevelRun{"level4", "level4_start_to_portal.input", 4330, 0, {"03", "07", 15}},
+                                           LevelRun{"level11", "level11_start_to_portal.input", 4100, 0, {"03", "07", 15}},
+                                           LevelRun{"level12", "level12_start_to_portal.input", 4660, 0, {"04", "07", 17}}),
                          [](const auto& info) { return std::string(info.param.scene); });
 
 // Level 4 cleared from a fresh store: its portal leads on to level 5, and the

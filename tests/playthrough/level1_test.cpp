@@ -88,8 +88,8 @@ TEST(Level1, PlayedFromItsStartToItsPortalItStoresTheStarsAndOpensLevel2) {
 TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   TempDir dir;
   Json start = play("level13_start_to_portal.input", 1, dir, "level13");
-  Json cleared = play("level13_start_to_portal.input", 1760, dir, "level13");
-  expectClaimsKept(start, cleared, {"03", "07", 4});
+  Json cleared = play("level13_start_to_portal.input", 1498, dir, "level13");
+  expectClaimsKept(start, cleared, {"03", "07", 6});
   EXPECT_EQ(cleared["prefs"]["13"], 3);
   EXPECT_EQ(cleared["prefs"]["level"], 14);
   EXPECT_EQ(dumpedObject(cleared, "Information/LevelCleared")["active"], true);
@@ -97,11 +97,16 @@ TEST(Level13, FlownFromItsStartToItsPortalItStoresTheStarsAndTheNextLevel) {
   ASSERT_FALSE(portal.is_null());
   EXPECT_EQ(portal["position"][0], dumpedObject(cleared, "exit")["position"][0]) << "the portal opens at the exit";
 
-  // The sky fights back: two kamikaze swifts blow up on her, 30 each.
-  int blasts = 0;
-  for (const auto& s : cleared["sounds"]) blasts += s["clip"] == "bird_blast";
+  // The sky fights back at a careless flyer: two kamikaze swifts and three wasps (the two that
+  // carry orbs among them) blow up on her, 30 each; a fourth wasp bursts on her in the portal.
+  int blasts = 0, bursts = 0;
+  for (const auto& s : cleared["sounds"]) {
+    blasts += s["clip"] == "bird_blast";
+    bursts += s["clip"] == "wasp_burst";
+  }
   EXPECT_EQ(blasts, 2);
-  EXPECT_EQ(dumpedObject(cleared, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"], 1000 - 2 * 30);
+  EXPECT_EQ(bursts, 4);
+  EXPECT_EQ(dumpedObject(cleared, "Nova(Clone)/Player")["components"]["HealthManager"]["currentHealth"], 1000 - 5 * 30);
 }
 
 }  // namespace

@@ -54,6 +54,8 @@ TEST_F(Screens, EveryMenuPanelsFrameAndCloseButtonLieInsideTheScreen) {
       {"Upgrade", "Upgrade", {"Frame/Board", "Frame/Title", "1/Cancel", "1/Upgrade", "1/Info"}},
       {"Credits", "Credits", {"Frame/Board", "Frame/Title", "Close"}},
       {"Exit", "Message Box", {"Frame/Board", "Accept", "Cancel", "Detail"}},
+      {"Settings", "Settings", {"Frame/Board", "Frame/Title", "Close", "Tabs/General", "Tabs/Gamepad",
+                                "General/Window/More", "Status"}},
   };
   for (Shape s : kShapes) {
     SCOPED_TRACE(name(s));
@@ -75,6 +77,24 @@ TEST_F(Screens, EveryMenuPanelsFrameAndCloseButtonLieInsideTheScreen) {
     game.frames(2);
     expectOnScreen("Canvas/InfoADS", s);
     game.prefs.setInt("TimeADS", 0);
+  }
+}
+
+// The settings panel over the pause menu: the level's canvas keeps its
+// height, so on a 4:3 screen the panel has less width than in the menu.
+TEST_F(Screens, TheSettingsPanelOfThePauseMenuLiesInsideTheScreen) {
+  game.load(R"({"name": "level1", "objects": [{"template": "LevelHUD"}]})");
+  game.frames(1);
+  game.world.findByPath("Information/Pause Menu")->setActive(true);
+  game.world.findByPath("Information/Pause Menu/Panel/Settings")->getComponent<UIButton>()->click();
+  game.frames(40);
+  for (Shape s : kShapes) {
+    SCOPED_TRACE(name(s));
+    for (const char* part : {"Frame/Board", "Frame/Title", "Close", "Tabs/General", "Tabs/Gamepad", "General/Window/More"})
+      expectOnScreen(std::string("Information/Settings/") + part, s);
+    game.world.findByPath("Information/Settings/Tabs/Keyboard")->getComponent<UIButton>()->click();
+    for (const char* part : {"Controls/Row9/Key", "Controls/Reset"}) expectOnScreen(std::string("Information/Settings/") + part, s);
+    game.world.findByPath("Information/Settings/Tabs/General")->getComponent<UIButton>()->click();
   }
 }
 

@@ -2,7 +2,8 @@
 """Writes the menu scene's SVGs (panel boards, the title ribbon, level buttons
 with their stars and lock, page arrows and dots, the main menu's buttons, the
 message box's buttons, the store's cards, the upgrade panel's
-stars, bars and glow, and the share and free-coins buttons) and atlas.json into this folder. Sizes are for a
+stars, bars and glow, the share and free-coins buttons, and the settings
+button with its panel's tabs, key caps, switches and steps) and atlas.json into this folder. Sizes are for a
 1920x1080 screen; the background and the title art are in ../logo.
 
 The SVGs are the atlas sources; this script only saves drawing them by hand.
@@ -91,10 +92,10 @@ def lock_cover():
 
 # ---------------------------------------------------------------- page arrows and dots
 
-def round_button(name, size, top, bottom, mid, glyph, dim=False):
+def round_button(name, size, top, bottom, mid, glyph, dim=False, defs=""):
     c = size / 2
     r = c - 6
-    defs = vgrad("rf", top, bottom, mid)
+    defs = vgrad("rf", top, bottom, mid) + defs
     body = (f'<circle cx="{c}" cy="{c + 6}" r="{r}" fill="{bottom}" stroke="{OL}" stroke-width="6"/>'
             f'<circle cx="{c}" cy="{c}" r="{r}" fill="url(#rf)" stroke="{OL}" stroke-width="6"/>'
             f'<ellipse cx="{c}" cy="{f(c - r * 0.55)}" rx="{f(r * 0.6)}" ry="{f(r * 0.22)}" fill="#ffffff" opacity="0.35"/>'
@@ -234,6 +235,52 @@ def upgrade_glow():
          f'<circle cx="{c}" cy="{c}" r="150" fill="none" stroke="#ffffff" stroke-width="8" stroke-opacity="0.7"/>', defs)
 
 
+# ---------------------------------------------------------------- settings
+
+def cog(cx, cy, r_out, r_in, teeth, hole):
+    """A cog with square teeth and a round hole, as one even-odd path."""
+    pts = []
+    for i in range(teeth):
+        a0 = 2 * math.pi * i / teeth - math.pi / 2
+        w = math.pi / teeth * 0.55
+        for a, r in ((a0 - w * 1.25, r_in), (a0 - w * 0.8, r_out), (a0 + w * 0.8, r_out), (a0 + w * 1.25, r_in)):
+            pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
+    return (f'M{" L".join(pts)} Z M{f(cx + hole)},{f(cy)} A{hole},{hole} 0 1 0 {f(cx - hole)},{f(cy)} '
+            f'A{hole},{hole} 0 1 0 {f(cx + hole)},{f(cy)} Z')
+
+
+def settings_art():
+    """The main menu's settings button (a silver cog on violet), the panel's tabs, key caps and switches."""
+    defs_cog = vgrad("cg", "#ffffff", "#9aa4c8", "#dfe4f4")
+    gear = (f'<path d="{cog(75, 75, 44, 32, 8, 13)}" fill="url(#cg)" fill-rule="evenodd" {R} stroke-width="9"/>'
+            f'<circle cx="75" cy="75" r="22" fill="none" stroke="{OL}" stroke-width="4" opacity="0.35"/>')
+    round_button("SettingsButton", 150, "#c8b4ff", "#4a32a8", "#7a5ae0", gear, defs=defs_cog)
+    # tabs: a raised gold tab for the page shown, a sunk violet one for the others
+    for name, top, bottom, mid, shade in (("TabOn", GOLD_L, GOLD_D, GOLD, "#8a5208"), ("Tab", "#8a80c8", "#3a2f72", "#5a4fa0", "#241c4a")):
+        pill(name, 340, 96, top, bottom, mid, shade)
+    # a key cap: light face on a darker skirt, like a keyboard's key seen from above
+    w, h = 240, 92
+    save("KeyCap", w, h,
+         f'<rect x="4" y="10" width="{w - 8}" height="{h - 12}" rx="20" fill="#5a5f8a" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="4" y="4" width="{w - 8}" height="{h - 18}" rx="20" fill="url(#kc)" stroke="{OL}" stroke-width="6"/>'
+         f'<rect x="18" y="12" width="{w - 36}" height="12" rx="6" fill="#ffffff" opacity="0.6"/>',
+         vgrad("kc", "#ffffff", "#c4cce8", "#eef2ff"))
+    # switches: a track with its knob to the right (on, green) or the left (off, grey)
+    for name, on in (("SwitchOn", True), ("SwitchOff", False)):
+        w, h = 150, 76
+        top, bottom, mid = ("#9ef07a", "#1f8a3a", "#3ec45a") if on else ("#c8c8d8", "#5a5a70", "#8a8aa0")
+        kx = w - 38 if on else 38
+        save(name, w, h,
+             f'<rect x="5" y="9" width="{w - 10}" height="{h - 12}" rx="{(h - 12) / 2}" fill="{bottom}" stroke="{OL}" stroke-width="6"/>'
+             f'<rect x="5" y="5" width="{w - 10}" height="{h - 14}" rx="{(h - 14) / 2}" fill="url(#sw)" stroke="{OL}" stroke-width="6"/>'
+             f'<circle cx="{kx}" cy="{(h - 4) / 2}" r="24" fill="url(#kn)" stroke="{OL}" stroke-width="6"/>'
+             f'<ellipse cx="{kx - 6}" cy="{(h - 4) / 2 - 9}" rx="9" ry="5" fill="#ffffff" opacity="0.7"/>',
+             vgrad("sw", top, bottom, mid) + vgrad("kn", "#ffffff", "#b9c4e8", "#e8eeff"))
+    # the volume steps: small round arrows
+    for name, right in (("StepUp", True), ("StepDown", False)):
+        round_button(name, 96, "#7fd0ff", "#1f4fb8", "#3d8ae8", arrow(48, 0.85, right))
+
+
 # ---------------------------------------------------------------- share and free coins
 
 def reward_buttons():
@@ -269,6 +316,7 @@ def main():
     bars()
     upgrade_glow()
     reward_buttons()
+    settings_art()
     ATLAS.write()
 
 

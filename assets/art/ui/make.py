@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the ui SVGs (HUD bars and icons, panel, buttons, menu icons, touch
-controls and the direction pad's five pictures) and atlas.json into this folder. Sizes are for a 1920x1080 screen.
+controls and the direction pad's five pictures; the settings cog) and atlas.json into this folder. Sizes are for a 1920x1080 screen.
 
 The SVGs are the atlas sources; this script only saves drawing them by hand.
 Edit the numbers here and run it again (python3 make.py).
@@ -53,6 +53,22 @@ def g_replay():
 def g_next():
     return [f'<path d="M-30,-28 L6,0 L-30,28 Z" fill="{{fill}}" {R}/>',
             f'<path d="M0,-28 L36,0 L0,28 Z" fill="{{fill}}" {R}/>']
+
+
+def gear_path(r_out, r_in, teeth, cx=0, cy=0):
+    """A cog's rim: square teeth of r_out on a wheel of r_in, drawn round (cx, cy)."""
+    import math
+    pts = []
+    for i in range(teeth):
+        a0 = 2 * math.pi * i / teeth
+        w = math.pi / teeth * 0.55
+        for a, r in ((a0 - w * 1.25, r_in), (a0 - w * 0.8, r_out), (a0 + w * 0.8, r_out), (a0 + w * 1.25, r_in)):
+            pts.append(f"{f(cx + r * math.cos(a))},{f(cy + r * math.sin(a))}")
+    return "M" + " L".join(pts) + " Z"
+
+
+def g_settings():
+    return [f'<path d="{gear_path(36, 26, 8)} M12,0 A12,12 0 1 0 -12,0 A12,12 0 1 0 12,0 Z" fill="{{fill}}" fill-rule="evenodd" {R}/>']
 
 
 def speaker():
@@ -189,7 +205,7 @@ def icons():
     save("IconOrb", 64, 64, gem(32, 31, 28, ("#f4fbff", "#b8d8f0", "#4a6a9a"), outline=OL, ol_w=4, all_seven=True))
     for name, g in (("IconPause", g_pause), ("IconPlay", g_play), ("IconHome", g_home), ("IconReplay", g_replay),
                     ("IconNext", g_next), ("IconSoundOn", g_sound_on), ("IconSoundOff", g_sound_off),
-                    ("IconVideo", g_video), ("IconShare", g_share), ("IconLock", g_lock)):
+                    ("IconVideo", g_video), ("IconShare", g_share), ("IconLock", g_lock), ("IconSettings", g_settings)):
         save(name, 96, 96, glyph(g(), 48, 48, 1.0, rim=9))
     defs = vgrad("s", "#fff6b0", GOLD_D, GOLD)
     save("StarFilled", 96, 96, f'<polygon points="{star_pts(48, 52, 44, 19)}" fill="url(#s)" stroke="{OL}" stroke-width="5" stroke-linejoin="round"/>'

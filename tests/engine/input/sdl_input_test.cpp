@@ -57,13 +57,18 @@ TEST(InputMapFile, TheShippedMapFollowsTheInputMap) {
   EXPECT_EQ(m.keyboard.at(SDLK_j), std::vector<Key>{Key::J});
   EXPECT_EQ(m.keyboard.at(SDLK_SPACE), std::vector<Key>{Key::Space});
   EXPECT_EQ(m.keyboard.at(SDLK_LEFT), (std::vector<Key>{Key::A, Key::Left}));
-  struct Pad { SDL_GameControllerButton b; Key k; };
-  for (Pad p : {Pad{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Key::Button8}, Pad{SDL_CONTROLLER_BUTTON_DPAD_LEFT, Key::Button7},
-                Pad{SDL_CONTROLLER_BUTTON_DPAD_UP, Key::Button5}, Pad{SDL_CONTROLLER_BUTTON_DPAD_DOWN, Key::Button6},
-                Pad{SDL_CONTROLLER_BUTTON_A, Key::Button16}, Pad{SDL_CONTROLLER_BUTTON_X, Key::Button17},
-                Pad{SDL_CONTROLLER_BUTTON_B, Key::Button18}, Pad{SDL_CONTROLLER_BUTTON_Y, Key::Button19},
-                Pad{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, Key::Button15}})
-    EXPECT_EQ(m.buttons.at(p.b), std::vector<Key>{p.k}) << SDL_GameControllerGetStringForButton(p.b);
+  EXPECT_EQ(m.keyboard.at(SDLK_ESCAPE), (std::vector<Key>{Key::Escape, Key::Back}));
+  // The d-pad also moves through the menus, a presses, b and Start go back.
+  struct Pad { SDL_GameControllerButton b; std::vector<Key> k; };
+  for (const Pad& p : {Pad{SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {Key::Button8, Key::Right}},
+                       Pad{SDL_CONTROLLER_BUTTON_DPAD_LEFT, {Key::Button7, Key::Left}},
+                       Pad{SDL_CONTROLLER_BUTTON_DPAD_UP, {Key::Button5, Key::Up}},
+                       Pad{SDL_CONTROLLER_BUTTON_DPAD_DOWN, {Key::Button6, Key::Down}},
+                       Pad{SDL_CONTROLLER_BUTTON_A, {Key::Button16, Key::Enter}}, Pad{SDL_CONTROLLER_BUTTON_X, {Key::Button17}},
+                       Pad{SDL_CONTROLLER_BUTTON_B, {Key::Button18, Key::Back}}, Pad{SDL_CONTROLLER_BUTTON_Y, {Key::Button19}},
+                       Pad{SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, {Key::Button15}},
+                       Pad{SDL_CONTROLLER_BUTTON_START, {Key::Escape, Key::Back}}})
+    EXPECT_EQ(m.buttons.at(p.b), p.k) << SDL_GameControllerGetStringForButton(p.b);
   EXPECT_EQ(m.axes.at({SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 1}), std::vector<Key>{Key::Button11});
 }
 

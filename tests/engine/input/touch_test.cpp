@@ -5,6 +5,7 @@
 
 #include "engine/input/SdlInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
@@ -205,6 +206,50 @@ TEST_F(Touch, KeyboardGamepadTouchAndScriptAgreeFrameByFrame) {
   // The script itself, as the game reads it: a tap within one frame is held, pressed and released at once.
   EXPECT_EQ(expected[5], "H-- --- HPR --- ");
   EXPECT_EQ(expected[6], "H-- HP- --- HP- ");
+}
+
+}  // namespace
+}  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+// A player's layout: bigger controls keep their proportions, a left hand
+// swaps the pad and the action buttons, the pause button keeps its corner,
+// and the opacity fades them all; a finger still finds every one.
+TEST_F(Touch, SizeHandAndOpacityReshapeTheControlsThatStillWork) {
+  Vec2 left = at("Left"), jump = at("Jump"), pause = at("Pause");
+  float width = overlay->findChild("Jump")->getComponent<UIRect>()->screenRect().w;
+  auto* controls = overlay->getComponent<TouchControls>();
+  controls->size = 1.4f;
+  controls->leftHanded = true;
+  controls->opacity = 0.5f;
+  world.advance(1.f / 60);
+  EXPECT_GT(at("Left").x, Screen::width() / 2.f);
+  EXPECT_LT(at("Jump").x, Screen::width() / 2.f);
+  EXPECT_NEAR(at("Jump").x, (Screen::width() - jump.x) * 1.4f, 2);  // mirrored, further in by the size
+  EXPECT_NEAR(at("Left").y, Screen::height() - (Screen::height() - left.y) * 1.4f, 2);
+  EXPECT_NEAR(overlay->findChild("Jump")->getComponent<UIRect>()->screenRect().w, width * 1.4f, 1);
+  EXPECT_GT(at("Pause").x, Screen::width() / 2.f);
+  EXPECT_LT(at("Pause").y, Screen::height() / 2.f);
+  (void)pause;
+  for (const char* b : {"Left", "Jump", "J", "Pause"}) {
+    send(finger(SDL_FINGERDOWN, 1, at(b)));
+    Input::beginFrame();
+    EXPECT_TRUE(Input::held(overlay->findChild(b)->getComponent<TouchButton>()->key)) << b;
+    send(finger(SDL_FINGERUP, 1, at(b)));
+    Input::beginFrame();
+  }
+  DrawList out(Screen::width(), Screen::height());
+  ui.drawPass(world, out);
+  ASSERT_FALSE(out.quads.empty());
+  for (const Quad& q : out.quads) EXPECT_LE(q.color.a, 0.5f + 1e-4);
+  // Back to the layout it was built with.
+  controls->size = 1;
+  controls->leftHanded = false;
+  world.advance(1.f / 60);
+  EXPECT_NEAR(at("Left").x, left.x, 0.5);
+  EXPECT_NEAR(at("Jump").x, jump.x, 0.5);
 }
 
 }  // namespace

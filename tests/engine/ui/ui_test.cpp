@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sys/wait.h>
 
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIRect.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIText.h"
 #include "support/TempDir.h"
@@ -487,6 +489,90 @@ TEST_F(UI, ABadFieldInAUISceneFailsTheLoad) {
   } catch (const LoadError& e) {
     EXPECT_THAT(e.what(), ::testing::HasSubstr("MiddleCenter"));
   }
+}
+
+}  // namespace
+}  // namespace wf::test
+
+namespace wf::test {
+namespace {
+
+constexpr const char* kPad = R"({"name": "Score", "components": [{"type": "Counter"}]},
+  {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+    {"name": "B", "components": [{"type": "UIRect", "anchoredPosition": [300, 200], "sizeDelta": [200, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "onClick": [{"target": "/Score", "method": "Add", "arg": 10}]}]},
+    {"name": "A", "components": [{"type": "UIRect", "anchoredPosition": [-300, 200], "sizeDelta": [200, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "onClick": [{"target": "/Score", "method": "Add", "arg": 1}]}]},
+    {"name": "C", "components": [{"type": "UIRect", "anchoredPosition": [0, -100], "sizeDelta": [200, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "firstFocus": true,
+                              "onClick": [{"target": "/Score", "method": "Add", "arg": 100}]}]},
+    {"name": "Off", "components": [{"type": "UIRect", "anchoredPosition": [0, -300], "sizeDelta": [200, 100]},
+        {"type": "UIImage"}, {"type": "UIButton", "interactable": false}]},
+    {"name": "Cover", "active": false, "components": [{"type": "UIRect", "anchorMin": [0, 0], "anchorMax": [1, 1],
+        "sizeDelta": [0, 0]}, {"type": "UIImage", "color": "#00000080"}], "children": [
+      {"name": "Ok", "components": [{"type": "UIRect", "sizeDelta": [200, 100]}, {"type": "UIImage"},
+          {"type": "UIButton", "onClick": [{"target": "/Score", "method": "Add", "arg": 1000}]}]}]}]})";
+
+class Focus : public UI {
+ protected:
+  void SetUp() override {
+    UI::SetUp();
+    Input::setLastDevice(InputSource::Keyboard);
+  }
+  // One frame with these codes pressed.
+  void press(std::initializer_list<Key> keys) {
+    for (Key k : keys) Input::setDown(InputSource::Script, k, true);
+    Input::beginFrame();
+    focus.beginFrame(world);
+    for (Key k : keys) Input::setDown(InputSource::Script, k, false);
+    Input::beginFrame();
+  }
+  std::string focused() { return focus.focused() ? focus.focused()->gameObject().name() : ""; }
+  FocusSystem focus{ui};
+};
+
+TEST_F(Focus, ArrowsMoveInReadingOrderAndEnterPressesOnlyWhatAFingerCouldReach) {
+  load(kPad);
+  int& score = world.find("Score")->getComponent<Counter>()->count;
+  press({});
+  EXPECT_EQ(focused(), "C");  // marked to start with
+  std::vector<std::string> order;
+  for (UIButton* b : focus.reachable(world, 1920, 1080)) order.push_back(b->gameObject().name());
+  EXPECT_THAT(order, ElementsAre("A", "B", "C"));  // a row from the left; no button that can't be pressed
+  press({Key::Up});
+  EXPECT_EQ(focused(), "A");
+  press({Key::Right});
+  EXPECT_EQ(focused(), "B");
+  press({Key::Right});
+  EXPECT_EQ(focused(), "C");
+  press({Key::Right});
+  EXPECT_EQ(focused(), "C");  // the end of the order
+  press({Key::Left});
+  press({Key::Enter});
+  EXPECT_EQ(score, 10);
+
+  // A panel over the menu keeps the focus inside it, and gives it back when it goes.
+  world.find("Canvas")->findChild("Cover")->setActive(true);
+  press({});
+  EXPECT_EQ(focused(), "Ok");
+  press({Key::Down});
+  press({Key::Enter});
+  EXPECT_EQ(score, 1010);
+  world.find("Canvas")->findChild("Cover")->setActive(false);
+  press({});
+  EXPECT_EQ(focused(), "C");
+
+  // With a finger on the screen no focus shows, and keys still find it.
+  Input::setLastDevice(InputSource::Touch);
+  nlohmann::json dump;
+  focus.dump(dump);
+  EXPECT_TRUE(dump["focus"].is_null());
+  DrawList out(1920, 1080);
+  focus.drawPass(world, out);
+  EXPECT_TRUE(out.quads.empty());
+  Input::setLastDevice(InputSource::Keyboard);
+  focus.drawPass(world, out);
+  EXPECT_FALSE(out.quads.empty());
 }
 
 }  // namespace

@@ -172,6 +172,8 @@ Level loadLevel(const std::string& name) {
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
     const Json* size = fieldOf(o, "BoxCollider", "size");
     if (!size) return std::nullopt;
+    // A boss's area is a trigger, no body.
+    if (const Json* trigger = fieldOf(o, "BoxCollider", "isTrigger"); trigger && trigger->get<bool>()) return std::nullopt;
     float w = (*size)[0].get<float>(), h = (*size)[1].get<float>();
     return Box{o.position.x - w / 2, o.position.y - h / 2, o.position.x + w / 2, o.position.y + h / 2};
   };
@@ -187,7 +189,11 @@ Level loadLevel(const std::string& name) {
       for (const char* kind : {"Wishorb", "Heart", "Plus", "Chest"})
         if (hasComponent(obj, kind) || (!obj.children.empty() && hasComponent(obj.children.front(), kind)))
           level.pickups.push_back(obj.name);
-      level.orbs += hasComponent(obj, "Wishorb") + hasComponent(obj, "ThemNgoc");
+      // An enemy carries its orb on itself, or on the part of it that has the health (a wasp).
+      const bool carries = hasComponent(obj, "ThemNgoc") ||
+                           std::any_of(obj.children.begin(), obj.children.end(),
+                                       [](const ObjectDesc& part) { return hasComponent(part, "ThemNgoc"); });
+      level.orbs += hasComponent(obj, "Wishorb") + carries;
       // Checkpoints and region borders are trigger strips, not bodies.
       bool strip = hasComponent(obj, "SavePosition") || hasComponent(obj, "BigOptimization");
       if (auto box = strip ? std::nullopt : boxOf(obj)) {
@@ -609,17 +615,26 @@ TEST(Level13, NeedsFlyingAndHovering) {
   EXPECT_GE(lowCeilings, 10) << "columns with a low ceiling over a death zone";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Levels,
-                         ::testing::Values(LevelCase{"level1", false, 6, 10},
-                                           LevelCase{"level2", false, 8, 14},
-                                           LevelCase{"level3", false, 10, 18},
-                                           LevelCase{"level4", false, 12, 18},
-                                           LevelCase{"level5", false, 12, 17},
-                                           LevelCase{"level7", false, 14, 24},
-                                           LevelCase{"level8", false, 8, 16},
-                                           LevelCase{"level13", true, 4, 20},
-                                           LevelCase{"level14", false, 8, 12, true}),
+// Every level the game ships, with the enemies its layout places.
+const LevelCase kShipped[] = {
+    {"level1", false, 6, 10},   {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
+    {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
+    {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
+    {"level13", true, 4, 20},   {"level14", false, 8, 12, true}, {"level15", false, 10, 18},
+    {"level16", false, 14, 24},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ShippedLevels, EveryLevelSceneHasItsMapChecked) {
+  std::set<std::string> checked;
+  for (const LevelCase& c : kShipped) checked.insert(c.name);
+  for (const auto& entry : std::filesystem::directory_iterator(Assets::path("scenes"))) {
+    const std::string name = entry.path().stem().string();
+    if (name.rfind("level", 0) == 0) { EXPECT_TRUE(checked.count(name)) << name << " is not in the list of checked levels"; }
+  }
+}
 
 // A long level's regions: a revival at a checkpoint leaves live the region it
 // stands in, and the level starts with only the start's region live.
@@ -655,7 +670,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
