@@ -50,6 +50,7 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level11, "level11")->Unit(benchmark::kMillisec
 BENCHMARK_CAPTURE(DrawLevelFrame, level12, "level12")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level10, "level10")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level16, "level16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DrawLevelFrame, level14, "level14")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far
@@ -90,6 +91,8 @@ BENCHMARK_CAPTURE(PlayLevel, level8_frame_all_live, "level8", false, true)->Unit
 BENCHMARK_CAPTURE(PlayLevel, level8_update_all_live, "level8", false, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(PlayLevel, level16_frame_borders, "level16", true, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(PlayLevel, level16_update_all_live, "level16", false, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(PlayLevel, level14_frame_all_live, "level14", false, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PlayLevel, level14_update_all_live, "level14", false, false)->Unit(benchmark::kMicrosecond);
 
 // Cold only in a fresh process: images decoded once stay cached. Run it alone
 // (--benchmark_filter=LoadLevel) for the figure of a player's first load.

@@ -23,6 +23,7 @@ void EnmitysHealth::start() {
 }
 
 void EnmitysHealth::MinusHealth(const Hit& blow) {
+  if (!enabled()) return;  // switched off, as a fleeing raider's is: not to be hurt yet
   if (blow.damage > 0 && !blow.selfDestruct && !Isdead) showLandedHit(gameObject(), blow);
   hit = true;
   CurrentHealth -= blow.damage;

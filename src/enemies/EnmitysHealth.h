@@ -36,7 +36,8 @@ class EnmitysHealth : public Component {
   void start() override;
 
   // Takes the hit's damage (negative heals), with the hit effect where the
-  // hit says; a self-destruct dies without the death sound and coins.
+  // hit says; a self-destruct dies without the death sound and coins. Switched
+  // off, it takes none.
   void MinusHealth(const Hit& hit);
   void Endhit();
   // Opens the exit portal when this enemy carries one, and removes the enemy.

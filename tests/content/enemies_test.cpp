@@ -72,8 +72,11 @@ const std::vector<EnemyCase>& allEnemyTemplates() {
       if (tag != "Enemys" && tag != "Enmitys" && tag != "Bird") continue;
       // A lurker's tentacle rises, strikes and sinks at its lurker's call: a part of
       // that enemy, not a kind that stands on its own (tests/enemies/lurkers_test.cpp).
-      if (std::any_of(t.root.components.begin(), t.root.components.end(),
-                      [](const ComponentDesc& c) { return c.type && c.type->name == "ojbE8"; }))
+      // The chase's raider flees with its health switched off until it stands to
+      // shoot (tests/enemies/chase_test.cpp).
+      if (std::any_of(t.root.components.begin(), t.root.components.end(), [](const ComponentDesc& c) {
+            return c.type && (c.type->name == "ojbE8" || c.type->name == "Enmity10");
+          }))
         continue;
       EnemyCase c{t.name, tag};
       c.atlas = readJsonFile(file.path()).value("template", t.name);

@@ -13,7 +13,7 @@
 namespace wf::test {
 namespace {
 
-// Every level scene and the track of its theme: meadow, forest, mountain pass, caves, temple, sky, swamp.
+// Every level scene and the track of its theme: meadow, forest, mountain pass, caves, temple, sky, volcano, swamp.
 const std::map<std::string, std::string> kLevelMusic = {
     {"level1", "music_meadow"},
     {"level2", "music_meadow"},
@@ -28,6 +28,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level11", "music_ruins"},
     {"level12", "music_ruins"},
     {"level13", "music_sky"},
+    {"level14", "music_volcano"},
     {"level15", "music_swamp"},
     {"level16", "music_factory"},
     {"level18", "music_frozen_fortress"},

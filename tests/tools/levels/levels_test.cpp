@@ -396,6 +396,8 @@ struct LevelCase {
   const char* name;
   bool flying;
   int minEnemies, maxEnemies;
+  // A mount carries her over what cannot be walked, to the layout's point "landing".
+  bool rides = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const LevelCase& c) { return os << c.name; }
@@ -529,6 +531,7 @@ TEST_P(Levels, TheExitIsReachable) {
   JumpSearch jumps(level);
   auto onFoot = jumps.from(level.marker("sp0"));
   EXPECT_GT(onFoot.size(), 10u);
+  if (GetParam().rides) onFoot.merge(jumps.from(level.marker("landing")));
   for (const auto& e : jumps.escapes())
     ADD_FAILURE() << "a jump from cell (" << e.x << ", " << e.y << ") leaves the map at (" << e.where.x << ", "
                   << e.where.y << ")";
@@ -626,8 +629,8 @@ const LevelCase kShipped[] = {
     {"level1", false, 6, 10},   {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
     {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
     {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
-    {"level13", true, 4, 20},   {"level15", false, 10, 18}, {"level16", false, 14, 24}, {"level18", false, 10, 16},
-    {"level19", false, 14, 20},
+    {"level13", true, 4, 20},   {"level14", false, 8, 12, true}, {"level15", false, 10, 18}, {"level16", false, 14, 24},
+    {"level18", false, 10, 16}, {"level19", false, 14, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
