@@ -20,9 +20,9 @@ using namespace wf;
 struct LevelRun {
   MemoryPrefs prefs;
   Engine engine;
-  explicit LevelRun(const std::string& scene) {
+  explicit LevelRun(const std::string& scene, int width = 1280, int height = 720) {
     Prefs::setCurrent(&prefs);
-    Screen::setSize(1280, 720);
+    Screen::setSize(width, height);
     engine.world.loadSceneNow(scene);
     for (int i = 0; i < 120; ++i) engine.frame(1.f / 60);  // past the level's opening
   }
@@ -50,6 +50,18 @@ BENCHMARK_CAPTURE(DrawLevelFrame, level7, "level7")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(DrawLevelFrame, level9, "level9")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level13, "level13")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DrawLevelFrame, level15, "level15")->Unit(benchmark::kMillisecond);
+
+// The largest window a desktop offers.
+void DrawLevelFrame1080(benchmark::State& state, const char* scene) {
+  LevelRun run(scene, 1920, 1080);
+  OffscreenRenderer off(1920, 1080);
+  run.engine.render.renderFrame(run.engine.world, off.renderer());  // textures made once
+  for (auto _ : state) {
+    run.engine.render.renderFrame(run.engine.world, off.renderer());
+    benchmark::DoNotOptimize(off.pixel(960, 540));  // flushes the queued drawing
+  }
+}
+BENCHMARK_CAPTURE(DrawLevelFrame1080, level1, "level1")->Unit(benchmark::kMillisecond);
 
 // The whole frame of a long level (updates, physics, animation and drawing)
 // with the player at the start: with its region borders, which keep the far

@@ -91,7 +91,7 @@ void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, 
 void SdlRenderer::imageDestroyed(std::uint64_t id) {
   std::erase_if(waiting_, [&](const Image* i) { return i->id() == id; });
   std::erase_if(seen_, [&](const auto& e) { return std::get<0>(e.first) == id; });
-  for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+  for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
        it != scaled_.end() && std::get<0>(it->first) == id;) {
     release(it->second);
     it = scaled_.erase(it);
@@ -140,8 +140,9 @@ void SdlRenderer::texturesLost(bool onlyTargets) {
 }
 
 const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture& from, const SDL_Rect& source,
-                                               int width, int height) {
-  ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height};
+                                               int width, int height, Color tint) {
+  const Uint8 r = byte(tint.r), g = byte(tint.g), b = byte(tint.b);
+  ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height, std::uint32_t(r << 16 | g << 8 | b)};
   auto it = scaled_.find(key);
   if (it == scaled_.end()) {
     // Only a size held from one frame to the next: a sprite growing or
@@ -157,7 +158,7 @@ const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture
     // Drawn by the renderer itself, with the filter it scales with, so the picture does not change.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, copy);
-    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureColorMod(from.texture, r, g, b);
     SDL_SetTextureAlphaMod(from.texture, 255);
     SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     bool copied = SDL_RenderCopy(renderer_, from.texture, &source, nullptr) == 0;
@@ -314,22 +315,27 @@ void SdlRenderer::drawQuad(const Quad& q) {
     // a copy larger than its picture, a sky on a 1440p phone, would only hold memory.
     bool worth = software_ || std::int64_t(w) * h < std::int64_t(whole.w) * whole.h;
     if ((w != whole.w || h != whole.h) && worth)
-      if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h)) {
+      if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h, q.color)) {
         // Band by band; a flip turns the bands over with the picture.
         for (const Band& b : copy->bands) {
           float top = q.flipY ? float(h - b.bottom) : float(b.top);
           SDL_FRect part{dst.x, dst.y + top, dst.w, float(b.bottom - b.top)};
-          copyTexture(b.texture, b.opaque, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle, center);
+          copyTexture(b.texture, b.opaque, true, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle, center);
         }
         return;
       }
   }
-  copyTexture(tex->texture, tex->opaque, q, dst, source, angle, center);
+  // Opaque where the part drawn is, though the rest of the picture may not be
+  // (a sky in an atlas padded with see-through pixels).
+  const bool opaque = tex->opaque || q.image->opacity().within(int(source.x), int(source.y),
+                                                               int(std::lround(source.w)), int(std::lround(source.h)));
+  copyTexture(tex->texture, opaque, false, q, dst, source, angle, center);
 }
 
-void SdlRenderer::copyTexture(SDL_Texture* t, bool opaque, const Quad& q, SDL_FRect dst, Rect source, double angle,
-                              SDL_FPoint center) {
-  SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
+void SdlRenderer::copyTexture(SDL_Texture* t, bool opaque, bool tinted, const Quad& q, SDL_FRect dst, Rect source,
+                              double angle, SDL_FPoint center) {
+  if (tinted) SDL_SetTextureColorMod(t, 255, 255, 255);
+  else SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
   SDL_SetTextureAlphaMod(t, byte(q.color.a));
   bool cover = opaque && q.blend == Blend::Normal && byte(q.color.a) == 255;
   SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : sdlBlend(q.blend));
