@@ -22,6 +22,8 @@ constexpr int kScaledArea = 256 * 256;
 constexpr int kSoftwareScaledArea = 32 * 32;
 // A scaled copy not drawn for this many frames is let go.
 constexpr long kScaledKeptFrames = 120;
+// A tint held this many frames is baked into a copy: a fade would make a copy a frame.
+constexpr long kTintHeldFrames = 30;
 
 // A software copy's rows in runs: rows with nothing to show are left out, and
 // runs of fully opaque rows are copied without blending (a background strip is
@@ -147,10 +149,12 @@ const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture
   if (it == scaled_.end()) {
     // Only a size held from one frame to the next: a sprite growing or
     // shrinking would make a new copy every frame.
-    auto [last, fresh] = seen_.try_emplace(key, frame_);
-    bool held = !fresh && last->second == frame_ - 1;
-    last->second = frame_;
-    if (!held) return nullptr;
+    auto [last, fresh] = seen_.try_emplace(key, frame_, frame_);
+    auto& [first, lastSeen] = last->second;
+    if (!fresh && lastSeen != frame_ - 1) first = frame_;
+    lastSeen = frame_;
+    const bool white = r == 255 && g == 255 && b == 255;
+    if (frame_ - first < (white ? 1 : kTintHeldFrames)) return nullptr;
     seen_.erase(last);
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -205,7 +209,7 @@ void SdlRenderer::release(Scaled& s) {
 }
 
 void SdlRenderer::dropUnusedScaled() {
-  std::erase_if(seen_, [&](const auto& e) { return e.second < frame_ - 1; });
+  std::erase_if(seen_, [&](const auto& e) { return e.second.second < frame_ - 1; });
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed <= kScaledKeptFrames) {
       ++it;
@@ -314,16 +318,24 @@ void SdlRenderer::drawQuad(const Quad& q) {
     // GL copies only what it scales down (worth it where GL runs on the CPU):
     // a copy larger than its picture, a sky on a 1440p phone, would only hold memory.
     bool worth = software_ || std::int64_t(w) * h < std::int64_t(whole.w) * whole.h;
-    if ((w != whole.w || h != whole.h) && worth)
-      if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h, q.color)) {
+    if ((w != whole.w || h != whole.h) && worth) {
+      // The tinted copy once the tint has held; until then (and for a tint
+      // that changes) the plain one, tinted as it is drawn.
+      const Scaled* copy = scaled(*q.image, *tex, whole, w, h, q.color);
+      const bool tinted = copy != nullptr;
+      if (!copy && (byte(q.color.r) != 255 || byte(q.color.g) != 255 || byte(q.color.b) != 255))
+        copy = scaled(*q.image, *tex, whole, w, h, Color{});
+      if (copy) {
         // Band by band; a flip turns the bands over with the picture.
         for (const Band& b : copy->bands) {
           float top = q.flipY ? float(h - b.bottom) : float(b.top);
           SDL_FRect part{dst.x, dst.y + top, dst.w, float(b.bottom - b.top)};
-          copyTexture(b.texture, b.opaque, true, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle, center);
+          copyTexture(b.texture, b.opaque, tinted, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle,
+                      center);
         }
         return;
       }
+    }
   }
   // Opaque where the part drawn is, though the rest of the picture may not be
   // (a sky in an atlas padded with see-through pixels).

@@ -88,7 +88,8 @@ class SdlRenderer : public Renderer, public ImageListener {
   long frame_ = 0;
   std::unordered_map<std::uint64_t, Texture> textures_;
   std::map<ScaledKey, Scaled> scaled_;
-  std::map<ScaledKey, long> seen_;  // sizes asked for, and the frame they were last asked for
+  // Sizes asked for, with the first and last frame of the run of frames they were asked in.
+  std::map<ScaledKey, std::pair<long, long>> seen_;
   std::vector<const Image*> waiting_;  // met this frame with pixels still to read
 };
 
