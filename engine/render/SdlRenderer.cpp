@@ -22,6 +22,8 @@ constexpr int kScaledArea = 256 * 256;
 constexpr int kSoftwareScaledArea = 32 * 32;
 // A scaled copy not drawn for this many frames is let go.
 constexpr long kScaledKeptFrames = 120;
+// A tint held this many frames is baked into a copy: a fade would make a copy a frame.
+constexpr long kTintHeldFrames = 30;
 
 // A software copy's rows in runs: rows with nothing to show are left out, and
 // runs of fully opaque rows are copied without blending (a background strip is
@@ -91,7 +93,7 @@ void SdlRenderer::refreshSize() { SDL_GetRendererOutputSize(renderer_, &width_, 
 void SdlRenderer::imageDestroyed(std::uint64_t id) {
   std::erase_if(waiting_, [&](const Image* i) { return i->id() == id; });
   std::erase_if(seen_, [&](const auto& e) { return std::get<0>(e.first) == id; });
-  for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN});
+  for (auto it = scaled_.lower_bound({id, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, 0});
        it != scaled_.end() && std::get<0>(it->first) == id;) {
     release(it->second);
     it = scaled_.erase(it);
@@ -140,16 +142,19 @@ void SdlRenderer::texturesLost(bool onlyTargets) {
 }
 
 const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture& from, const SDL_Rect& source,
-                                               int width, int height) {
-  ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height};
+                                               int width, int height, Color tint) {
+  const Uint8 r = byte(tint.r), g = byte(tint.g), b = byte(tint.b);
+  ScaledKey key{image.id(), source.x, source.y, source.w, source.h, width, height, std::uint32_t(r << 16 | g << 8 | b)};
   auto it = scaled_.find(key);
   if (it == scaled_.end()) {
     // Only a size held from one frame to the next: a sprite growing or
     // shrinking would make a new copy every frame.
-    auto [last, fresh] = seen_.try_emplace(key, frame_);
-    bool held = !fresh && last->second == frame_ - 1;
-    last->second = frame_;
-    if (!held) return nullptr;
+    auto [last, fresh] = seen_.try_emplace(key, frame_, frame_);
+    auto& [first, lastSeen] = last->second;
+    if (!fresh && lastSeen != frame_ - 1) first = frame_;
+    lastSeen = frame_;
+    const bool white = r == 255 && g == 255 && b == 255;
+    if (frame_ - first < (white ? 1 : kTintHeldFrames)) return nullptr;
     seen_.erase(last);
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
     SDL_Texture* copy = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -157,7 +162,7 @@ const SdlRenderer::Scaled* SdlRenderer::scaled(const Image& image, const Texture
     // Drawn by the renderer itself, with the filter it scales with, so the picture does not change.
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, copy);
-    SDL_SetTextureColorMod(from.texture, 255, 255, 255);
+    SDL_SetTextureColorMod(from.texture, r, g, b);
     SDL_SetTextureAlphaMod(from.texture, 255);
     SDL_SetTextureBlendMode(from.texture, SDL_BLENDMODE_NONE);
     bool copied = SDL_RenderCopy(renderer_, from.texture, &source, nullptr) == 0;
@@ -204,7 +209,7 @@ void SdlRenderer::release(Scaled& s) {
 }
 
 void SdlRenderer::dropUnusedScaled() {
-  std::erase_if(seen_, [&](const auto& e) { return e.second < frame_ - 1; });
+  std::erase_if(seen_, [&](const auto& e) { return e.second.second < frame_ - 1; });
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (frame_ - it->second.lastUsed <= kScaledKeptFrames) {
       ++it;
@@ -313,23 +318,36 @@ void SdlRenderer::drawQuad(const Quad& q) {
     // GL copies only what it scales down (worth it where GL runs on the CPU):
     // a copy larger than its picture, a sky on a 1440p phone, would only hold memory.
     bool worth = software_ || std::int64_t(w) * h < std::int64_t(whole.w) * whole.h;
-    if ((w != whole.w || h != whole.h) && worth)
-      if (const Scaled* copy = scaled(*q.image, *tex, whole, w, h)) {
+    if ((w != whole.w || h != whole.h) && worth) {
+      // The tinted copy once the tint has held; until then (and for a tint
+      // that changes) the plain one, tinted as it is drawn.
+      const Scaled* copy = scaled(*q.image, *tex, whole, w, h, q.color);
+      const bool tinted = copy != nullptr;
+      if (!copy && (byte(q.color.r) != 255 || byte(q.color.g) != 255 || byte(q.color.b) != 255))
+        copy = scaled(*q.image, *tex, whole, w, h, Color{});
+      if (copy) {
         // Band by band; a flip turns the bands over with the picture.
         for (const Band& b : copy->bands) {
           float top = q.flipY ? float(h - b.bottom) : float(b.top);
           SDL_FRect part{dst.x, dst.y + top, dst.w, float(b.bottom - b.top)};
-          copyTexture(b.texture, b.opaque, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle, center);
+          copyTexture(b.texture, b.opaque, tinted, q, part, {0, 0, float(w), float(b.bottom - b.top)}, angle,
+                      center);
         }
         return;
       }
+    }
   }
-  copyTexture(tex->texture, tex->opaque, q, dst, source, angle, center);
+  // Opaque where the part drawn is, though the rest of the picture may not be
+  // (a sky in an atlas padded with see-through pixels).
+  const bool opaque = tex->opaque || q.image->opacity().within(int(source.x), int(source.y),
+                                                               int(std::lround(source.w)), int(std::lround(source.h)));
+  copyTexture(tex->texture, opaque, false, q, dst, source, angle, center);
 }
 
-void SdlRenderer::copyTexture(SDL_Texture* t, bool opaque, const Quad& q, SDL_FRect dst, Rect source, double angle,
-                              SDL_FPoint center) {
-  SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
+void SdlRenderer::copyTexture(SDL_Texture* t, bool opaque, bool tinted, const Quad& q, SDL_FRect dst, Rect source,
+                              double angle, SDL_FPoint center) {
+  if (tinted) SDL_SetTextureColorMod(t, 255, 255, 255);
+  else SDL_SetTextureColorMod(t, byte(q.color.r), byte(q.color.g), byte(q.color.b));
   SDL_SetTextureAlphaMod(t, byte(q.color.a));
   bool cover = opaque && q.blend == Blend::Normal && byte(q.color.a) == 255;
   SDL_SetTextureBlendMode(t, cover ? SDL_BLENDMODE_NONE : sdlBlend(q.blend));

@@ -65,16 +65,20 @@ class SdlRenderer : public Renderer, public ImageListener {
     std::vector<Band> bands;  // none: nothing to show at this size
     long lastUsed = 0;
   };
-  using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int>;  // image, source, size
+  // Image, source, size and the tint baked in (RGB): a tinted copy is a plain
+  // one to draw, where SDL's software renderer tints every pixel at every draw.
+  using ScaledKey = std::tuple<std::uint64_t, int, int, int, int, int, int, std::uint32_t>;
 
   bool clipToOutput(SDL_FRect& dst, Rect& source, bool flipX, bool flipY) const;
   const Texture* texture(const Image& image);
-  const Scaled* scaled(const Image& image, const Texture& from, const SDL_Rect& source, int width, int height);
+  const Scaled* scaled(const Image& image, const Texture& from, const SDL_Rect& source, int width, int height,
+                       Color tint);
   bool splitIntoBands(int width, int height, Scaled& s);
   void release(Scaled& copy);
   void dropUnusedScaled();
-  void copyTexture(SDL_Texture* texture, bool opaque, const Quad& q, SDL_FRect dst, Rect source, double angle,
-                   SDL_FPoint center);
+  // `tinted`: the texture holds the quad's tint already; only its alpha is applied.
+  void copyTexture(SDL_Texture* texture, bool opaque, bool tinted, const Quad& q, SDL_FRect dst, Rect source,
+                   double angle, SDL_FPoint center);
 
   SDL_Renderer* renderer_;
   bool software_ = false;           // every picture is scaled on the CPU at every draw
@@ -84,7 +88,8 @@ class SdlRenderer : public Renderer, public ImageListener {
   long frame_ = 0;
   std::unordered_map<std::uint64_t, Texture> textures_;
   std::map<ScaledKey, Scaled> scaled_;
-  std::map<ScaledKey, long> seen_;  // sizes asked for, and the frame they were last asked for
+  // Sizes asked for, with the first and last frame of the run of frames they were asked in.
+  std::map<ScaledKey, std::pair<long, long>> seen_;
   std::vector<const Image*> waiting_;  // met this frame with pixels still to read
 };
 

@@ -34,6 +34,23 @@ struct Scheduler::Delayed {
 
 Scheduler::Scheduler(const Clocks& clocks) : clocks_(clocks) {}
 
+namespace {
+template <class Map, class Entry>
+void unlist(Map& byOwner, const Component* owner, const Entry* entry) {
+  auto it = byOwner.find(owner);
+  if (it == byOwner.end()) return;
+  std::erase(it->second, entry);
+  if (it->second.empty()) byOwner.erase(it);
+}
+}  // namespace
+
+void Scheduler::forget(const RoutineEntry& e) {
+  routineById_.erase(e.state.id);
+  unlist(routinesByOwner_, e.owner, &e);
+}
+
+void Scheduler::forget(const Delayed& d) { unlist(delayedByOwner_, d.owner, &d); }
+
 Scheduler::~Scheduler() { clear(); }
 
 namespace detail {
@@ -62,6 +79,8 @@ RoutineHandle Scheduler::startRoutine(Component& owner, Routine routine) {
   entry->state.leaf = handle;
   RoutineEntry* e = entry.get();
   routines_.push_back(std::move(entry));
+  routineById_.emplace(e->state.id, e);
+  routinesByOwner_[&owner].push_back(e);
   RoutineHandle result{e->state.id};
   e->running = true;
   e->state.leaf.resume();
@@ -77,20 +96,24 @@ RoutineHandle Scheduler::startRoutine(Component& owner, Routine routine) {
 
 void Scheduler::stopRoutine(RoutineHandle handle) {
   if (!handle) return;
-  for (auto& e : routines_)
-    if (e->state.id == handle.id && !e->dead) e->stop();
+  auto it = routineById_.find(handle.id);
+  if (it != routineById_.end() && !it->second->dead) it->second->stop();
 }
 
 bool Scheduler::routineRunning(RoutineHandle handle) const {
   if (!handle) return false;
-  for (const auto& e : routines_)
-    if (e->state.id == handle.id) return !e->dead;
-  return false;
+  auto it = routineById_.find(handle.id);
+  return it != routineById_.end() && !it->second->dead;
 }
 
 void Scheduler::stopRoutinesOf(const Component& owner) {
-  for (auto& e : routines_)
-    if (e->owner == &owner && !e->dead) e->stop();
+  // A stopped routine's frame is destroyed at once, and what that runs may
+  // start another routine of the owner: it is stopped too, as it joins the list.
+  for (size_t i = 0;; ++i) {
+    auto it = routinesByOwner_.find(&owner);
+    if (it == routinesByOwner_.end() || i >= it->second.size()) return;
+    if (RoutineEntry* e = it->second[i]; !e->dead) e->stop();
+  }
 }
 
 void Scheduler::runRoutines() {
@@ -115,7 +138,10 @@ void Scheduler::runRoutines() {
     }
     if (error) std::rethrow_exception(error);
   }
-  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return e->dead; });
+  routines_.remove_if([&](const std::unique_ptr<RoutineEntry>& e) {
+    if (e->dead) forget(*e);
+    return e->dead;
+  });
 }
 
 // ---------------------------------------------------------------- delayed calls
@@ -123,16 +149,21 @@ void Scheduler::runRoutines() {
 void Scheduler::invoke(Component& owner, const std::string& method, float delay, float repeat) {
   delayed_.push_back(std::make_unique<Delayed>(
       Delayed{&owner, Ref<Component>(&owner), method, clocks_.game + std::max(0.f, delay), repeat}));
+  delayedByOwner_[&owner].push_back(delayed_.back().get());
 }
 
 void Scheduler::cancelInvoke(const Component& owner, const std::string* method) {
-  for (auto& d : delayed_)
-    if (d->owner == &owner && (!method || d->method == *method)) d->cancelled = true;
+  auto it = delayedByOwner_.find(&owner);
+  if (it == delayedByOwner_.end()) return;
+  for (Delayed* d : it->second)
+    if (!method || d->method == *method) d->cancelled = true;
 }
 
 bool Scheduler::isInvoking(const Component& owner, const std::string& method) const {
-  for (const auto& d : delayed_)
-    if (d->owner == &owner && !d->cancelled && d->method == method) return true;
+  auto it = delayedByOwner_.find(&owner);
+  if (it == delayedByOwner_.end()) return false;
+  for (const Delayed* d : it->second)
+    if (!d->cancelled && d->method == method) return true;
   return false;
 }
 
@@ -147,13 +178,20 @@ void Scheduler::runDelayed() {
     else d.cancelled = true;
     callMethod(*target, d.method);
   }
-  delayed_.remove_if([](const std::unique_ptr<Delayed>& d) { return d->cancelled; });
+  delayed_.remove_if([&](const std::unique_ptr<Delayed>& d) {
+    if (d->cancelled) forget(*d);
+    return d->cancelled;
+  });
 }
 
 void Scheduler::clear() {
   for (auto& e : routines_) e->stop();
-  routines_.remove_if([](const std::unique_ptr<RoutineEntry>& e) { return !e->running; });
+  routines_.remove_if([&](const std::unique_ptr<RoutineEntry>& e) {
+    if (!e->running) forget(*e);
+    return !e->running;
+  });
   delayed_.clear();
+  delayedByOwner_.clear();
 }
 
 }  // namespace wf

@@ -4,6 +4,8 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/scene/Routine.h"
 
@@ -51,10 +53,20 @@ class Scheduler {
   struct RoutineEntry;
   friend void detail::schedule(RoutineState&, RoutineState::Wake, double);
 
+  // Every removed component stops its routines and calls: looked up by
+  // owner (and routines by id), not by a scan of all of them.
+  template <class Entry>
+  using ByOwner = std::unordered_map<const Component*, std::vector<Entry*>>;
+  void forget(const RoutineEntry& e);
+  void forget(const Delayed& d);
+
   const Clocks& clocks_;
   std::list<std::unique_ptr<RoutineEntry>> routines_;
+  std::unordered_map<std::uint64_t, RoutineEntry*> routineById_;
+  ByOwner<RoutineEntry> routinesByOwner_;  // in the order they started
   std::uint64_t nextRoutineId_ = 1;
   std::list<std::unique_ptr<Delayed>> delayed_;
+  ByOwner<Delayed> delayedByOwner_;
 };
 
 }  // namespace wf
