@@ -30,6 +30,7 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level13", "music_sky"},
     {"level15", "music_swamp"},
     {"level16", "music_factory"},
+    {"level17", "music_frozen_fortress"},
     {"level18", "music_frozen_fortress"},
     {"level19", "music_storm_citadel"},
 };

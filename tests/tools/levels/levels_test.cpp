@@ -626,8 +626,8 @@ const LevelCase kShipped[] = {
     {"level1", false, 6, 10},   {"level2", false, 8, 14},   {"level3", false, 10, 18},  {"level4", false, 12, 18},
     {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
     {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
-    {"level13", true, 4, 20},   {"level15", false, 10, 18}, {"level16", false, 14, 24}, {"level18", false, 10, 16},
-    {"level19", false, 14, 20},
+    {"level13", true, 4, 20},   {"level15", false, 10, 18}, {"level16", false, 14, 24}, {"level17", false, 24, 30},
+    {"level18", false, 10, 16}, {"level19", false, 14, 20},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
@@ -676,7 +676,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16", "level17"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
