@@ -20,7 +20,7 @@ def peaks():
     h = 600
     body = []
     x = -100
-    while x < W:
+    while x < W - 200:
         w, top = rng.uniform(260, 420), rng.uniform(40, 260)
         cx = x + w / 2
         body.append(f'<path d="M{f(x)},{h} L{f(cx)},{f(top)} L{f(x + w)},{h} Z" fill="#8a5a86"/>'
@@ -28,8 +28,8 @@ def peaks():
                     f'<path d="M{f(cx)},{f(top)} L{f(cx - w * 0.12)},{f(top + 70)} L{f(cx)},{f(top + 50)} L{f(cx + w * 0.14)},{f(top + 80)} Z"'
                     f' fill="#ffe0d8"/>')
         x += w * 0.7
-    # Drawn once more past the right edge at its left's place, so the strip tiles.
-    body = [f'<g>{"".join(body)}</g>', f'<g transform="translate({W},0)">{"".join(body)}</g>']
+    # Drawn again a strip's width to each side, so that what the edges cut comes in at the other: it tiles.
+    body = [f'<g transform="translate({dx},0)">{"".join(body)}</g>' for dx in (-W, 0, W)]
     for i in range(22):  # the cloud sea at their feet
         cx = i * W / 21
         body.append(f'<circle cx="{f(cx)}" cy="540" r="70" fill="#f0b0a0"/><circle cx="{f(cx + 48)}" cy="560" r="60" fill="#e89a98"/>')

@@ -627,7 +627,7 @@ const LevelCase kShipped[] = {
     {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
     {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
     {"level13", true, 4, 20},   {"level15", false, 10, 18}, {"level16", false, 14, 24}, {"level17", false, 24, 30},
-    {"level18", false, 10, 16}, {"level19", false, 14, 20},
+    {"level18", false, 10, 16}, {"level19", false, 14, 20}, {"level20", false, 26, 32},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
