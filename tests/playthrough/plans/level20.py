@@ -33,7 +33,7 @@ for _ in range(60):
     n = monk(b.state())
     if n is None or n['components']['NPClv21']['IsComplete']:
         break
-    b.fight(radius=14, xmin=81, xmax=98, max_frames=3000, collect=False, verbose=bool(os.environ.get('PLAN_DEBUG')))
+    b.fight(radius=14, xmin=81, xmax=98, max_frames=3000, collect=False)
     b.wait(10)
 b.report('frogs')
 b.comment("the doors open while she stands; the monk's orb")
@@ -51,5 +51,4 @@ b.fight(radius=7); b.report('g3'); b.go(170); b.fight(radius=7); b.go(176.9); b.
 b.fight(radius=8); b.collect(); b.report('gauntlet')
 b.comment('into the portal, which leads to the main scene')
 b.go(189.9, fight=False); b.wait(120); b.report('portal')
-s = b.state(); print([(e.name, round(e.x, 1)) for e in s.enemies if e.x < 200], [i for i in s.items if i[1] < 200])
 b.save('level20_start_to_portal.input')
