@@ -174,8 +174,11 @@ Level loadLevel(const std::string& name) {
       if (hasComponent(o, challenge)) return true;
     return std::any_of(o.children.begin(), o.children.end(), isChallenge);
   };
-  for (const Json& placed : readJsonFile(Assets::path("scenes/" + name + ".json")).value("objects", Json::array()))
+  // So does an orb the scene holds hidden until something reveals it (a pitchfork's `obj`).
+  for (const Json& placed : readJsonFile(Assets::path("scenes/" + name + ".json")).value("objects", Json::array())) {
     if (placed.contains("template")) level.orbs += isChallenge(Templates::get(placed["template"].get<std::string>()).root);
+    for (const Json& child : placed.value("children", Json::array())) level.orbs += child.value("template", "") == "Wishorb";
+  }
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
