@@ -31,8 +31,10 @@ const std::map<std::string, std::string> kLevelMusic = {
     {"level14", "music_volcano"},
     {"level15", "music_swamp"},
     {"level16", "music_factory"},
+    {"level17", "music_frozen_fortress"},
     {"level18", "music_frozen_fortress"},
     {"level19", "music_storm_citadel"},
+    {"level20", "music_summit"},
 };
 
 // The clips of music (every track is named "music_...") started so far.

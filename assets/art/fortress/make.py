@@ -2,8 +2,8 @@
 """Writes the frozen fortress's tile set into this folder: the meadow's tile
 shapes (assets/art/tiles) in the colours of a fortress held by the ice —
 blue-grey masonry under a glassy crust of ice, frost-blue flowers and ice
-crystals — the ice gate of an arena (`ice_gate`) and its atlas.json. Levels 17 and 18 share it (each in its own
-light: their skies and backdrops differ).
+crystals — the ice gate of an arena (`ice_gate`) and its atlas.json. Level 18's;
+level 17 repaints it in the sunrise (assets/art/fortress_dawn).
 
 The SVGs are the atlas sources; this script only saves repainting them by
 hand. Edit the palette and run it again (python3 make.py).

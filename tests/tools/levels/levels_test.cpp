@@ -174,8 +174,11 @@ Level loadLevel(const std::string& name) {
       if (hasComponent(o, challenge)) return true;
     return std::any_of(o.children.begin(), o.children.end(), isChallenge);
   };
-  for (const Json& placed : readJsonFile(Assets::path("scenes/" + name + ".json")).value("objects", Json::array()))
+  // So does an orb the scene holds hidden until something reveals it (a pitchfork's `obj`).
+  for (const Json& placed : readJsonFile(Assets::path("scenes/" + name + ".json")).value("objects", Json::array())) {
     if (placed.contains("template")) level.orbs += isChallenge(Templates::get(placed["template"].get<std::string>()).root);
+    for (const Json& child : placed.value("children", Json::array())) level.orbs += child.value("template", "") == "Wishorb";
+  }
   level.cells.assign(size_t(level.width * level.height), Cell::Free);
 
   auto boxOf = [&](const ObjectDesc& o) -> std::optional<Box> {
@@ -630,7 +633,7 @@ const LevelCase kShipped[] = {
     {"level5", false, 12, 17},  {"level6", false, 7, 14},   {"level7", false, 14, 24},  {"level8", false, 8, 16},
     {"level9", false, 9, 16},   {"level10", false, 9, 20},  {"level11", false, 14, 18}, {"level12", false, 12, 16},
     {"level13", true, 4, 20},   {"level14", false, 8, 12, true}, {"level15", false, 10, 18}, {"level16", false, 14, 24},
-    {"level18", false, 10, 16}, {"level19", false, 14, 20},
+    {"level17", false, 24, 30}, {"level18", false, 10, 16}, {"level19", false, 14, 20}, {"level20", false, 26, 32},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Levels, ::testing::ValuesIn(kShipped),
@@ -679,7 +682,7 @@ TEST_P(Regions, EachCheckpointNamesABorderOfTheRegionItStandsIn) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16"),
+INSTANTIATE_TEST_SUITE_P(LongLevels, Regions, ::testing::Values("level3", "level4", "level5", "level10", "level16", "level17"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
