@@ -15,7 +15,7 @@ class Animator;
 class Controller;
 class HealthManager;
 class MainCamera;
-class Template;
+struct Template;
 class UIText;
 
 // The text "Text" under the character's parent's child `board`.

@@ -8,7 +8,7 @@
 namespace wf {
 
 class GameObject;
-class Template;
+struct Template;
 
 struct Hit {
   int damage = 0;  // negative heals
